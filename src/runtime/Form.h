@@ -1,0 +1,105 @@
+#pragma once
+// Forms: top-level windows holding controls. A form is loaded on first touch through its
+// FormRef (its load step runs), unloaded on request, and comes back with its design values when
+// touched again. Loaded forms are enumerable (the runtime's Forms collection).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Controls.h"
+
+namespace rt {
+
+class Forms;
+
+class Form : public Container {
+ public:
+  Form(Forms& forms, std::string name, ScaleMode mode = ScaleMode::Twips);
+  ~Form() override;
+  Form* ownerForm() override { return this; }
+
+  // The load and unload steps.
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+
+  void Show();
+  void Hide();
+  // Normal (0) or minimised (1); a change raises Resize.
+  void setWindowState(int state);
+  int windowState() const { return windowState_; }
+  void SetFocus(Control* c);
+  Control* focused() const { return focus_; }
+  // Asks the window system to move the window with the mouse (the caption drag).
+  void startSystemMove() { ++systemMoveRequests; }
+  // Brings the window to the top without keeping it there, and gives it the focus.
+  void bringToTop() { ++raiseRequests; }
+
+  std::string Name;
+  std::string Caption;
+  std::string Tag;
+  double Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+  bool Visible = false;
+  bool KeyPreview = false;
+  int BorderStyle = 0;       // 0 none, 1 fixed single, 2 sizable
+  bool ShowInTaskbar = true;
+  bool TopMost = false;
+  int Opacity = 255;         // layered alpha 0..255
+  bool ShapeByKeyColour = false;  // window region: every pixel but the colour of (0,0)
+  rt::Picture Picture;       // background
+  std::uint32_t BackColor = rgb(212, 208, 200);
+
+  IndexHandler Resize, Activate;
+  KeyHandler FormKeyDown;
+  KeyPressHandler FormKeyPress;
+
+  // Backend bookkeeping and counters for tests.
+  int systemMoveRequests = 0;
+  int raiseRequests = 0;
+  void* backendData = nullptr;
+
+ private:
+  Forms& forms_;
+  int windowState_ = 0;
+  Control* focus_ = nullptr;
+};
+
+// The loaded forms, in load order.
+class Forms {
+ public:
+  const std::vector<Form*>& all() const { return forms_; }
+  Form* byCaption(const std::string& caption) const;
+  void add(Form* f) { forms_.push_back(f); }
+  void remove(Form* f);
+
+ private:
+  std::vector<Form*> forms_;
+};
+
+// A form by name: created and loaded on first touch, destroyed by Unload.
+template <class T>
+class FormRef {
+ public:
+  explicit FormRef(std::function<std::unique_ptr<T>()> make) : make_(std::move(make)) {}
+
+  T& operator()() {
+    if (!form_) {
+      form_ = make_();
+      form_->Form_Load();
+    }
+    return *form_;
+  }
+  T* loaded() const { return form_.get(); }
+  bool isLoaded() const { return form_ != nullptr; }
+  void Unload() {
+    if (!form_) return;
+    std::unique_ptr<T> f = std::move(form_);
+    f->Form_Unload();
+  }
+
+ private:
+  std::function<std::unique_ptr<T>()> make_;
+  std::unique_ptr<T> form_;
+};
+
+}  // namespace rt

@@ -1,0 +1,101 @@
+#pragma once
+// The vocabulary of the table: tile codes, seats, hand records, and the hand-level state that
+// the table layout and the tile moves share.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+
+// Suit bits of a tile code's high nibble.
+constexpr int kHonours = 1, kBamboo = 2, kCharacters = 4, kDots = 8;
+constexpr int kWallSize = 136;
+constexpr int kSlots = 19;
+
+// HandSlot states.
+namespace slot {
+constexpr std::int16_t Empty = 0, InHand = 1, Chow = 2, Pong = 3, ExposedKong = 4, ConcealedKong = 5,
+                       AddedKongTile = 6;
+}
+
+struct HandSlot {
+  std::int16_t State = slot::Empty;
+  std::int16_t Tile = 0;    // TileCode, 0 none
+  std::int16_t Image = -1;  // MJ_Image index, -1 none
+};
+
+struct PlayerRecord {
+  std::string Account;
+  std::int32_t ResultAmount = 0;
+  std::uint8_t SeatBit = 0;  // 0: no seat
+  std::int16_t IsDealer = 0;
+  std::int16_t RiverX = 0, RiverY = 0;
+  std::int16_t RiverRowX = 0, RiverRowY = 0;
+  std::int16_t HandX = 0, HandY = 0;
+  std::array<HandSlot, kSlots> Slots{};
+  std::int16_t MeldEnd = 0;
+  std::int16_t HandStart = 0;
+  std::int16_t HandCount = 0;
+  std::int16_t WildCount = 0;
+  std::int16_t IndicatorCount = 0;
+  std::int16_t RedAsideCount = 0;
+  std::int16_t SpecialAsideCount = 0;
+};
+
+// The twelve picture-id tables: decimal texts of resource ids; "1500" names no picture.
+struct PictureTables {
+  std::array<std::string, 20> ButtonPictureIds;
+  std::array<std::string, 3> MiscPictureIds;
+  std::array<std::string, 180> TilePictureIds;
+  std::array<std::string, 18> ClaimPictureIds;
+  std::array<std::string, 16> DicePictureIds;
+  std::array<std::string, 8> WordPictureIds;
+  std::array<std::string, 20> AvatarPictureIds;
+  std::array<std::string, 8> DialogPictureIds;
+  std::array<std::string, 4> CompassPictureIds;
+  std::array<std::string, 8> ChallengePictureIds;
+  std::array<std::string, 12> BubblePictureIds;
+  std::array<std::string, 6> SmallDicePictureIds;
+};
+
+// Program-wide state of the table and of the hand being played.
+struct TableState {
+  std::array<PlayerRecord, 4> Players{};
+  PictureTables pics;
+
+  std::int16_t WallFront = 0;
+  std::int16_t WallBack = 0;
+  std::int16_t DrawFromFront = -1;
+  std::int16_t WildTile = 0;
+  std::optional<std::int16_t> IndicatorTile;  // empty until the first reveal
+  std::int16_t IndicatorPos = 0;
+  std::int16_t WallTailPos = 0;
+  std::int16_t LastDiscardTile = 0;
+  std::int16_t LastDiscardImage = -1;
+  std::uint8_t LastDiscardSeat = 0;
+  std::array<std::int16_t, 4> SideTileWidth{};
+  std::array<std::int16_t, 4> SideTileHeight{};
+  std::int16_t DealState = -1;
+  std::int16_t SingleDraws = 0;
+  std::int16_t KongCount = 0;
+  std::int16_t BackReachedIndicator = 0;
+  std::int16_t CentreTakenByKong = 0;
+  std::int16_t WinnerSeat = -1;
+  // Columns 1..3 by relative seat (column 0 unused), 19 rows of tile codes.
+  std::array<std::array<std::int16_t, 19>, 4> RevealedTiles{};
+  // By relative seat: rows 0..3 Red dragons, rows 4..7 special tiles put aside above the hand.
+  std::array<std::array<std::int16_t, 8>, 4> PutAsideImages{};
+  std::array<std::int16_t, 24> Seat3RiverImages{};
+  std::int16_t Seat3RiverCount = 0;
+  // By relative seat, rows 0..26.
+  std::array<std::array<std::int16_t, 27>, 4> KongTable{};
+  std::array<std::int16_t, 8> KongChoices{};
+  std::array<std::int16_t, 8> ChowChoices{};
+  std::int16_t WindKongChoice = -1;
+  std::int16_t DragonKongChoice = -1;
+  std::uint8_t SpecialKongDeclared = 0;
+  std::int16_t BlinkCount = 0;
+  std::int16_t ClaimAnswered = 0;
+  std::int16_t BubbleShown = 0;
+};
+

@@ -1,0 +1,45 @@
+#include "table/TileModel.h"
+
+#include "app/Client.h"
+
+std::uint8_t FlagToIndex(std::uint8_t flag) {
+  std::uint8_t count = 0;
+  while (flag > 1) {
+    flag >>= 1;
+    ++count;
+  }
+  return count;
+}
+
+std::uint8_t IndexToFlag(std::uint8_t index) {
+  unsigned v = 1;
+  for (int i = 0; i < index; ++i) v *= 2;
+  return static_cast<std::uint8_t>(v);
+}
+
+int RelativeSeat(const Client& c, std::uint8_t seatBit) {
+  return (FlagToIndex(c.table.Players[0].SeatBit) - FlagToIndex(seatBit)) & 3;
+}
+
+std::int16_t FindInHand(const Client& c, std::int16_t image) {
+  const PlayerRecord& own = c.table.Players[0];
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount && i < kSlots; ++i)
+    if (i >= 0 && own.Slots[i].Image == image) return static_cast<std::int16_t>(i);
+  return -1;
+}
+
+std::string TileName(std::int16_t number, std::int16_t suit) {
+  static const char* const honours[] = {"东风", "南风", "西风", "北风", "红中", "发财", "白板"};
+  switch (suit) {
+    case kHonours:
+      return number >= 1 && number <= 7 ? honours[number - 1] : "";
+    case kBamboo:
+      return std::to_string(number) + "条";
+    case kCharacters:
+      return std::to_string(number) + "万";
+    case kDots:
+      return std::to_string(number) + "筒";
+    default:
+      return "";
+  }
+}

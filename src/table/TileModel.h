@@ -1,0 +1,29 @@
+#pragma once
+// Seat and suit bits, hand slots and tile names.
+#include <cstdint>
+#include <string>
+
+struct Client;
+
+// Base-2 logarithm of a seat or suit bit (1 -> 0, 8 -> 3); 0 and 1 both give 0, and a value
+// that is not a single bit gives the position of its highest bit.
+std::uint8_t FlagToIndex(std::uint8_t flag);
+// 2 to the power index (0 -> 1, 3 -> 8).
+std::uint8_t IndexToFlag(std::uint8_t index);
+// Screen place of a seat: 0 own (bottom), 1 left, 2 opposite, 3 right.
+int RelativeSeat(const Client& c, std::uint8_t seatBit);
+// The own concealed slot that shows this image, -1 when none does.
+std::int16_t FindInHand(const Client& c, std::int16_t image);
+// The tile's name for the settlement lines ("东风", "3条"); empty for a code outside the set.
+std::string TileName(std::int16_t number, std::int16_t suit);
+
+// Suit index (0 honours, 1 bamboo, 2 characters, 3 dots) and rank of a tile code.
+inline int SuitIndex(std::int16_t tile) { return FlagToIndex(static_cast<std::uint8_t>((tile >> 4) & 0xFF)); }
+inline int Rank(std::int16_t tile) { return tile & 15; }
+// Index into the tile picture table: view x 36 + suit index x 9 + rank - 1.
+inline int PictureIndexOf(int view, std::int16_t tile) { return view * 36 + SuitIndex(tile) * 9 + Rank(tile) - 1; }
+// The back pictures of a view: a standing back and a lying back.
+inline int StandingBack(int view) { return view * 36 + 7; }
+inline int LyingBack(int view) { return view * 36 + 8; }
+// Whether a seat holding this many concealed tiles must discard (3n + 2).
+inline bool MustDiscardCount(int handCount) { return (handCount + 1) % 3 == 0; }
