@@ -15,8 +15,29 @@ struct CommandRecord {
   std::array<std::int16_t, 4> V{};
 };
 
+constexpr int kPacketSize = 272;
+// 128 packets; equal read and write positions mean empty, so at most 127 whole packets wait.
+constexpr int kRingSize = 34816;
+constexpr int kProxyReplySize = 1024;
+
+using Packet272 = std::array<std::uint8_t, kPacketSize>;
+using ByteRing = std::array<std::uint8_t, kRingSize>;
+
 struct LinkState {
+  // The rings and the packet most recently taken from the receive ring.
+  ByteRing RecvRing{}, SendRing{};
+  std::int32_t RecvReadPos = 0, RecvWritePos = 0;
+  std::int32_t SendReadPos = 0, SendWritePos = 0;
+  Packet272 Packet{};
   CommandRecord RecvCommand;
+  std::array<std::uint8_t, 2> SessionToken{};
+  // The text to send with the next chat command (UTF-8); the encoder cuts and clears it.
+  std::string ChatText;
+  bool SendPending = false;
+  bool DataArrived = false;
+  std::int16_t SendTicks = 0;
+  std::int16_t RecvTicks = 0;
+
   std::array<std::int16_t, 4> HandDice{};
   std::int16_t HandNumber = 0;
   std::int16_t TurnSeconds = 8;
