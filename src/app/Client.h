@@ -5,6 +5,7 @@
 #include "link/LinkState.h"
 #include "moves/MovesState.h"
 #include "runtime/Runtime.h"
+#include "settlement/ScoreForm.h"
 #include "settlement/SettlementState.h"
 #include "table/TableState.h"
 #include "window/MainForm.h"
@@ -24,6 +25,7 @@ struct Client {
   ItemsState items;
 
   rt::FormRef<::MainForm> MainForm;
+  rt::FormRef<ScoreForm> Score;
 
   // The table window, loaded on first touch.
   ::MainForm& main() { return MainForm(); }
