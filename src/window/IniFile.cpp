@@ -1,0 +1,34 @@
+#include "window/IniFile.h"
+
+#include "runtime/ProfileFile.h"
+
+std::string classIniFile::GetIniKey(const std::string& strSection, const std::string& strKey) const {
+  std::string v = rt::profile::getString(strSection, strKey, "", 1024, path_);
+  std::size_t b = v.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  v = v.substr(b, v.find_last_not_of(' ') - b + 1);
+  std::erase(v, '\0');
+  return v;
+}
+
+void classIniFile::WriteIniKey(const std::string& strSection, const std::string& strKey,
+                               const std::string& strValue) const {
+  rt::profile::writeString(strSection, strKey, strValue, path_);
+}
+
+std::string classIniFile::DelIniKey(const std::string& SectionName, const std::string& KeyWord) const {
+  rt::profile::writeString(SectionName, KeyWord, std::nullopt, path_);
+  return {};
+}
+
+std::string classIniFile::DelIniSec(const std::string& SectionName) const {
+  rt::profile::deleteSection(SectionName, path_);
+  return {};
+}
+
+std::string classIniFile::JoinPath(std::string folder, std::string file) {
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  std::size_t lead = file.find_first_not_of('/');
+  file = lead == std::string::npos ? std::string() : file.substr(lead);
+  return folder + "/" + file;
+}
