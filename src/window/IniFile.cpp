@@ -3,10 +3,12 @@
 #include "runtime/ProfileFile.h"
 
 std::string classIniFile::GetIniKey(const std::string& strSection, const std::string& strKey) const {
+  // The value comes in a buffer of blanks: trimming takes its leading blanks, while the end of
+  // the value stops the trimming from the right, so the trailing blanks of a quoted value stay.
   std::string v = rt::profile::getString(strSection, strKey, "", 1024, path_);
   std::size_t b = v.find_first_not_of(' ');
   if (b == std::string::npos) return {};
-  v = v.substr(b, v.find_last_not_of(' ') - b + 1);
+  v = v.substr(b);
   std::erase(v, '\0');
   return v;
 }

@@ -43,7 +43,7 @@ TEST_F(IniFileTest, ReadsWithoutRegardToCaseTrimmedAndFromCodePageBytes) {
   put("; phrases\r\n[phrase1]\r\n NUM =  2  \r\n1=\xC4\xE3\xBA\xC3\r\n2=\"  quoted  \"\n[Other]\r\n1=x\r\n");
   EXPECT_EQ(ini.GetIniKey("Phrase1", "num"), "2");
   EXPECT_EQ(ini.GetIniKey("PHRASE1", "1"), "你好");
-  EXPECT_EQ(ini.GetIniKey("Phrase1", "2"), "quoted");  // blanks inside the quotes are trimmed by the helper
+  EXPECT_EQ(ini.GetIniKey("Phrase1", "2"), "quoted  ");  // a quoted value keeps its trailing blanks
   EXPECT_EQ(ini.GetIniKey("Other", "1"), "x");
 }
 
