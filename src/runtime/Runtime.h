@@ -8,6 +8,7 @@
 #include "runtime/Loop.h"
 #include "runtime/PictureStore.h"
 #include "runtime/Random.h"
+#include "runtime/RegistryStore.h"
 #include "runtime/Services.h"
 #include "runtime/Socket.h"
 #include "runtime/Sound.h"
@@ -31,11 +32,13 @@ struct Runtime {
   Random random;
   Forms forms;
   Input input;
+  RegistryStore registry{RegistryStore::systemFolder()};
 };
 
 // The headless runtime: virtual clock, recorded services, in-process hall.
 struct VirtualRuntime {
-  VirtualRuntime() = default;
+  // Its registry has no folder until a test gives it one.
+  VirtualRuntime() { rt.registry.setFolder({}); }
   VirtualRuntime(const VirtualRuntime&) = delete;
   VirtualRuntime& operator=(const VirtualRuntime&) = delete;
 

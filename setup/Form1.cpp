@@ -1,0 +1,29 @@
+#include "Form1.h"
+
+#include "Setup.h"
+
+Form1::Form1(Setup& setup) : rt::Form(setup.rt.forms, "Form1"), setup_(setup) {
+  Caption = "Register";
+  BorderStyle = 1;
+  // The client area; the window system places the window.
+  Width = 4530;
+  Height = 1245;
+
+  lMessage.Move(240, 120, 4095, 375);
+  lMessage.Alignment = 2;
+  lMessage.Font = rt::Font{"宋体", 12, false, 134};
+
+  cmdReg.Move(1080, 720, 2295, 375);
+  cmdReg.Caption = "导入注册表";
+
+  Activate = [this](int) { FinishSetup(setup_); };
+  cmdReg.Click = [this](int) {
+    RegisterPath(setup_);
+    FinishSetup(setup_);
+  };
+}
+
+void Form1::Form_Load() {
+  lMessage.Caption = std::string(kProductName) + "注册表导入程序";
+  RegisterPath(setup_);
+}

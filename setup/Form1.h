@@ -1,0 +1,25 @@
+#pragma once
+// The setup program's one window: the program's message and the button that writes the key
+// again after a failed try.
+#include <cstdint>
+
+#include "runtime/Runtime.h"
+
+struct Setup;
+
+class Form1 : public rt::Form {
+ public:
+  explicit Form1(Setup& setup);
+
+  // Sets the message and writes the key; each activation finishes the setup when that worked.
+  void Form_Load() override;
+
+  rt::Label lMessage{*this, "lMessage"};
+  rt::CommandButton cmdReg{*this, "cmdReg"};
+
+  // Failed steps of the last write of the key.
+  std::int16_t RegisterErrors = 0;
+
+ private:
+  Setup& setup_;
+};
