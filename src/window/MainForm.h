@@ -90,9 +90,9 @@ class MainForm : public rt::Form {
   // The server socket (absent when the runtime has no network).
   std::unique_ptr<rt::Socket> Winsock1;
 
-  // Width and height of the table surface in pixels.
-  double tableWidth() const { return Pic1.Width; }
-  double tableHeight() const { return Pic1.Height; }
+  // Width and height of the table surface in pixels (Pic1 is placed in the form's twips).
+  double tableWidth() const { return Pic1.Width * Pic1.container().pixelsPerUnit(); }
+  double tableHeight() const { return Pic1.Height * Pic1.container().pixelsPerUnit(); }
 
  private:
   void design(rt::Runtime& rt);

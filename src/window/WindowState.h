@@ -16,6 +16,9 @@ struct WindowState {
   std::array<std::string, 7> SoundPaths;
   std::string VoiceFolder;
   std::int16_t FirstHandReady = 0;
+  // Button bar AnNiu(0..8): a set latch makes a click do nothing; the hover flags.
+  std::array<std::int16_t, 9> ButtonLatch{};
+  std::array<std::int16_t, 9> ButtonHover{};
   std::int16_t ClaimState = 0;
   std::string HallTitle;
   rt::WindowHandle HallWindow = 0;

@@ -1,0 +1,14 @@
+#pragma once
+// Putting the table back into its empty state: every tile image at its wall place and size,
+// the seats' hand and discard anchors, and the per-hand marks and side-contest state cleared.
+#include <cstdint>
+
+struct Client;
+
+// Hides every tile, prompt and marker of a hand, lays the 136 tile images out as the wall
+// (hidden, no picture change) and writes the four seats' anchors.
+void ClearTable(Client& c);
+// SideTileWidth / SideTileHeight: the discard-tile size of each wall side, scaled and rounded.
+void SetDiscardTileSizes(Client& c);
+// Hides a dialog window of the table when it is loaded (the chat log, the quick phrases).
+void HideFormNamed(Client& c, const char* name);

@@ -1,0 +1,34 @@
+#include "table/WallBuild.h"
+
+#include "app/Client.h"
+#include "table/PictureTables.h"
+#include "table/SharedHelpers.h"
+#include "table/TileModel.h"
+#include "window/Sound.h"
+
+void BuildWall(Client& c) {
+  MainForm& m = c.main();
+  if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[4], 0);
+  // Only the first stack of each side loads its back; the others copy it, so the growing wall
+  // costs no resource access.
+  for (int side = 0; side < 4; ++side) {
+    auto back = static_cast<std::int16_t>(LyingBack(side));
+    ShowTile(c, static_cast<std::int16_t>(34 * side), back);
+    ShowTile(c, static_cast<std::int16_t>(34 * side + 1), back);
+  }
+  for (int s = 1; s <= 16; ++s) {
+    for (int side = 0; side < 4; ++side)
+      for (int layer = 0; layer <= 1; ++layer) {
+        rt::Image& img = m.MJ_Image(34 * side + 2 * s + layer);
+        img.setPicture(m.MJ_Image(34 * side + layer).picture());
+        img.Visible = true;
+      }
+    WaitSeconds(c, 0.01f);
+  }
+  c.table.KongTable = {};
+  c.win.HallWindow = c.rt.hall.findWindow(c.win.HallTitle);
+  if (c.win.HallWindow != 0) c.rt.hall.post(c.win.HallWindow, TableMsgHandStart);
+  c.table.SingleDraws = 0;
+  c.table.KongCount = 0;
+  c.table.BackReachedIndicator = 0;
+}
