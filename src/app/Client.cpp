@@ -1,5 +1,21 @@
 #include "app/Client.h"
 
+#include "window/StartTable.h"
+
 Client::Client(rt::Runtime& runtime)
-    : rt(runtime), MainForm([this] { return std::make_unique<::MainForm>(rt); }),
+    : rt(runtime),
+      MainForm([this] { return makeMainForm(); }),
+      frmReconnect([this] { return std::make_unique<::frmReconnect>(*this); }),
+      frmOtherExit([this] { return std::make_unique<::frmOtherExit>(*this); }),
+      frmExit([this] { return std::make_unique<::frmExit>(*this); }),
       Score([this] { return std::make_unique<ScoreForm>(rt); }) {}
+
+std::unique_ptr<::MainForm> Client::makeMainForm() {
+  auto form = std::make_unique<::MainForm>(rt);
+  WireMainForm(*this, *form);
+  if (StartOnLoad) {
+    form->LoadStep = [this] { StartTable(*this); };
+    form->UnloadStep = [this] { StopTable(*this); };
+  }
+  return form;
+}

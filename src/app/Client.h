@@ -10,6 +10,9 @@
 #include "table/TableState.h"
 #include "window/MainForm.h"
 #include "window/WindowState.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
+#include "window/frmReconnect.h"
 
 struct Client {
   explicit Client(rt::Runtime& runtime);
@@ -25,8 +28,17 @@ struct Client {
   ItemsState items;
 
   rt::FormRef<::MainForm> MainForm;
+  rt::FormRef<::frmReconnect> frmReconnect;
+  rt::FormRef<::frmOtherExit> frmOtherExit;
+  rt::FormRef<::frmExit> frmExit;
   rt::FormRef<ScoreForm> Score;
 
   // The table window, loaded on first touch.
   ::MainForm& main() { return MainForm(); }
+
+  // Whether loading the table window runs the start-up (tests of single parts switch it off).
+  bool StartOnLoad = true;
+
+ private:
+  std::unique_ptr<::MainForm> makeMainForm();
 };

@@ -16,6 +16,8 @@ class ItemPlugin {
   // A packet the client does not handle itself, whole.
   virtual void Rec_MSG(const std::array<std::uint8_t, 272>& packet) = 0;
   virtual void ExitGame(int code) = 0;
+  // A key the player pressed at the table.
+  virtual void SetKeyDown(int key) = 0;
 };
 
 // Shuts the plug-in down and forgets it (PropState back to 0).

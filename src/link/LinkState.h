@@ -38,6 +38,80 @@ struct LinkState {
   std::int16_t SendTicks = 0;
   std::int16_t RecvTicks = 0;
 
+  // The main tick's counters and guards.
+  std::int16_t ConnectTicks = 0;
+  std::int16_t BlinkTicks = 0;
+  std::int16_t LinkWatchTicks = 0;
+  std::int16_t ReadyCountdownTicks = 0;
+  std::int16_t BubbleTicks = 0;
+  // Set when something stops the main tick inside a pass, so the pass does not restart it.
+  bool TickStopRequested = false;
+  bool LoginPending = false;
+  bool LinkWatchOn = false;
+  bool ReadyCountdownOn = false;
+  std::int16_t OwnPromptOpen = 0;
+  std::int32_t SilenceTicks = 0;
+  std::int16_t ActionReset = 0;
+  std::int16_t TimeoutLimit = 0;
+  std::int16_t ChatBlinkCount = 0;
+  std::int16_t ChallengeOfferKind = 0;
+  std::int16_t ChallengeOfferTicks = 0;
+  std::int16_t DrawnKongVote = 0;
+  std::int16_t KongVoteTicks = 0;
+  std::int16_t BubbleSpeakIndex = 0;
+  std::int16_t ResultDisplayDue = 0;
+  std::int16_t PluginRewardPending = 0;
+  std::int16_t PropPollOn = 0;
+
+  // The hold of a player-left command during the settlement, and the two item-packet traps.
+  std::int16_t HoldReadyCommand = 0;
+  std::int16_t HoldArmedA = 0;
+  std::int16_t HoldArmedB = 0;
+  Packet272 HeldPacketA{};
+  Packet272 HeldPacketB{};
+  std::int16_t PropRoundResetDue = 0;
+
+  // The connection: settings from the command line, and its state.
+  std::string ServerHost;
+  std::int32_t ServerPort = 0;  // 0..65535
+  std::int16_t ConnectMode = 0;  // 0 direct, 5 SOCKS5, other: none
+  std::string ProxyHost;
+  std::int32_t ProxyPort = 0;
+  // The proxy user and password as code-page bytes, never shown or written anywhere.
+  std::string ProxyUser;
+  std::string ProxyPassword;
+  std::uint8_t ProxyUserLen = 0;
+  std::uint8_t ProxyPasswordLen = 0;
+  std::int16_t DirectStream = -1;
+  std::int16_t ProxyInUse = 0;
+  std::uint8_t ProxyState = 0;
+  std::array<std::uint8_t, kProxyReplySize> ProxyReplyBuffer{};
+  std::int32_t ProxyReplyPos = 0;
+  std::int16_t Connected = 0;
+
+  // The login packet, built once at start; a reconnection turns it into the reconnect packet.
+  Packet272 LoginPacket{};
+  std::int32_t ReconnectTicket = 0;
+  std::int16_t ReconnectAttempts = 0;
+  std::int16_t ReconnectCountdown = 1;
+
+  // The dispatcher's login and reconnect answers.
+  std::int16_t ReconnectAllowed = 0;
+  std::int16_t LongLeaveWait = 0;
+  std::string AdPageAddress;
+  std::string ShufflePageUrl;
+  std::array<double, 4> SessionTotal{};
+
+  // Leaving and the closed table.
+  std::int16_t RoundComplete = 0;
+  std::int16_t OthersPresent = 0;
+  std::int16_t TableBroken = 0;
+  std::int16_t ShufflePending = 0;
+  std::int16_t ShuffleRunning = 0;
+  std::int16_t ShuffleFrame = 0;
+  std::int16_t RandomSeatMode = 0;
+  std::array<std::string, 4> ShuffleFrames;
+
   std::array<std::int16_t, 4> HandDice{};
   std::int16_t HandNumber = 0;
   std::int16_t TurnSeconds = 8;

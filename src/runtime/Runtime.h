@@ -14,6 +14,7 @@
 #include "runtime/Sound.h"
 #include "runtime/Vb.h"
 #include "runtime/VirtualLoop.h"
+#include "runtime/VirtualNetwork.h"
 
 namespace rt {
 
@@ -46,8 +47,9 @@ struct VirtualRuntime {
   VirtualServices services;
   VirtualSound sound;
   VirtualHall hall;
+  VirtualNetwork network{loop};
   PictureStore pictures;
-  Runtime rt{loop, services, sound, hall, nullptr, pictures};
+  Runtime rt{loop, services, sound, hall, &network, pictures};
 };
 
 }  // namespace rt

@@ -22,5 +22,32 @@ struct WindowState {
   std::int16_t ClaimState = 0;
   std::string HallTitle;
   rt::WindowHandle HallWindow = 0;
+
+  // The command line (the credential is kept only for the login packet; never shown or written).
+  std::string LoginAccount;
+  std::string LoginCredential;
+  std::string LocationText;
+  std::int16_t CustomHall = 0;
+  std::string TableCaption;
+  std::int16_t PropSwitch = 0;
+  std::int16_t PropInitArg = 0;
+  double WatchedUserId = 0;
+
+  // Start values and switches of the window.
+  std::int16_t FastAutoMode = 0;
+  std::int16_t BossKeyMode = 0;
+  std::int16_t ChatAllowed = -1;
+  std::int16_t MusicOn = -1;
+  std::int16_t SecondSoundSwitch = -1;
+  std::int16_t ShowStartPicture = -1;
+  std::int16_t CaptionButtonsNormal = -1;
+  std::int16_t AdPanelFailed = 0;
+  std::string AdPanelAddress;
+  std::int16_t AdPanelShown = 0;
+  std::int16_t StartPressed = 0;
+  std::int16_t SeatingDone = 0;
+  std::array<std::string, 3> OtherNames;
+  // -1 while the hall's window procedure is installed.
+  std::int16_t HallProcInstalled = 0;
 };
 

@@ -7,14 +7,6 @@ using namespace linktest;
 
 namespace {
 
-struct RecordingPlugin : ItemPlugin {
-  std::vector<Packet272> received;
-  std::vector<std::pair<int, bool>> states;
-  int exits = 0;
-  void rec_state(int kind, bool on) override { states.push_back({kind, on}); }
-  void Rec_MSG(const Packet272& p) override { received.push_back(p); }
-  void ExitGame(int) override { ++exits; }
-};
 
 TEST(Codec, EncodesHeaderValuesAsBigEndianTwosComplementAndStampsTheToken) {
   TestClient t;

@@ -11,6 +11,18 @@
 
 namespace linktest {
 
+// An item plug-in that records what the client hands it.
+struct RecordingPlugin : ItemPlugin {
+  std::vector<Packet272> received;
+  std::vector<std::pair<int, bool>> states;
+  std::vector<int> keys;
+  int exits = 0;
+  void rec_state(int kind, bool on) override { states.push_back({kind, on}); }
+  void Rec_MSG(const Packet272& p) override { received.push_back(p); }
+  void ExitGame(int) override { ++exits; }
+  void SetKeyDown(int key) override { keys.push_back(key); }
+};
+
 // A server packet: command, seat byte, the four value words, and body bytes at given offsets.
 inline Packet272 ServerPacket(int cmd, int seat = 0, std::initializer_list<int> values = {},
                               std::initializer_list<std::pair<int, int>> bytes = {}) {
@@ -58,5 +70,83 @@ inline std::vector<int> NonZero(const Packet272& p) {
     if (p[static_cast<std::size_t>(i)] != 0) at.push_back(i);
   return at;
 }
+
+}  // namespace linktest
+
+#include "link/Connection.h"
+#include "support/TestClient.h"
+
+namespace linktest {
+
+// Loads the array members the layout passes load (the seats' panels, bubbles, buttons, tiles).
+inline void LoadLayoutMembers(MainForm& m) {
+  auto load = [](auto& array, int from, int to) {
+    for (int i = from; i <= to; ++i)
+      if (!array.exists(i)) array.Load(i);
+  };
+  load(m.Tou, 1, 3);
+  load(m.Nid, 1, 3);
+  load(m.Cash, 1, 3);
+  load(m.Level, 1, 3);
+  load(m.OK, 1, 3);
+  load(m.Speak, 1, 5);
+  load(m.AnNiu, 1, 8);
+  load(m.MJ_Image, 1, 135);
+  load(m.Operation, 1, 6);
+}
+
+// A client at a table: its window, the hall's window and the far end of its socket.
+struct Table {
+  explicit Table(const std::string& hallTitle = "Pelmora") {
+    LoadLayoutMembers(c.main());
+    sock = &t.v.network.last();
+    if (!hallTitle.empty()) hallWindow = t.v.hall.open(hallTitle);
+    c.win.HallTitle = hallTitle;
+    c.link.ServerHost = "10.1.2.3";
+    c.link.ServerPort = 6000;
+  }
+
+  // A direct connection that is up, the login sent by the main tick.
+  void connectDirect() {
+    ConnectDirect(c);
+    sock->accept();
+    loop().runForMs(250);
+  }
+  // The login accepted: at the table, keep-alive on, reconnection allowed.
+  void loggedIn(int seat = 1) {
+    serverSends(ServerPacket(18, 0, {0, 4, 0, 1}));
+    loop().runForMs(150);
+    c.table.Players[0].SeatBit = static_cast<std::uint8_t>(seat);
+  }
+  void serverSends(const Packet272& p) { sock->deliver(AsBytes(p)); }
+  void serverSends(const std::vector<Packet272>& ps) {
+    std::string all;
+    for (const Packet272& p : ps) all += AsBytes(p);
+    sock->deliver(all);
+  }
+  // The packets the client sent since the last call.
+  std::vector<Packet272> sentPackets() {
+    std::string bytes = sock->takeSent();
+    std::vector<Packet272> out;
+    for (std::size_t at = 0; at + kPacketSize <= bytes.size(); at += kPacketSize) {
+      Packet272 p{};
+      std::copy(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + kPacketSize), p.begin());
+      out.push_back(p);
+    }
+    return out;
+  }
+  std::vector<int> sentCommands() {
+    std::vector<int> out;
+    for (const Packet272& p : sentPackets()) out.push_back(p[3]);
+    return out;
+  }
+  rt::VirtualLoop& loop() { return t.v.loop; }
+  MainForm& main() { return c.main(); }
+
+  TestClient t;
+  Client& c = t.c;
+  rt::VirtualSocket* sock = nullptr;
+  rt::WindowHandle hallWindow = 0;
+};
 
 }  // namespace linktest

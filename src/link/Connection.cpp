@@ -1,0 +1,200 @@
+#include "link/Connection.h"
+
+#include <charconv>
+
+#include "app/Client.h"
+#include "link/Codec.h"
+#include "window/HallWindow.h"
+
+namespace {
+
+constexpr std::int64_t kProxyConnectLimitMicros = 30'000'000;
+
+rt::Socket* socketOf(Client& c) { return c.main().Winsock1.get(); }
+
+void send(Client& c, const std::string& bytes) {
+  if (rt::Socket* s = socketOf(c)) s->SendData(bytes);
+}
+
+// The four numbers of a dotted IPv4 address; false for anything else.
+bool parseIPv4(const std::string& host, std::uint8_t out[4]) {
+  const char* p = host.data();
+  const char* end = p + host.size();
+  for (int i = 0; i < 4; ++i) {
+    unsigned v = 256;
+    auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc{} || next == p || v > 255 || next - p > 3) return false;
+    out[i] = static_cast<std::uint8_t>(v);
+    p = next;
+    if (i < 3) {
+      if (p == end || *p != '.') return false;
+      ++p;
+    }
+  }
+  return p == end;
+}
+
+void proxyFailure(Client& c, const char* message) {
+  c.rt.services.MsgBox(message);
+  if (rt::Socket* s = socketOf(c)) s->Close();
+}
+
+void proxySuccess(Client& c) {
+  LinkState& l = c.link;
+  l.DirectStream = -1;
+  PostToHall(c, TableMsgLoggedIn);
+  c.main().Sysmsg(0).Clear();
+  c.main().Sysmsg(0).AddItem("连接代理服务器成功！");
+  send(c, std::string(l.LoginPacket.begin(), l.LoginPacket.end()));
+  StartMainTick(c);
+}
+
+}  // namespace
+
+void StartMainTick(Client& c) { c.main().TimerBong.setEnabled(true); c.link.TickStopRequested = false; }
+
+void StopMainTick(Client& c) { c.main().TimerBong.setEnabled(false); c.link.TickStopRequested = true; }
+
+void ConnectDirect(Client& c) {
+  rt::Socket* s = socketOf(c);
+  if (!s) return;
+  s->RemoteHost = c.link.ServerHost;
+  s->RemotePort = c.link.ServerPort;
+  if (s->State() != rt::sock::Closed) s->Close();
+  s->Connect();
+  StartMainTick(c);
+  c.link.LoginPending = true;
+  c.link.ConnectTicks = 0;
+}
+
+void ResetProxyReply(Client& c) { c.link.ProxyReplyPos = 0; }
+
+void ConnectViaProxy(Client& c) {
+  LinkState& l = c.link;
+  ResetRings(c);
+  l.ProxyInUse = -1;
+  l.DirectStream = 0;
+  rt::Socket* s = socketOf(c);
+  if (!s) return;
+  if (s->State() != rt::sock::Closed) s->Close();
+  s->RemoteHost = l.ProxyHost;
+  s->RemotePort = l.ProxyPort;
+  s->Connect();
+  // The wait for the proxy ends when it answers, fails, or does not answer within the limit;
+  // a proxy that cannot be reached gets the greeting step's message.
+  std::int64_t start = c.rt.loop.nowMicros();
+  while (s->State() == rt::sock::Connecting && c.rt.loop.nowMicros() - start < kProxyConnectLimitMicros)
+    c.rt.loop.pump();
+  if (s->State() != rt::sock::Connected) {
+    proxyFailure(c, "请求代理失败！");
+    return;
+  }
+  l.Connected = -1;
+  l.ProxyState = 0;
+  ResetProxyReply(c);
+  l.ProxyState = 1;
+  SendProxyRequest(c);
+  l.LinkWatchOn = true;
+  l.LinkWatchTicks = 0;
+}
+
+void SendProxyRequest(Client& c) {
+  LinkState& l = c.link;
+  std::string msg;
+  switch (l.ProxyState) {
+    case 1:
+      msg = std::string("\x05\x02\x00\x02", 4);
+      l.ProxyState = 2;
+      break;
+    case 3:
+      msg.push_back('\x01');
+      msg.push_back(static_cast<char>(l.ProxyUserLen));
+      msg += l.ProxyUser;
+      msg.push_back(static_cast<char>(l.ProxyPasswordLen));
+      msg += l.ProxyPassword;
+      l.ProxyState = 4;
+      break;
+    case 5: {
+      std::uint8_t ip[4];
+      // A server address that is no dotted IPv4 address cannot be asked for.
+      if (!parseIPv4(l.ServerHost, ip)) {
+        proxyFailure(c, "通过代理连接主站失败！");
+        return;
+      }
+      msg = std::string("\x05\x01\x00\x01", 4);
+      for (std::uint8_t b : ip) msg.push_back(static_cast<char>(b));
+      msg.push_back(static_cast<char>(l.ServerPort / 256));
+      msg.push_back(static_cast<char>(l.ServerPort % 256));
+      l.ProxyState = 6;
+      break;
+    }
+    default:
+      return;
+  }
+  ResetProxyReply(c);
+  send(c, msg);
+}
+
+void HandleProxyReply(Client& c) {
+  LinkState& l = c.link;
+  // A reply is judged once its first two bytes are in.
+  if (l.ProxyReplyPos < 2) return;
+  std::uint8_t b0 = l.ProxyReplyBuffer[0], b1 = l.ProxyReplyBuffer[1];
+  switch (l.ProxyState) {
+    case 2:
+      if (b0 == 5 && (b1 == 0 || b1 == 2)) {
+        l.ProxyState = b1 == 0 ? 5 : 3;
+        SendProxyRequest(c);
+      } else {
+        proxyFailure(c, "请求代理失败！");
+      }
+      return;
+    case 4:
+      if (b0 == 1 && b1 == 0) {
+        l.ProxyState = 5;
+        SendProxyRequest(c);
+      } else {
+        proxyFailure(c, "代理服务器用户验证失败！");
+      }
+      return;
+    case 6:
+      if (b0 == 5 && b1 == 0) {
+        l.ProxyState = 0;
+        proxySuccess(c);
+      } else {
+        proxyFailure(c, "通过代理连接主站失败！");
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void Winsock1_DataArrival(Client& c, int) {
+  rt::Socket* s = socketOf(c);
+  if (!s) return;
+  std::string bytes = s->GetData();
+  LinkState& l = c.link;
+  if (l.DirectStream) {
+    for (char ch : bytes) {
+      l.RecvRing[static_cast<std::size_t>(l.RecvWritePos)] = static_cast<std::uint8_t>(ch);
+      l.RecvWritePos = (l.RecvWritePos + 1) % kRingSize;
+      if (l.RecvWritePos == l.RecvReadPos) {
+        RestoreHallWindow(c);
+        c.rt.services.End();
+      }
+    }
+    l.DataArrived = true;
+    l.RecvTicks = 0;
+    return;
+  }
+  for (char ch : bytes) {
+    l.ProxyReplyBuffer[static_cast<std::size_t>(l.ProxyReplyPos)] = static_cast<std::uint8_t>(ch);
+    l.ProxyReplyPos = (l.ProxyReplyPos + 1) % kProxyReplySize;
+    if (l.ProxyReplyPos == 0) {
+      RestoreHallWindow(c);
+      c.rt.services.End();
+    }
+  }
+  HandleProxyReply(c);
+}

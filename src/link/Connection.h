@@ -1,0 +1,21 @@
+#pragma once
+// The connection to the game server, directly or through a SOCKS5 proxy with user name and
+// password, and the socket's data event.
+#include <string>
+
+struct Client;
+
+// The direct connect: to ServerHost:ServerPort, the login then sent by the main tick.
+void ConnectDirect(Client& c);
+// Connects to the proxy (pumping events until the socket is up) and sends the greeting.
+void ConnectViaProxy(Client& c);
+// Sends the message of the current proxy step and advances it.
+void SendProxyRequest(Client& c);
+// Checks the reply of the current proxy step and continues, fails or completes the exchange.
+void HandleProxyReply(Client& c);
+void ResetProxyReply(Client& c);
+// The socket's data event.
+void Winsock1_DataArrival(Client& c, int bytesTotal);
+// Switches the main tick on or off (a pass in progress keeps the latest request).
+void StartMainTick(Client& c);
+void StopMainTick(Client& c);

@@ -1,0 +1,52 @@
+#include "link/LeaveTable.h"
+
+#include "app/Client.h"
+#include "link/Connection.h"
+#include "table/SharedHelpers.h"
+
+void LeaveTable(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  Packet272 leave{};
+  leave[3] = 16;
+  leave[6] = c.table.Players[0].SeatBit;
+  l.SendPending = l.DataArrived = l.LoginPending = false;
+  l.BlinkOn = 0;
+  l.LinkWatchOn = false;
+  l.TurnCountdownOn = 0;
+  l.ReadyCountdownOn = false;
+  l.LinkWatchTicks = 0;
+  c.table.BubbleShown = 0;
+  StopMainTick(c);
+  m.TimerKeepAlive.setEnabled(false);
+  rt::Socket* s = m.Winsock1.get();
+  if (s && s->State() == rt::sock::Connected) s->SendData(std::string(leave.begin(), leave.end()));
+  WaitSeconds(c, l.LongLeaveWait ? 0.8f : 0.4f);
+  l.ReconnectAllowed = 0;
+  m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
+  m.TimerShuffle.setEnabled(false);
+  l.ShufflePending = l.ShuffleRunning = 0;
+}
+
+void CloseTable(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (int i = 1; i <= 3; ++i) {
+    m.OK(i).Visible = false;
+    m.Tou(i).clearPicture();
+    m.Sysmsg(0).Clear();
+    c.table.Players[static_cast<std::size_t>(i)].Account.clear();
+  }
+  if (rt::Socket* s = m.Winsock1.get()) s->Close();
+  SleepSeconds(c, 2);
+  l.RoundComplete = -1;
+  l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;
+  l.OthersPresent = 0;
+  frmOtherExit& dlg = c.frmOtherExit();
+  dlg.Left = m.Left + (m.Width - dlg.Width) / 2;
+  dlg.Top = m.Top + (m.Height - dlg.Height) / 2;
+  dlg.TopMost = true;
+  dlg.Show();
+  if (l.AfterRoundMode == 1) l.LeaveAfterRound = -1;
+  else if (c.items.PropState > 0) ExitGameDll(c, 0);
+}

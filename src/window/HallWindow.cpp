@@ -1,0 +1,169 @@
+#include "window/HallWindow.h"
+
+#include <filesystem>
+
+#include "app/Client.h"
+#include "link/Connection.h"
+#include "link/LeaveTable.h"
+#include "link/Codec.h"
+#include "table/PictureTables.h"
+
+namespace {
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+bool socketConnected(Client& c) {
+  rt::Socket* s = c.main().Winsock1.get();
+  return s && s->State() == rt::sock::Connected;
+}
+
+void showStartPicture(Client& c) {
+  LoadGifPicture(c, PictureId(c.table.pics.ButtonPictureIds[4]), "GIF", c.main().AnNiu(2));
+}
+
+void leaveIfConnected(Client& c) {
+  if (!socketConnected(c)) return;
+  c.link.LinkWatchOn = false;
+  c.link.LinkWatchTicks = 0;
+  LeaveTable(c);
+}
+
+void connectRequest(Client& c) {
+  LinkState& l = c.link;
+  l.DirectStream = -1;
+  l.Connected = -1;
+  if (l.ConnectMode == 0) {
+    ResetRings(c);
+    ConnectDirect(c);
+  } else if (l.ConnectMode == 5) {
+    l.LoginPending = false;
+    ConnectViaProxy(c);
+  }
+  c.table.ButtonLatch[2] = 0;
+  showStartPicture(c);
+  c.main().Time_Img.Visible = false;
+  c.main().Number.Visible = false;
+}
+
+// The hand records of the table are dropped with it.
+void removeRecordsFile(Client& c) {
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(c.rt.services.programFolder()) / "info.hx", ec);
+}
+
+}  // namespace
+
+rt::WindowHandle FindHallWindow(Client& c) {
+  if (blank(c.win.HallTitle)) return 0;
+  return c.rt.hall.findWindow(c.win.HallTitle);
+}
+
+void PostToHall(Client& c, int message) {
+  if (rt::WindowHandle w = FindHallWindow(c)) c.rt.hall.post(w, message);
+}
+
+void RestoreHallWindow(Client& c) {
+  if (blank(c.win.HallTitle)) return;
+  rt::WindowHandle w = FindHallWindow(c);
+  if (!w) c.rt.services.End();
+  c.rt.hall.restore(w);
+}
+
+void MinimizeHallWindow(Client& c) {
+  if (blank(c.win.HallTitle)) return;
+  rt::WindowHandle w = FindHallWindow(c);
+  if (!w) c.rt.services.End();
+  c.rt.hall.minimise(w);
+}
+
+int HallWndProc(Client& c, int message) {
+  LinkState& l = c.link;
+  switch (message) {
+    case TableMsgState:
+      if (FindHallWindow(c)) PostToHall(c, l.HandInProgress ? TableMsgState : TableMsgIdle);
+      return 0;
+    case TableMsgLeave:
+      if (!FindHallWindow(c)) return 0;
+      if (l.Connected) {
+        PostToHall(c, TableMsgConnecting);
+        return 0;
+      }
+      if (l.HandInProgress) {
+        PostToHall(c, TableMsgState);
+        return 0;
+      }
+      leaveIfConnected(c);
+      ResetTableToIdle(c);
+      PostToHall(c, TableMsgIdle);
+      return 0;
+    case TableMsgIdle:
+      leaveIfConnected(c);
+      ResetTableToIdle(c);
+      return 0;
+    case TableMsgConnect:
+      connectRequest(c);
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+void ResetTableToIdle(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  l.HandInProgress = 0;
+  c.table.ButtonLatch[2] = -1;
+  l.SendPending = l.DataArrived = l.LoginPending = false;
+  l.BlinkOn = 0;
+  l.LinkWatchOn = false;
+  l.TurnCountdownOn = 0;
+  l.ReadyCountdownOn = false;
+  l.LinkWatchTicks = 0;
+  c.table.BubbleShown = 0;
+  l.ChallengeOfferTicks = l.ChallengeOfferKind = 0;
+  StopMainTick(c);
+  m.TimerKeepAlive.setEnabled(false);
+  m.Sysmsg(0).Clear();
+  m.Sysmsg(1).Clear();
+  l.HoldReadyCommand = 0;
+  if (rt::Socket* s = m.Winsock1.get()) {
+    s->Close();
+    l.Connected = 0;
+    for (int i = 0; i < 1000 && s->State() == rt::sock::Connected; ++i) c.rt.loop.pump();
+  }
+  l.Connected = 0;
+  for (int i = 0; i <= 3; ++i) {
+    m.Tou(i).clearPicture();
+    m.Nid(i).Caption.clear();
+    m.Cash(i).Caption.clear();
+    m.Level(i).Caption.clear();
+    m.OK(i).Visible = false;
+    c.table.Players[static_cast<std::size_t>(i)].Account.clear();
+    c.table.Players[static_cast<std::size_t>(i)].SeatBit = 0;
+  }
+  for (int i = 0; i <= 2; ++i) {
+    m.operZ(i).Visible = false;
+    m.operZ(i).Enabled = false;
+  }
+  for (int i = 0; i <= 5; ++i) m.Speak(i).Visible = false;
+  m.Words.Visible = false;
+  l.OthersPresent = 0;
+  m.HXP_Image.Visible = m.HX_Image.Visible = false;
+  c.win.FirstHandReady = 0;
+  removeRecordsFile(c);
+  m.setWindowState(1);
+  l.ActionReset = 0;
+  c.win.BossKeyMode = 0;
+  c.frmOtherExit.Unload();
+  c.frmExit.Unload();
+  l.HandNumber = 0;
+  showStartPicture(c);
+  c.win.ShowStartPicture = -1;
+  m.Chat.setText("");
+  if (c.items.PropState > 0) ExitGameDll(c, 0);
+  m.lbwealth.Caption = "0";
+  m.lbwealth.Visible = false;
+  m.Imgwealth.Visible = false;
+  c.link.SeatWealth.fill(0);
+  m.imgShowHuangGang.Visible = false;
+}
