@@ -220,7 +220,7 @@ void stepReadyCountdown(Client& c) {
   hideCountdown(c);
   if (c.win.FirstHandReady == 0) {
     showButton(c, 2, 6);
-    c.table.ButtonLatch[2] = -1;
+    c.win.ButtonLatch[2] = -1;
     ResetTableGeometry(c);
     ClearTable(c);
     ResetPlayersOnStart(c);

@@ -97,7 +97,5 @@ struct TableState {
   std::int16_t BlinkCount = 0;
   std::int16_t ClaimAnswered = 0;
   std::int16_t BubbleShown = 0;
-  // One per button of the bar: -1 latched (a click does nothing).
-  std::array<std::int16_t, 9> ButtonLatch{};
 };
 

@@ -39,7 +39,7 @@ void connectRequest(Client& c) {
     l.LoginPending = false;
     ConnectViaProxy(c);
   }
-  c.table.ButtonLatch[2] = 0;
+  c.win.ButtonLatch[2] = 0;
   showStartPicture(c);
   c.main().Time_Img.Visible = false;
   c.main().Number.Visible = false;
@@ -112,7 +112,7 @@ void ResetTableToIdle(Client& c) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   l.HandInProgress = 0;
-  c.table.ButtonLatch[2] = -1;
+  c.win.ButtonLatch[2] = -1;
   l.SendPending = l.DataArrived = l.LoginPending = false;
   l.BlinkOn = 0;
   l.LinkWatchOn = false;
