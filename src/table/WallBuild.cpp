@@ -4,6 +4,7 @@
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
+#include "window/HallWindow.h"
 #include "window/Sound.h"
 
 void BuildWall(Client& c) {
@@ -26,6 +27,7 @@ void BuildWall(Client& c) {
     WaitSeconds(c, 0.01f);
   }
   c.table.KongTable = {};
+  // The hall hears of the new hand, once per build, after the last stack is up.
   c.win.HallWindow = c.rt.hall.findWindow(c.win.HallTitle);
   if (c.win.HallWindow != 0) c.rt.hall.post(c.win.HallWindow, TableMsgHandStart);
   c.table.SingleDraws = 0;

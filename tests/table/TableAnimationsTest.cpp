@@ -8,6 +8,7 @@
 #include "table/SeatDraw.h"
 #include "table/TableClear.h"
 #include "table/WallBuild.h"
+#include "window/HallWindow.h"
 #include "runtime/Vb.h"
 
 namespace {

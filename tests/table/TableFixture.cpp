@@ -43,10 +43,10 @@ std::string soundPath(int entry) {
 Table::Table(float scale, std::initializer_list<int> withoutPictures)
     : t(scale), c(t.c), m((t.v.pictures = pictureSet(withoutPictures), t.c.main())), s(scale) {
   if (scale < 1) {
-    // The small screen: the table surface fills the 800 x 600 screen inside the frame, and the
-    // dealer marker stands at its small-screen place before any layout.
-    m.Pic1.Width = 800 * 15 - 240;
-    m.Pic1.Height = 600 * 15 - 420;
+    // The small screen: the table surface fills the 800 x 600 screen, and the dealer marker
+    // stands at its small-screen place before any layout.
+    m.Pic1.Width = 800 * 15;
+    m.Pic1.Height = 600 * 15;
     m.Host.Move(6, 192);
   }
   LayoutTable(c);
