@@ -2,6 +2,7 @@
 // The setup program's one window: the program's message and the button that writes the key
 // again after a failed try.
 #include <cstdint>
+#include <functional>
 
 #include "runtime/Runtime.h"
 
@@ -13,6 +14,11 @@ class Form1 : public rt::Form {
 
   // Sets the message and writes the key; each activation finishes the setup when that worked.
   void Form_Load() override;
+  void Form_Unload() override {
+    if (UnloadStep) UnloadStep();
+  }
+  // Set by the program: what the window system does when the window closes.
+  std::function<void()> UnloadStep;
 
   rt::Label lMessage{*this, "lMessage"};
   rt::CommandButton cmdReg{*this, "cmdReg"};

@@ -1,0 +1,78 @@
+// dwrxsetup: run once from the client's install folder with the rights to write the machine's
+// registry store. Its window's load step writes the key; when that worked, the window's first
+// activation shows the success box and ends the program. Otherwise the window stays, and its
+// button tries again; closing it ends the program without a message.
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+#include "Setup.h"
+#include "runtime/qt/QtRuntime.h"
+
+namespace {
+
+// Raises the form's Activate event each time its window becomes the active window.
+class Activation : public QObject {
+ public:
+  Activation(rtqt::QtRuntime& runtime, Setup& setup) : runtime_(runtime), setup_(setup) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) {
+      runtime_.loop.guarded([this] {
+        if (::Form1* f = setup_.Form1.loaded(); f && f->Activate) f->Activate(-1);
+      });
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  rtqt::QtRuntime& runtime_;
+  Setup& setup_;
+};
+
+// New windows open in the middle of the screen.
+void centre(rt::Runtime& rt, rt::Form& f) {
+  f.Left = (rt.services.screenWidth() * 15.0 - f.Width) / 2;
+  f.Top = (rt.services.screenHeight() * 15.0 - f.Height) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("dwrxsetup");
+  QStringList args = QApplication::arguments();
+  args.removeFirst();
+
+  rtqt::QtRuntime runtime(args);
+  Setup setup(runtime.rt);
+  runtime.forms.closeRequested = [&](rt::Form& f) {
+    if (&f != setup.Form1.loaded()) return;
+    runtime.loop.guarded([&] {
+      setup.Form1.Unload();
+      runtime.services.End();
+    });
+  };
+
+  try {
+    StartSetup(setup);
+  } catch (const rt::ProgramEnd& e) {
+    return e.code;
+  }
+  // The window leaves the screen as the form unloads, before the success box's event loop
+  // could paint it again.
+  ::Form1& form = setup.Form1();
+  form.UnloadStep = [&runtime, &form] {
+    if (QWidget* w = runtime.forms.windowOf(form)) w->hide();
+  };
+  centre(runtime.rt, form);
+  runtime.forms.sync();
+  Activation activation(runtime, setup);
+  if (QWidget* w = runtime.forms.windowOf(form)) {
+    w->installEventFilter(&activation);
+    w->activateWindow();
+  }
+  return runtime.run();
+}
