@@ -39,6 +39,34 @@ void proxyFailure(Client& c, const char* message) {
   if (rt::Socket* s = socketOf(c)) s->Close();
 }
 
+// Bytes of the game stream into the receive ring. The ring full (the write position reaching
+// the read position) restores the hall and ends the program.
+void appendToRecvRing(Client& c, const std::uint8_t* bytes, std::size_t n) {
+  LinkState& l = c.link;
+  for (std::size_t i = 0; i < n; ++i) {
+    l.RecvRing[static_cast<std::size_t>(l.RecvWritePos)] = bytes[i];
+    l.RecvWritePos = (l.RecvWritePos + 1) % kRingSize;
+    if (l.RecvWritePos == l.RecvReadPos) {
+      RestoreHallWindow(c);
+      c.rt.services.End();
+    }
+  }
+  l.DataArrived = true;
+  l.RecvTicks = 0;
+}
+
+// The length of a CONNECT reply by its address type; 0 while that is not known yet, -1 for an
+// address type that does not exist.
+int connectReplyLength(const LinkState& l) {
+  if (l.ProxyReplyPos < 4) return 0;
+  switch (l.ProxyReplyBuffer[3]) {
+    case 1: return 10;
+    case 4: return 22;
+    case 3: return l.ProxyReplyPos < 5 ? 0 : 7 + l.ProxyReplyBuffer[4];
+    default: return -1;
+  }
+}
+
 void proxySuccess(Client& c) {
   LinkState& l = c.link;
   l.DirectStream = -1;
@@ -157,14 +185,21 @@ void HandleProxyReply(Client& c) {
         proxyFailure(c, "代理服务器用户验证失败！");
       }
       return;
-    case 6:
-      if (b0 == 5 && b1 == 0) {
-        l.ProxyState = 0;
-        proxySuccess(c);
-      } else {
+    case 6: {
+      int length = b0 == 5 && b1 == 0 ? connectReplyLength(l) : -1;
+      if (length < 0) {
         proxyFailure(c, "通过代理连接主站失败！");
+        return;
       }
+      // The whole reply is taken before the game stream begins, so no part of it reaches the
+      // receive ring, however it was split; bytes after it are the server's.
+      if (length == 0 || l.ProxyReplyPos < length) return;
+      l.ProxyState = 0;
+      std::int32_t end = l.ProxyReplyPos;
+      proxySuccess(c);
+      if (end > length) appendToRecvRing(c, &l.ProxyReplyBuffer[static_cast<std::size_t>(length)], static_cast<std::size_t>(end - length));
       return;
+    }
     default:
       return;
   }
@@ -176,16 +211,7 @@ void Winsock1_DataArrival(Client& c, int) {
   std::string bytes = s->GetData();
   LinkState& l = c.link;
   if (l.DirectStream) {
-    for (char ch : bytes) {
-      l.RecvRing[static_cast<std::size_t>(l.RecvWritePos)] = static_cast<std::uint8_t>(ch);
-      l.RecvWritePos = (l.RecvWritePos + 1) % kRingSize;
-      if (l.RecvWritePos == l.RecvReadPos) {
-        RestoreHallWindow(c);
-        c.rt.services.End();
-      }
-    }
-    l.DataArrived = true;
-    l.RecvTicks = 0;
+    appendToRecvRing(c, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     return;
   }
   for (char ch : bytes) {

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "LinkTestSupport.h"
+#include "window/HallWindow.h"
+
+using namespace linktest;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> bs) {
+  std::string s;
+  for (int b : bs) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+// A client set for the proxy, its login packet marked, the proxy reachable.
+struct ProxyTable : Table {
+  ProxyTable(const std::string& user = "us", const std::string& password = "pwd") {
+    LinkState& l = c.link;
+    l.ConnectMode = 5;
+    l.ProxyHost = "10.9.9.9";
+    l.ProxyPort = 1080;
+    l.ProxyUser = user;
+    l.ProxyPassword = password;
+    l.ProxyUserLen = static_cast<std::uint8_t>(user.size());
+    l.ProxyPasswordLen = static_cast<std::uint8_t>(password.size());
+    l.LoginPacket[3] = 18;
+    l.LoginPacket[16] = 'x';
+    t.v.network.autoAccept = true;
+  }
+  // The far end answers; each piece is one data event.
+  void proxySays(std::initializer_list<std::string> pieces) {
+    for (const std::string& p : pieces) {
+      sock->deliver(p);
+      loop().runForMs(1);
+    }
+  }
+  std::string login() const { return AsBytes(c.link.LoginPacket); }
+};
+
+const std::string kGreeting = Bytes({5, 2, 0, 2});
+const std::string kAuth = Bytes({1, 2, 'u', 's', 3, 'p', 'w', 'd'});
+const std::string kConnect = Bytes({5, 1, 0, 1, 10, 1, 2, 3, 0x17, 0x70});
+const std::string kConnectReply = Bytes({5, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+
+TEST(DataArrival, FiveBytesGoToTheReceiveRingInOrder) {
+  Table tb;
+  tb.connectDirect();
+  tb.sock->deliver(Bytes({1, 2, 3, 4, 5}));
+  tb.loop().runForMs(1);
+  EXPECT_EQ(tb.c.link.RecvWritePos, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(tb.c.link.RecvRing[static_cast<std::size_t>(i)], i + 1);
+  EXPECT_TRUE(tb.c.link.DataArrived);
+  EXPECT_EQ(tb.c.link.RecvTicks, 0);
+}
+
+TEST(DataArrival, AFullReceiveRingRestoresTheHallAndEnds) {
+  Table tb;
+  tb.connectDirect();
+  tb.sock->deliver(std::string(kRingSize - 1, 'a'));
+  tb.loop().runForMs(1);
+  EXPECT_FALSE(tb.loop().ended);  // 34815 bytes fit
+  tb.sock->deliver("b");
+  tb.loop().runForMs(1);
+  EXPECT_TRUE(tb.loop().ended);
+  EXPECT_EQ(tb.t.v.hall.requests.back().what, "restore");
+}
+
+TEST(Socks5, WithUserAndPasswordByteByByte) {
+  ProxyTable tb;
+  ConnectViaProxy(tb.c);
+  ASSERT_EQ(tb.sock->connects.size(), 1u);
+  EXPECT_EQ(tb.sock->connects[0].host, "10.9.9.9");
+  EXPECT_EQ(tb.sock->connects[0].port, 1080);
+  EXPECT_EQ(tb.c.link.Connected, -1);
+  EXPECT_TRUE(tb.c.link.LinkWatchOn);
+  EXPECT_EQ(tb.sock->takeSent(), kGreeting);
+  tb.proxySays({Bytes({5, 2})});
+  EXPECT_EQ(tb.sock->takeSent(), kAuth);
+  tb.proxySays({Bytes({1, 0})});
+  EXPECT_EQ(tb.sock->takeSent(), kConnect);
+  tb.proxySays({kConnectReply});
+  EXPECT_EQ(tb.sock->takeSent(), tb.login());
+  EXPECT_EQ(tb.c.link.DirectStream, -1);
+  EXPECT_EQ(tb.c.link.RecvWritePos, 0);  // the rest of the reply is not game stream
+  EXPECT_TRUE(tb.main().TimerBong.enabled());
+  EXPECT_FALSE(tb.c.link.LoginPending);
+  EXPECT_EQ(tb.t.v.hall.posted(), (std::vector<int>{TableMsgLoggedIn}));
+  ASSERT_EQ(tb.main().Sysmsg(0).ListCount(), 1);
+  EXPECT_EQ(tb.main().Sysmsg(0).List(0), "连接代理服务器成功！");
+  // The main tick does not send the login a second time; game bytes now reach the ring.
+  tb.loop().runForMs(500);
+  EXPECT_TRUE(tb.sock->takeSent().empty());
+  tb.sock->deliver(Bytes({9, 9}));
+  tb.loop().runForMs(1);
+  EXPECT_EQ(tb.c.link.RecvWritePos, 2);
+}
+
+TEST(Socks5, WithoutAuthenticationTheMethodReplySkipsToConnect) {
+  ProxyTable tb;
+  ConnectViaProxy(tb.c);
+  tb.sock->takeSent();
+  tb.proxySays({Bytes({5, 0})});
+  EXPECT_EQ(tb.sock->takeSent(), kConnect);
+  tb.proxySays({kConnectReply});
+  EXPECT_EQ(tb.sock->takeSent(), tb.login());
+}
+
+TEST(Socks5, RepliesInFragmentsAreJudgedWhole) {
+  ProxyTable tb;
+  ConnectViaProxy(tb.c);
+  tb.sock->takeSent();
+  tb.proxySays({Bytes({5})});
+  EXPECT_TRUE(tb.sock->takeSent().empty());
+  EXPECT_EQ(tb.c.link.ProxyState, 2);
+  tb.proxySays({Bytes({2})});
+  EXPECT_EQ(tb.sock->takeSent(), kAuth);
+  tb.proxySays({Bytes({1}), Bytes({0})});
+  EXPECT_EQ(tb.sock->takeSent(), kConnect);
+  std::initializer_list<std::string> pieces = {Bytes({5}), Bytes({0, 0}), Bytes({1, 0, 0, 0}), Bytes({0, 0}), Bytes({0})};
+  tb.proxySays(pieces);
+  EXPECT_EQ(tb.sock->takeSent(), tb.login());
+  EXPECT_EQ(tb.c.link.RecvWritePos, 0);  // not one byte of the reply reached the game stream
+  EXPECT_TRUE(tb.t.v.services.boxes.empty());
+}
+
+TEST(Socks5, TheConnectReplyAndGameBytesInOneEvent) {
+  ProxyTable tb;
+  ConnectViaProxy(tb.c);
+  tb.proxySays({Bytes({5, 0})});
+  tb.sock->takeSent();
+  tb.proxySays({kConnectReply + Bytes({7, 8, 9})});
+  EXPECT_EQ(tb.sock->takeSent(), tb.login());
+  EXPECT_EQ(tb.c.link.RecvWritePos, 3);
+  EXPECT_EQ(tb.c.link.RecvRing[0], 7);
+}
+
+TEST(Socks5, EveryRefusedOrWrongReplyShowsItsStepsMessageAndCloses) {
+  struct Case {
+    std::vector<std::string> replies;
+    std::string message;
+  } cases[] = {
+      {{Bytes({5, 0xFF})}, "请求代理失败！"},
+      {{Bytes({4, 0})}, "请求代理失败！"},
+      {{Bytes({5, 1})}, "请求代理失败！"},
+      {{Bytes({5, 2}), Bytes({1, 1})}, "代理服务器用户验证失败！"},
+      {{Bytes({5, 2}), Bytes({5, 0})}, "代理服务器用户验证失败！"},
+      {{Bytes({5, 2}), Bytes({1, 0}), Bytes({5, 1, 0, 1, 0, 0, 0, 0, 0, 0})}, "通过代理连接主站失败！"},
+      {{Bytes({5, 0}), Bytes({5, 5})}, "通过代理连接主站失败！"},
+      {{Bytes({5, 0}), Bytes({4, 0})}, "通过代理连接主站失败！"},
+  };
+  for (const Case& k : cases) {
+    ProxyTable tb;
+    ConnectViaProxy(tb.c);
+    for (const std::string& r : k.replies) tb.proxySays({r});
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u) << k.message;
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, k.message);
+    EXPECT_EQ(tb.t.v.services.boxes[0].title, "");
+    EXPECT_EQ(tb.sock->State(), rt::sock::Closed);
+    EXPECT_FALSE(tb.loop().ended);
+    std::string sent = tb.sock->sentByConnection.empty() ? tb.sock->sent : tb.sock->sent;
+    EXPECT_EQ(sent.find(tb.login()), std::string::npos);
+  }
+}
+
+TEST(Socks5, AnUnreachableProxyOrAnAddressThatIsNoIPv4FailsWithoutHanging) {
+  {
+    ProxyTable tb;
+    tb.t.v.network.autoAccept = false;
+    std::int64_t start = tb.loop().nowMicros();
+    ConnectViaProxy(tb.c);  // nobody answers
+    EXPECT_LE(tb.loop().nowMicros() - start, 31'000'000);
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u);
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, "请求代理失败！");
+  }
+  {
+    ProxyTable tb;
+    tb.c.link.ServerHost = "game.example.org";
+    ConnectViaProxy(tb.c);
+    tb.proxySays({Bytes({5, 0})});
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u);
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, "通过代理连接主站失败！");
+    EXPECT_EQ(tb.sock->State(), rt::sock::Closed);
+  }
+}
+
+TEST(Socks5, AnOverlongReplyEndsTheProgramInsteadOfOverrunningTheBuffer) {
+  ProxyTable tb;
+  ConnectViaProxy(tb.c);
+  tb.proxySays({Bytes({5})});
+  tb.proxySays({std::string(1023, '\x05')});
+  EXPECT_TRUE(tb.loop().ended);
+}
+
+}  // namespace
