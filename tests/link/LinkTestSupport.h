@@ -74,31 +74,17 @@ inline std::vector<int> NonZero(const Packet272& p) {
 }  // namespace linktest
 
 #include "link/Connection.h"
+#include "table/TableLayout.h"
 #include "support/TestClient.h"
 
 namespace linktest {
 
-// Loads the array members the layout passes load (the seats' panels, bubbles, buttons, tiles).
-inline void LoadLayoutMembers(MainForm& m) {
-  auto load = [](auto& array, int from, int to) {
-    for (int i = from; i <= to; ++i)
-      if (!array.exists(i)) array.Load(i);
-  };
-  load(m.Tou, 1, 3);
-  load(m.Nid, 1, 3);
-  load(m.Cash, 1, 3);
-  load(m.Level, 1, 3);
-  load(m.OK, 1, 3);
-  load(m.Speak, 1, 5);
-  load(m.AnNiu, 1, 8);
-  load(m.MJ_Image, 1, 135);
-  load(m.Operation, 1, 6);
-}
-
 // A client at a table: its window, the hall's window and the far end of its socket.
 struct Table {
   explicit Table(const std::string& hallTitle = "Pelmora") {
-    LoadLayoutMembers(c.main());
+    c.main();
+    LayoutTable(c);
+    LayoutTablePanels(c);
     sock = &t.v.network.last();
     if (!hallTitle.empty()) hallWindow = t.v.hall.open(hallTitle);
     c.win.HallTitle = hallTitle;
