@@ -40,7 +40,7 @@ void MainForm::design(rt::Runtime& rt) {
   imgLocation.Move(632, 654, 394, 39);
   Location.Width = 161;
   Location.Height = 25;
-  Location.Font.Size = 10;
+  Location.Font.Size = 12;
   Hexel.setPicture(pics.byName("Hexel"));
   Hexel.Move(892, 92);
   HX_Image.Stretch = HXP_Image.Stretch = true;
