@@ -1,6 +1,5 @@
 #include "runtime/Input.h"
 
-#include <ranges>
 
 namespace rt {
 
@@ -31,7 +30,8 @@ MouseTarget targetFor(Container& c) {
 MouseTarget hitIn(Container& c, double ox, double oy, double x, double y) {
   double ppu = c.pixelsPerUnit();
   auto search = [&](const std::vector<Control*>& layer, MouseTarget& out) {
-    for (Control* ctl : std::views::reverse(layer)) {
+    for (auto it = layer.rbegin(); it != layer.rend(); ++it) {
+      Control* ctl = *it;
       if (!ctl->Visible || !inside(*ctl, ox, oy, ppu, x, y)) continue;
       if (auto* box = dynamic_cast<PictureBox*>(ctl)) {
         if (!box->Enabled) return false;
