@@ -23,6 +23,14 @@ constexpr int kProxyReplySize = 1024;
 using Packet272 = std::array<std::uint8_t, kPacketSize>;
 using ByteRing = std::array<std::uint8_t, kRingSize>;
 
+// The parts of a seat's profile that build its voice file names (the profile packets fill them).
+struct PlayerInfoRecord {
+  std::string VoiceDialect;
+  std::string VoiceKind;
+  std::uint8_t Sex = 0;
+  std::uint8_t VoiceByte = 0;
+};
+
 struct LinkState {
   // The rings and the packet most recently taken from the receive ring.
   ByteRing RecvRing{}, SendRing{};
@@ -154,5 +162,7 @@ struct LinkState {
   std::int16_t RestoreDone = 0;
   // (suit index, rank - 1)
   std::array<std::array<std::int16_t, 9>, 4> SeenTiles{};
+  // By relative seat.
+  std::array<PlayerInfoRecord, 4> PlayerInfos;
 };
 

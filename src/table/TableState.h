@@ -89,7 +89,7 @@ struct TableState {
   std::int16_t Seat3RiverCount = 0;
   // By relative seat, rows 0..26.
   std::array<std::array<std::int16_t, 27>, 4> KongTable{};
-  std::array<std::int16_t, 8> KongChoices{};
+  std::array<std::int16_t, 10> KongChoices{};
   std::array<std::int16_t, 8> ChowChoices{};
   std::int16_t WindKongChoice = -1;
   std::int16_t DragonKongChoice = -1;

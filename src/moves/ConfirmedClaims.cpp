@@ -1,0 +1,121 @@
+#include "moves/ConfirmedClaims.h"
+
+#include "app/Client.h"
+#include "moves/ClaimBubble.h"
+#include "moves/KongTable.h"
+#include "moves/MoveHelpers.h"
+#include "moves/OtherMelds.h"
+#include "moves/OwnMelds.h"
+#include "moves/WinMarking.h"
+#include "table/TileModel.h"
+
+namespace {
+
+void Advance(PlayerRecord& r, int handDelta) {
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + handDelta);
+  r.HandStart = static_cast<std::int16_t>(r.HandStart + 3);
+  r.MeldEnd = static_cast<std::int16_t>(r.MeldEnd + 3);
+}
+
+void ChowOrPong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  if (p == 0) {
+    if (kind == 4) {
+      LayOwnChow(c, t.ChowChoices[0], t.ChowChoices[1], tiles);
+    } else {
+      LayOwnPong(c, tiles);
+    }
+    Advance(r, -2);
+    return;
+  }
+  int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
+  r.Slots.at(e - 2) = r.Slots.at(s);
+  r.Slots.at(e - 1) = r.Slots.at(s + 1);
+  r.Slots.at(e).Image = t.LastDiscardImage;
+  if (kind == 8) {
+    for (int i = 0; i < 3; ++i) {
+      r.Slots.at(e - 2 + i).State = slot::Pong;
+      r.Slots.at(e - 2 + i).Tile = tiles[i];
+    }
+  }
+  r.Slots.at(s + n) = r.Slots.at(s + 2);
+  r.HandCount = static_cast<std::int16_t>(n - 2);
+  r.HandStart = static_cast<std::int16_t>(s + 3);
+  LayOtherChowPong(c, p, e, tiles);
+  r.MeldEnd = static_cast<std::int16_t>(e + 3);
+}
+
+void Kong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  t.DrawFromFront = 0;
+  t.CentreTakenByKong = -1;
+  int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
+  if (p != 0) {
+    r.Slots.at(e) = r.Slots.at(s);
+    r.Slots.at(e - 1) = r.Slots.at(s + 1);
+    r.Slots.at(e - 2) = r.Slots.at(s + 2);
+    if (kind == 32) t.LastDiscardImage = r.Slots.at(s + n - 1).Image;
+    if (t.LastDiscardImage >= 0) Tile(c, t.LastDiscardImage).ZOrder(0);
+    r.HandCount = static_cast<std::int16_t>(n - 3);
+    r.HandStart = static_cast<std::int16_t>(s + 3);
+  }
+  SizeKongImages(c, p, e);
+  if (p != 0) {
+    LayOtherKong(c, p, e, kind, tiles);
+    if (kind == 32 && IsDragonSet(tiles)) {
+      t.CentreTakenByKong = 0;
+    } else if (kind == 32) {
+      r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
+    }
+    r.MeldEnd = static_cast<std::int16_t>(e + 3);
+    return;
+  }
+  if (kind == 16) {
+    LayOwnExposedKong(c, t.KongChoices[0], tiles);
+    Advance(r, -3);
+    return;
+  }
+  LayOwnConcealedKong(c, t.KongChoices[0], tiles);
+  t.WindKongChoice = -1;
+  t.DragonKongChoice = -1;
+  Advance(r, -4);
+}
+
+void AddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  t.DrawFromFront = 0;
+  t.CentreTakenByKong = -1;
+  int e = r.MeldEnd;
+  if (p != 0) {
+    int last = r.HandStart + r.HandCount - 1;
+    r.Slots.at(e - 2) = r.Slots.at(last);
+    std::int16_t image = r.Slots.at(e - 2).Image;
+    if (image >= 0) Tile(c, image).Visible = false;
+    t.LastDiscardImage = image;
+    t.LastDiscardTile = tiles[2];
+    r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
+  }
+  LayAddedTile(c, p, e, tiles);
+}
+
+}  // namespace
+
+void ApplyAction(Client& c, std::int16_t kind, std::uint8_t seat, std::array<std::int16_t, 3>& tiles) {
+  SetSideSizes(c, {45, 45, 34, 45}, {60, 35, 40, 35});
+  int p = RelativeSeat(c, seat);
+  if (kind == 16 || kind == 32 || kind == 64) RecordKong(c, kind, p, tiles);
+  if (p != 0) ShowClaimBubble(c, kind, p, tiles);
+  switch (kind) {
+    case 4:
+    case 8: ChowOrPong(c, kind, p, tiles); break;
+    case 16:
+    case 32: Kong(c, kind, p, tiles); break;
+    case 64: AddedKong(c, p, tiles); break;
+    case 128: MarkWin(c, p); break;
+    default: break;
+  }
+  FinalStackingPass(c, p, kind);
+}

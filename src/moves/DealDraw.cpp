@@ -1,0 +1,170 @@
+#include "moves/DealDraw.h"
+
+#include "app/Client.h"
+#include "moves/DiscardRows.h"
+#include "moves/MoveHelpers.h"
+#include "table/HandSort.h"
+#include "table/WallIndicator.h"
+#include "table/PictureTables.h"
+#include "table/SharedHelpers.h"
+#include "table/TileModel.h"
+
+namespace {
+
+// The previous discard goes into its row when the next tile is drawn; the own discard only
+// when the seat whose turn follows (relative seat 3) draws.
+void LayCentreTile(Client& c, std::uint8_t seat, std::uint8_t count) {
+  TableState& t = c.table;
+  if (t.CentreTakenByKong != 0 || t.LastDiscardImage < 0) return;
+  if (count == 1) SleepSeconds(c, 0.4f);
+  int s = t.LastDiscardSeat;
+  bool lay = (s >= 1 && s <= 3) || (s == 0 && seat == t.Players[3].SeatBit);
+  if (!lay) return;
+  LayInRow(c, s, t.LastDiscardImage);
+  t.BlinkCount = 3;
+}
+
+void AdvanceWallFront(Client& c) { c.table.WallFront = static_cast<std::int16_t>((c.table.WallFront + 1) % kWallSize); }
+
+// A tile of another seat: a standing back at its slot, leaning along its side of the table.
+void PlaceOtherTile(Client& c, int p, int k, int image, bool gap) {
+  const TableState& t = c.table;
+  const PlayerRecord& r = t.Players[p];
+  double w = t.SideTileWidth[p], h = t.SideTileHeight[p];
+  double x = c.win.ScaleX, y = c.win.ScaleY;
+  double left = 0, top = 0;
+  int back = 0;
+  if (p == 1) {
+    left = r.HandX - 5 * x * k;
+    top = r.HandY + (w / 2) * k + (gap ? 10 * y : 0);
+    back = StandingBack(1);
+  } else if (p == 2) {
+    left = r.HandX - w * k - (gap ? 10 * x : 0);
+    top = r.HandY;
+    back = StandingBack(2);
+  } else {
+    left = r.HandX - 5 * x * (k + 1);
+    top = r.HandY - (w / 2) * (k + 1) - (gap ? 10 * y : 0);
+    back = StandingBack(3);
+  }
+  rt::Image& img = Tile(c, image);
+  img.Move(left, top, w, h);
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(back));
+  if (p == 1) img.ZOrder(0);
+  if (p == 3) img.ZOrder(1);
+}
+
+void DealToOther(Client& c, int p, std::uint8_t count) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  int k0 = r.HandStart + r.HandCount;
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + count);
+  bool fromFront = count != 1 || t.DrawFromFront != 0;
+  int tiles = fromFront ? count : 1;
+  for (int n = 0; n < tiles; ++n) {
+    int k = k0 + n;
+    int image = 0;
+    bool gap = false;
+    if (fromFront) {
+      image = t.WallFront;
+      AdvanceWallFront(c);
+      gap = count == 1 && (t.DealState > 0 || r.HandCount == 14);
+    } else {
+      image = t.WallBack;
+      AdvanceWallBack(c);
+      gap = true;
+    }
+    PlaceOtherTile(c, p, k, image, gap);
+    r.Slots.at(k).Image = static_cast<std::int16_t>(image);
+    r.Slots.at(k).State = slot::InHand;
+  }
+}
+
+void ShowOwnTile(Client& c, int k, int image, std::int16_t code, double extraLeft) {
+  const TableState& t = c.table;
+  const PlayerRecord& r = t.Players[0];
+  double w = t.SideTileWidth[0], h = t.SideTileHeight[0];
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(PictureIndexOf(4, code)));
+  Tile(c, image).Move(r.HandX + w * k + extraLeft, r.HandY, w, h);
+}
+
+void DealRoundToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[0];
+  int k0 = r.HandStart + r.HandCount;
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + 4);
+  for (int n = 0; n < 4; ++n) {
+    int k = k0 + n;
+    auto code = static_cast<std::int16_t>(tiles[n] & 0xFF);
+    HandSlot& s = r.Slots.at(k);
+    s = {slot::InHand, code, t.WallFront};
+    ShowOwnTile(c, k, t.WallFront, code, 0);
+    AdvanceWallFront(c);
+  }
+}
+
+void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[0];
+  int k = r.HandStart + r.HandCount;
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + 1);
+  double w = t.SideTileWidth[0];
+  if (t.DealState > 0) {
+    for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i) {
+      rt::Image& img = Tile(c, r.Slots.at(i).Image);
+      img.Move(r.HandX + w * i, r.HandY);
+    }
+    if (t.DrawFromFront == 0) SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
+  }
+  auto code = static_cast<std::int16_t>(tiles[3] & 0xFF);
+  HandSlot& s = r.Slots.at(k);
+  s.Tile = code;
+  s.State = slot::InHand;
+  if (t.DrawFromFront != 0) {
+    s.Image = t.WallFront;
+    ShowOwnTile(c, k, t.WallFront, code, t.DealState > 0 ? w / 2 : 0);
+    AdvanceWallFront(c);
+  } else {
+    s.Image = t.WallBack;
+    ShowOwnTile(c, k, t.WallBack, code, w / 2);
+    AdvanceWallBack(c);
+  }
+  bool complete = (t.DealState < 0 && r.HandCount == 14) || (r.IsDealer == 0 && r.HandCount == 13);
+  if (!complete) return;
+  for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i)
+    ShowTile(c, r.Slots.at(i).Image, static_cast<std::int16_t>(StandingBack(0)));
+  SleepSeconds(c, 1.0f);
+  SortHand(c, 0, r.HandCount);
+}
+
+}  // namespace
+
+void AdvanceWallBack(Client& c) {
+  TableState& t = c.table;
+  int step = t.WallBack % 2 == 0 ? 1 : 133;
+  t.WallBack = static_cast<std::int16_t>((t.WallBack + step) % kWallSize);
+  if (t.WallBack == t.IndicatorPos) {
+    t.BackReachedIndicator = -1;
+    t.WallBack = static_cast<std::int16_t>(t.IndicatorPos + 1);
+    RedrawIndicator(c, t.IndicatorPos);
+  } else if (t.BackReachedIndicator != 0) {
+    RedrawIndicator(c, t.IndicatorPos);
+  }
+}
+
+void DealTiles(Client& c, std::uint8_t seat, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
+  TableState& t = c.table;
+  LayCentreTile(c, seat, count);
+  t.CentreTakenByKong = 0;
+  int p = RelativeSeat(c, seat);
+  SetHandSizes(c);
+  if (p != 0) {
+    DealToOther(c, p, count);
+  } else if (count != 1) {
+    DealRoundToOwn(c, tiles);
+  } else {
+    DrawToOwn(c, tiles);
+  }
+  if (count == 1 && ++t.SingleDraws == 5) t.DealState = 1;
+  t.DrawFromFront = -1;
+}

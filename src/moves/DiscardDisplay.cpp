@@ -1,0 +1,60 @@
+#include "moves/DiscardDisplay.h"
+
+#include "app/Client.h"
+#include "moves/MoveHelpers.h"
+#include "table/PictureTables.h"
+#include "table/TileModel.h"
+#include "window/Sound.h"
+
+namespace {
+
+constexpr std::array<int, 4> kCentreWidths{36, 48, 30, 48};
+constexpr std::array<int, 4> kCentreHeights{50, 35, 36, 35};
+
+// The 铲 bubble of another seat, hidden again by the main tick after 40 ticks.
+void ShowChanBubble(Client& c, int p) {
+  c.link.ChallengeAnswered[p] = -1;
+  c.link.ChallengeBubbleTicks[p] = 40;
+  rt::Image& bubble = c.main().Speak(p + 2);
+  LoadGifPicture(c, PictureId(c.table.pics.BubblePictureIds[p + 8]), "GIF", bubble);
+  bubble.Visible = true;
+  bubble.ZOrder(0);
+}
+
+void SpeakDiscard(Client& c, int p, std::int16_t tile) {
+  if (c.win.SoundOn == 0) return;
+  std::string clip;
+  if (c.link.ChanPending != 0) {
+    c.link.ChanPending = 0;
+    clip = "37.wav";
+    if (p != 0) ShowChanBubble(c, p);
+  } else {
+    int u = (tile / 16) % 16;
+    int d = u == 4 ? 8 : u == 8 ? 4 : u;
+    clip = std::to_string(d) + std::to_string(tile % 16) + ".wav";
+  }
+  PlaySound(c, VoiceFile(c, p, clip), 0);
+}
+
+}  // namespace
+
+void ShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
+  TableState& t = c.table;
+  t.LastDiscardTile = tile;
+  int p = (FlagToIndex(t.Players[0].SeatBit) + 4 - FlagToIndex(seat)) % 4;
+  SpeakDiscard(c, p, tile);
+  t.LastDiscardSeat = static_cast<std::uint8_t>(p);
+  if (p == 0) return;
+  std::int16_t w = ScaledX(c, kCentreWidths[p]);
+  std::int16_t h = ScaledY(c, kCentreHeights[p]);
+  t.SideTileWidth[p] = w;
+  t.SideTileHeight[p] = h;
+  PlayerRecord& r = t.Players[p];
+  int k = r.HandStart + r.HandCount - 1;
+  t.LastDiscardImage = r.Slots.at(k).Image;
+  ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
+  rt::Image& img = Tile(c, t.LastDiscardImage);
+  img.Move((c.main().tableWidth() - img.Width) / 2, (c.main().tableHeight() - img.Height) / 2, w, h);
+  img.ZOrder(p == 3 ? 1 : 0);
+  r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
+}

@@ -1,0 +1,191 @@
+#include "moves/OtherMelds.h"
+
+#include "app/Client.h"
+#include "moves/MoveHelpers.h"
+#include "moves/OwnMelds.h"
+#include "table/PictureTables.h"
+#include "table/TileModel.h"
+
+namespace {
+
+// Place of meld slot k of seat p (1..3).
+void SlotPlace(const Client& c, int p, int k, double& left, double& top) {
+  const PlayerRecord& r = c.table.Players[p];
+  double x = c.win.ScaleX, y = c.win.ScaleY;
+  double w = c.table.SideTileWidth[p], h = c.table.SideTileHeight[p];
+  if (p == 1) {
+    left = r.HandX - 5 * x * k;
+    top = r.HandY + k * (h - 17 * y);
+  } else if (p == 2) {
+    left = r.HandX - k * w;
+    top = r.HandY;
+  } else {
+    left = r.HandX - 5 * x * k - 10 * x;
+    top = r.HandY - k * (h - 17 * y);
+  }
+}
+
+void StackAsColumn(rt::Image& img, int p) {
+  if (p == 1) img.ZOrder(0);
+  if (p == 3) img.ZOrder(1);
+}
+
+// Moves the image of slot k to its meld place at the meld size and stacks it by the seat's
+// column. A slot without an image (a meld no claim filled, after a reconnection) is skipped.
+rt::Image* LayMeldSlot(Client& c, int p, int k) {
+  std::int16_t image = c.table.Players[p].Slots.at(k).Image;
+  if (image < 0) return nullptr;
+  double left = 0, top = 0;
+  SlotPlace(c, p, k, left, top);
+  rt::Image& img = Tile(c, image);
+  img.Move(left, top, c.table.SideTileWidth[p], c.table.SideTileHeight[p]);
+  StackAsColumn(img, p);
+  return &img;
+}
+
+void ShowFace(Client& c, int p, std::int16_t image, std::int16_t tile) {
+  if (image < 0) return;
+  ShowTile(c, image, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
+}
+
+// After a chow or pong the seat must discard: its last hand tile stands apart like a drawn one.
+void SetLastTileApart(Client& c, int p) {
+  const PlayerRecord& r = c.table.Players[p];
+  int l = r.HandStart + r.HandCount - 1;
+  if (l - 1 < 0 || r.Slots.at(l).Image < 0) return;
+  double x = c.win.ScaleX, w = c.table.SideTileWidth[p];
+  rt::Image& last = Tile(c, r.Slots.at(l).Image);
+  if (p == 2) {
+    last.Left = r.HandX - (l + 1.3) * w;
+    return;
+  }
+  if (r.Slots.at(l - 1).Image < 0) return;
+  const rt::Image& before = Tile(c, r.Slots.at(l - 1).Image);
+  last.Left = before.Left - 5 * x;
+  last.Top = before.Top + (p == 1 ? 0.65 * w : -0.65 * w);
+}
+
+}  // namespace
+
+bool IsDragonSet(const ClaimTiles& tiles) {
+  return (tiles[0] & 15) != (tiles[1] & 15) && (tiles[0] & 15) >= 5;
+}
+
+void LayOtherChowPong(Client& c, int p, int e, const ClaimTiles& tiles) {
+  for (int i = 2; i >= 0; --i) {
+    int k = e - i;
+    ShowFace(c, p, c.table.Players[p].Slots.at(k).Image, tiles[2 - i]);
+    LayMeldSlot(c, p, k);
+  }
+  SetLastTileApart(c, p);
+}
+
+void SizeKongImages(Client& c, int p, int e) {
+  for (int k = e - 2; k <= e; ++k) {
+    std::int16_t image = c.table.Players[p].Slots.at(k).Image;
+    if (image < 0) continue;
+    rt::Image& img = Tile(c, image);
+    img.Width = c.table.SideTileWidth[p];
+    img.Height = c.table.SideTileHeight[p];
+  }
+}
+
+void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& tiles) {
+  const PlayerRecord& r = c.table.Players[p];
+  if (kind == 32 && IsDragonSet(tiles)) {
+    for (int i = 2; i >= 0; --i) {
+      int k = e - i;
+      LayMeldSlot(c, p, k);
+      ShowFace(c, p, r.Slots.at(k).Image, tiles[2 - i]);
+    }
+    return;
+  }
+  double w = c.table.SideTileWidth[p], h = c.table.SideTileHeight[p], y = c.win.ScaleY;
+  std::int16_t fourth = c.table.LastDiscardImage;
+  for (int i = 2; i >= 0; --i) {
+    int k = e - i;
+    LayMeldSlot(c, p, k);
+    std::int16_t image = r.Slots.at(k).Image;
+    if (kind == 32) {
+      if (image >= 0) ShowTile(c, image, static_cast<std::int16_t>(LyingBack(p)));
+    } else {
+      ShowFace(c, p, image, tiles[2 - i]);
+    }
+  }
+  if (fourth < 0) return;
+  rt::Image& f = Tile(c, fourth);
+  f.Width = w;
+  f.Height = h;
+  if (p == 2) {
+    f.Move(r.HandX - (e - 1) * w, r.HandY - 18 * y);
+  } else if (r.Slots.at(e - 1).Image >= 0) {
+    const rt::Image& middle = Tile(c, r.Slots.at(e - 1).Image);
+    f.Move(middle.Left, middle.Top - 18 * y);
+    f.ZOrder(0);
+  }
+  ShowFace(c, p, fourth, tiles[2]);
+}
+
+void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  std::int16_t a = r.Slots.at(e - 2).Image;
+  if (a >= 0) {
+    rt::Image& img = Tile(c, a);
+    img.ZOrder(0);
+    img.Width = t.SideTileWidth[p];
+    img.Height = t.SideTileHeight[p];
+  }
+  if (p == 0) {
+    TakeAddedKongTile(c, t.KongChoices[0]);
+    r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
+  }
+  int j = -1;
+  for (int i = p == 0 ? 1 : 2; i <= e - 3; ++i) {
+    if (r.Slots.at(i).Tile == tiles[2] && r.Slots.at(i).State == slot::Pong) {
+      j = i;
+      break;
+    }
+  }
+  if (j >= 0 && r.Slots.at(j + 1).Tile == tiles[2] && r.Slots.at(j + 1).State == slot::Pong) ++j;
+  if (j >= 0 && a >= 0) {
+    double x = c.win.ScaleX, y = c.win.ScaleY, w = t.SideTileWidth[p], h = t.SideTileHeight[p];
+    rt::Image& img = Tile(c, a);
+    double left = 0, top = 0;
+    if (p == 0 || p == 3) {
+      std::int16_t under = r.Slots.at(j).Image;
+      left = under >= 0 ? Tile(c, under).Left : img.Left;
+    }
+    switch (p) {
+      case 0: top = r.HandY - 18 * y; break;
+      case 1:
+        left = r.HandX - 5 * x * j;
+        top = r.HandY + j * (h - 17 * y) - 17 * y;
+        break;
+      case 2:
+        left = r.HandX - j * w;
+        top = r.HandY - 18 * y;
+        break;
+      default: top = r.HandY - j * (h - 17 * y) - 17 * y; break;
+    }
+    img.Move(left, top);
+    ShowFace(c, p, a, tiles[2]);
+  }
+  if (p != 0 && a >= 0) Tile(c, a).Visible = true;
+}
+
+void FinalStackingPass(Client& c, int p, std::int16_t kind) {
+  TableState& t = c.table;
+  if (p != 1 && p != 3) return;
+  const PlayerRecord& r = t.Players[p];
+  for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
+    std::int16_t image = r.Slots.at(i).Image;
+    if (image >= 0) Tile(c, image).ZOrder(p == 1 ? 0 : 1);
+  }
+  if (p != 1 || kind != 64) return;
+  if (r.Slots[1].Image >= 0) Tile(c, r.Slots[1].Image).ZOrder(1);
+  for (int i = 1; i <= r.SpecialAsideCount - 1 && 4 + i < 8; ++i) Tile(c, t.PutAsideImages[1][4 + i]).ZOrder(0);
+  if (r.Slots[0].Image < 0) return;
+  for (int i = 0; i < r.RedAsideCount && i < 4; ++i) Tile(c, t.PutAsideImages[1][i]).ZOrder(1);
+  for (int i = r.SpecialAsideCount; i < r.RedAsideCount && i < 4; ++i) Tile(c, t.PutAsideImages[1][i]).ZOrder(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The melds of the other seats laid open beside their hands, and the layout steps every
+// confirmed claim takes: the kong image size, the added tile on its pong, the stacking pass.
+#include <array>
+#include <cstdint>
+
+struct Client;
+
+using ClaimTiles = std::array<std::int16_t, 3>;
+
+// e is the seat's MeldEnd before the claim moves it on: the meld fills slots e - 2 .. e.
+void LayOtherChowPong(Client& c, int p, int e, const ClaimTiles& tiles);
+void SizeKongImages(Client& c, int p, int e);
+void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& tiles);
+void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles);
+void FinalStackingPass(Client& c, int p, std::int16_t kind);
+// Whether a kind-32 claim is the three-dragons set (different ranks, the first a dragon).
+bool IsDragonSet(const ClaimTiles& tiles);

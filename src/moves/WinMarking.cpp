@@ -1,0 +1,24 @@
+#include "moves/WinMarking.h"
+
+#include "app/Client.h"
+#include "moves/MoveHelpers.h"
+#include "table/PictureTables.h"
+#include "table/TileModel.h"
+
+void MarkWin(Client& c, int p) {
+  TableState& t = c.table;
+  if (t.WinnerSeat >= 0) return;
+  ScoreForm& score = c.Score();
+  for (int i = 0; i < 4; ++i) score.ID(i).ForeColor = rt::rgb(0, 255, 0);
+  t.WinnerSeat = static_cast<std::int16_t>(p);
+  score.ID(p).ForeColor = rt::rgb(255, 0, 0);
+  if (p != 0) return;
+  t.SideTileWidth[0] = ScaledX(c, 48);
+  t.SideTileHeight[0] = ScaledY(c, 78);
+  const PlayerRecord& r = t.Players[0];
+  if ((r.HandCount - 2) % 3 == 0 || t.LastDiscardImage < 0) return;
+  std::int16_t last = r.Slots.at(r.HandStart + r.HandCount - 1).Image;
+  double left = last >= 0 ? Tile(c, last).Left : r.HandX;
+  Tile(c, t.LastDiscardImage).Move(left + t.SideTileWidth[0], r.HandY, t.SideTileWidth[0], t.SideTileHeight[0]);
+  ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(0, t.LastDiscardTile)));
+}

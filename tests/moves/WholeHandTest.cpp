@@ -1,0 +1,491 @@
+// Whole hands driven through the tile moves, with the table invariant after every step.
+#include <gtest/gtest.h>
+
+#include "MovesFixture.h"
+#include "moves/ClaimSenders.h"
+#include "moves/Choosers.h"
+#include "table/HandSort.h"
+#include "table/TileModel.h"
+#include "window/ChoiceClicks.h"
+
+namespace movestest {
+namespace {
+
+using Bytes = std::array<std::uint8_t, 8>;
+
+// Checks the invariant after a step; `must` is the seat that must discard next.
+#define STEP(must) ASSERT_EQ(h.invariant(must), "") << "after line " << __LINE__
+
+int effects(Table& h) { return static_cast<int>(h.sound().effectPaths().size()); }
+
+// The own seat deals (and is the dealer) and claims a chow through the chooser, a pong, an
+// exposed kong and an added kong, then wins on a discard; the other seats pong, chow, make an
+// exposed and a concealed kong.
+TEST(WholeHand, OwnMeldsAndWinOnADiscard) {
+  Table h;
+  Client& c = h.c;
+  h.startHand(0, 40);
+  STEP(-2);
+
+  // The deal: the own hand lies face down for a second when its fourteenth tile arrives.
+  std::vector<int> facesAtSleep;
+  h.loop().beforeSleep = [&] {
+    facesAtSleep.clear();
+    const PlayerRecord& r = h.seat(0);
+    for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) facesAtSleep.push_back(h.pictureOf(r.Slots[i].Image));
+  };
+  std::int64_t before = h.loop().nowMicros();
+  h.deal({0x82, 0x83, 0x85, 0x45, 0x45, 0x27, 0x27, 0x27, 0x11, 0x11, 0x13, 0x16, 0x17, 0x89});
+  h.loop().beforeSleep = nullptr;
+  EXPECT_EQ(h.loop().nowMicros() - before, 1000000);  // the one second face down, no row pause
+  EXPECT_EQ(facesAtSleep, std::vector<int>(14, 208));  // standing backs of the own view
+  EXPECT_EQ(c.table.DealState, 1);
+  EXPECT_EQ(h.ownTiles(), (std::vector<std::int16_t>{0x82, 0x83, 0x85, 0x89, 0x45, 0x45, 0x27, 0x27, 0x27, 0x11,
+                                                     0x11, 0x13, 0x16, 0x17}));
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(h.seat(p).HandCount, 13);
+  STEP(0);
+  h.revealWild(3, 4, 0x49, 0x48);
+  EXPECT_EQ(c.table.IndicatorPos, 26);
+  STEP(0);
+
+  h.discardOwn(0x89);
+  STEP(-1);
+  before = h.loop().nowMicros();
+  h.draw(3, 0x81);  // the seat after the own lays the own discard into the own row
+  EXPECT_EQ(h.loop().nowMicros() - before, 400000);
+  EXPECT_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Left, 358);
+  EXPECT_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Top, 438);
+  EXPECT_EQ(c.table.BlinkCount, 3);
+  STEP(3);
+  h.discardOther(3, 0x84);
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(3, "44.wav"));
+  STEP(-1);
+
+  // Chow through the chooser: two candidates, (2, 3) and (3, 5) of dots, in two rows.
+  h.prompt();
+  h.pressClaim();
+  ChooseChow(c, c.table.LastDiscardTile);
+  c.win.ClaimState = 1;
+  EXPECT_TRUE(h.sent().empty());
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.m.Chi(i).Visible) << i;
+  EXPECT_FALSE(h.m.Chi(4).Visible);
+  EXPECT_EQ(h.m.Chi(2).picture().id(), 201 + 144 + 27 + 2);  // the 3 of dots
+  EXPECT_DOUBLE_EQ(h.m.Chi(2).Top, 461 - 0.8 * 62.4);
+  EXPECT_DOUBLE_EQ(h.m.Chi(3).Left, 408 + 38.4);
+  EXPECT_EQ(c.link.CountdownSeconds, 4);
+  EXPECT_TRUE(h.m.Number.Visible);
+  ChowChoiceClick(c, 3);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cmd, 7);
+  EXPECT_EQ(sent[0].seat, h.bit(0));
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x04, 0x20, 0x83, 0x20, 0x85, 0x20, 0x84}));
+  EXPECT_FALSE(h.m.Chi(0).Visible);
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+  EXPECT_EQ(h.seat(0).HandCount, 13);  // nothing of the hand changes before the confirmation
+  STEP(-1);
+
+  int effectsBefore = effects(h);
+  h.confirm(4, 0, {0x83, 0x84, 0x85});
+  EXPECT_EQ(effects(h), effectsBefore);  // the own claim shows and plays nothing
+  EXPECT_FALSE(h.m.Speak(0).Visible || h.m.Speak(1).Visible || h.m.Speak(2).Visible);
+  const PlayerRecord& own = h.seat(0);
+  EXPECT_EQ(own.HandCount, 11);
+  EXPECT_EQ(own.HandStart, 7);
+  EXPECT_EQ(own.MeldEnd, 6);
+  for (int k = 1; k <= 3; ++k) {
+    const rt::Image& img = h.m.MJ_Image(own.Slots[k].Image);
+    EXPECT_DOUBLE_EQ(img.Left, 19 + (k + 1) * 43) << k;
+    EXPECT_EQ(img.Width, 45);
+    EXPECT_EQ(h.pictureOf(own.Slots[k].Image), 201 + 27 + 1 + k) << k;  // 3, 4, 5 of dots
+  }
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount; ++i)
+    EXPECT_DOUBLE_EQ(h.m.MJ_Image(own.Slots[i].Image).Left, 19 + 48 * i) << i;
+  STEP(0);
+
+  h.discardOwn(0x13);
+  STEP(-1);
+  h.draw(3);
+  EXPECT_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Left, 394);
+  STEP(3);
+  h.discardOther(3, 0x45);
+  STEP(-1);
+  h.prompt();
+  h.pressClaim();
+  SendPong(c, c.table.LastDiscardTile);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x08, 0x20, 0x45, 0x20, 0x45, 0x20, 0x45}));
+  STEP(-1);
+  h.confirm(8, 0, {0x45, 0x45, 0x45});
+  EXPECT_EQ(own.HandCount, 8);
+  STEP(0);
+
+  h.discardOwn(0x16);
+  STEP(-1);
+  h.draw(3);
+  STEP(3);
+  h.discardOther(3, 0x27);
+  STEP(-1);
+
+  // Exposed kong: the only candidate goes out at once with the kong voice.
+  h.prompt(0x10);
+  h.pressClaim();
+  ChooseKong(c);
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(0, "03.wav"));
+  EXPECT_FALSE(h.m.Operation(2).Visible);
+  EXPECT_FALSE(h.m.Gang(0).Visible);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x10, 0x20, 0x27, 0x20, 0x27, 0x20, 0x27}));
+  STEP(-1);
+  std::int16_t claimed = c.table.LastDiscardImage;
+  h.confirm(16, 0, {0x27, 0x27, 0x27});
+  EXPECT_EQ(c.table.KongCount, 1);
+  EXPECT_EQ(c.table.KongTable[0][0], 1);
+  EXPECT_EQ(c.table.KongTable[0][1], 7);
+  EXPECT_EQ(c.table.KongTable[0][2], 2);
+  EXPECT_EQ(c.table.DrawFromFront, 0);
+  EXPECT_NE(c.table.CentreTakenByKong, 0);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(claimed).Left, 19 + 9 * 43);  // on the middle tile (slot 8), raised
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(claimed).Top, 546);
+  EXPECT_EQ(own.HandCount, 4);
+  STEP(-1);
+
+  // The replacement draw from the wall back: no row step, no pause, half a tile apart.
+  before = h.loop().nowMicros();
+  h.draw(0, 0x45);
+  EXPECT_EQ(h.loop().nowMicros(), before);
+  EXPECT_EQ(own.Slots[17].Image, 38);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(38).Left, 19 + 48 * 17 + 24);
+  EXPECT_EQ(c.table.WallBack, 39);
+  EXPECT_EQ(c.table.DrawFromFront, -1);
+  STEP(0);
+
+  // Added kong on the pong of 0x45: the second kong of the hand shifts the wall tail.
+  double tailLeft = h.m.MJ_Image(25).Left;
+  h.prompt(0x40);
+  h.pressClaim();
+  ChooseKong(c);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x20, 0x45}));
+  STEP(0);
+  h.confirm(64, 0, {0x45, 0x45, 0x45});
+  EXPECT_EQ(c.table.KongCount, 2);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(25).Left, tailLeft - 72);
+  EXPECT_EQ(c.table.WallTailPos, 23);
+  EXPECT_EQ(c.table.LastDiscardTile, 0x45);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Left, 19 + 6 * 43);  // over the pong's middle
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Top, 546);
+  EXPECT_EQ(own.HandCount, 4);
+  STEP(-1);
+  h.draw(0, 0x17);
+  EXPECT_EQ(c.table.WallBack, 36);
+  STEP(0);
+  h.discardOwn(0x82);
+  STEP(-1);
+  h.draw(3);
+  STEP(3);
+  h.discardOther(3, 0x85);
+  STEP(-1);
+
+  // Another seat's pong: the bubble at the top avatar with 碰, the voice over the discard sound.
+  h.sound().events.clear();
+  h.confirm(8, 2, {0x85, 0x85, 0x85});
+  EXPECT_TRUE(h.m.Speak(1).Visible);
+  EXPECT_DOUBLE_EQ(h.m.Speak(1).Left, 346);
+  EXPECT_DOUBLE_EQ(h.m.Speak(1).Top, 129.6);
+  EXPECT_TRUE(h.m.Words.Visible);
+  EXPECT_EQ(h.m.Words.picture().id(), 184);
+  EXPECT_EQ(h.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav", h.voice(2, "02.wav")}));
+  EXPECT_NE(c.table.BubbleShown, 0);
+  EXPECT_EQ(c.moves.BubbleSpeakIndex, 1);
+  EXPECT_EQ(h.seat(2).HandCount, 11);
+  EXPECT_EQ(h.seat(2).HandStart, 7);
+  EXPECT_EQ(h.seat(2).MeldEnd, 7);
+  STEP(2);
+  h.discardOther(2, 0x86);
+  STEP(-1);
+  h.confirm(4, 1, {0x86, 0x87, 0x88});
+  EXPECT_TRUE(h.m.Speak(0).Visible);
+  EXPECT_FALSE(h.m.Speak(1).Visible);
+  EXPECT_TRUE(h.m.Words.picture().empty());  // a chow shows no word, not the pong's
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(1, "01.wav"));
+  STEP(1);
+  h.discardOther(1, 0x44);
+  STEP(-1);
+  h.confirm(16, 3, {0x44, 0x44, 0x44});
+  EXPECT_EQ(c.table.KongCount, 3);
+  EXPECT_EQ(c.table.WallTailPos, 23);  // an odd kong moves nothing
+  STEP(-1);
+  h.draw(3);
+  EXPECT_EQ(c.table.WallBack, 37);
+  STEP(3);
+  h.discardOther(3, 0x29);
+  STEP(-1);
+  h.draw(2);
+  EXPECT_EQ(c.table.Seat3RiverCount, 1);
+  STEP(2);
+  h.confirm(32, 2, {0x42, 0x42, 0x42});
+  EXPECT_EQ(h.m.Words.picture().id(), 186);
+  EXPECT_EQ(h.seat(2).HandCount, 7);
+  EXPECT_EQ(c.table.KongCount, 4);
+  EXPECT_EQ(c.table.WallTailPos, 21);
+  EXPECT_EQ(h.pictureOf(c.table.LastDiscardImage), 201 + 72 + 18 + 1);  // the face on the backs
+  STEP(-1);
+  h.draw(2);
+  STEP(2);
+  h.discardOther(2, 0x11);
+  STEP(-1);
+
+  // The own win on that discard: the answer, the labels, the tile beside the hand.
+  h.prompt();
+  SendWin(c);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x80, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+  std::int16_t winning = c.table.LastDiscardImage;
+  h.confirm(128, 0, {0, 0, 0});
+  EXPECT_EQ(c.table.WinnerSeat, 0);
+  EXPECT_EQ(c.Score().ID(0).ForeColor, rt::rgb(255, 0, 0));
+  EXPECT_EQ(c.Score().ID(2).ForeColor, rt::rgb(0, 255, 0));
+  const rt::Image& last = h.m.MJ_Image(own.Slots[own.HandStart + own.HandCount - 1].Image);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(winning).Left, last.Left + 48);
+  EXPECT_EQ(h.m.MJ_Image(winning).Width, 48);
+  EXPECT_EQ(h.pictureOf(winning), 201);  // East face up in the own view
+  STEP(-2);
+
+  // The reveal: packets of up to four tiles, seat by seat interleaved; the layout waits for the
+  // last one.
+  h.reveal(1, {0x21, 0x22, 0x23, 0x24});
+  h.reveal(2, {0x81, 0x82, 0x83, 0x84});
+  h.reveal(3, {0x41, 0x42, 0x43, 0x44});
+  h.reveal(1, {0x25, 0x26, 0x27, 0x28});
+  h.reveal(3, {0x45, 0x46, 0x47, 0x48});
+  h.reveal(2, {0, 0x81, 0x82, 0x83});
+  EXPECT_EQ(h.pictureOf(own.Slots[own.HandStart].Image), 201 + 144);  // still standing, not yet shown
+  h.reveal(1, {0, 0, 0x29, 0x29});
+  STEP(-2);
+  EXPECT_NE(h.seat(3).HandCount, 0);
+  h.reveal(3, {0, 0, 0x49, 0x49});
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(h.seat(p).HandCount, 0);
+  EXPECT_EQ(h.m.MJ_Image(h.seat(1).Slots[h.seat(1).HandStart].Image).Width, 45);
+  EXPECT_EQ(h.m.MJ_Image(h.seat(2).Slots[h.seat(2).HandStart].Image).Height, 39);
+  // The left seat's tiles sorted: bamboo 1..9 then the second 9, in the left seat's view.
+  EXPECT_EQ(h.seat(1).Slots[h.seat(1).HandStart].Tile, 0x21);
+  EXPECT_EQ(h.pictureOf(h.seat(1).Slots[h.seat(1).HandStart].Image), 201 + 36 + 9);
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount; ++i)
+    EXPECT_EQ(h.pictureOf(own.Slots[i].Image), 201 + PictureIndexOf(0, own.Slots[i].Tile)) << i;
+  STEP(-2);
+}
+
+
+// The own dealer declares a concealed kong, the four-winds set and the three-dragons set
+// through the kong chooser; the other seats make the four-winds set, the three-dragons set and
+// an added kong, the back draws reach the indicator, and the left seat wins on the own discard.
+TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
+  Table h;
+  Client& c = h.c;
+  h.startHand(0, 100);
+  h.deal({0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x81, 0x82, 0x88});
+  STEP(0);
+  h.revealWild(2, 2, 0x49, 0x48);
+  EXPECT_EQ(c.table.IndicatorPos, 92);
+  STEP(0);
+  const PlayerRecord& own = h.seat(0);
+
+  // Three candidates: the concealed kong, the four winds, the three dragons, in one column.
+  h.prompt(0x20);
+  h.pressClaim();
+  SortHand(c, 0, own.HandCount);
+  ChooseKong(c);
+  c.win.ClaimState = 1;
+  EXPECT_TRUE(h.sent().empty());
+  EXPECT_EQ(h.m.Gang(0).picture().id(), 201 + 144 + 9 + 5);
+  EXPECT_EQ(h.m.Gang(1).picture().id(), 445);
+  EXPECT_EQ(h.m.Gang(2).picture().id(), 446);
+  EXPECT_FALSE(h.m.Gang(3).Visible);
+  EXPECT_DOUBLE_EQ(h.m.Gang(2).Left, 508);
+  EXPECT_DOUBLE_EQ(h.m.Gang(2).Top, 461 - 2 * 0.8 * 62.4);
+  EXPECT_EQ(c.table.WindKongChoice, 1);
+  EXPECT_EQ(c.table.DragonKongChoice, 2);
+  EXPECT_EQ(c.link.CountdownSeconds, 4);
+  KongChoiceClick(c, 0);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x20, 0x20, 0x26, 0x20, 0x26, 0x20, 0x26}));
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(0, "03.wav"));
+  EXPECT_FALSE(h.m.Gang(0).Visible);
+  STEP(0);
+  h.confirm(32, 0, {0x26, 0x26, 0x26});
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(h.pictureOf(own.Slots[k].Image), 201 + 8) << k;  // backs
+  EXPECT_EQ(h.pictureOf(c.table.LastDiscardImage), 201 + 9 + 5);  // the face on top
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Top, 546);
+  EXPECT_EQ(c.table.KongTable[0][18], 1);
+  EXPECT_EQ(c.table.KongTable[0][20], 2);
+  EXPECT_EQ(own.HandCount, 10);
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount; ++i)
+    EXPECT_DOUBLE_EQ(h.m.MJ_Image(own.Slots[i].Image).Left, 19 + 48 * i) << i;
+  STEP(-1);
+  h.draw(0, 0x83);
+  STEP(0);
+
+  // Two candidates left: the winds first.
+  h.prompt(0x20);
+  h.pressClaim();
+  SortHand(c, 0, own.HandCount);
+  ChooseKong(c);
+  c.win.ClaimState = 1;
+  EXPECT_EQ(c.table.WindKongChoice, 0);
+  EXPECT_EQ(c.table.DragonKongChoice, 1);
+  KongChoiceClick(c, 0);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x20, 0x20, 0x11, 0x20, 0x12, 0x20, 0x13}));
+  EXPECT_EQ(c.table.SpecialKongDeclared, 1);
+  STEP(0);
+  h.confirm(32, 0, {0x11, 0x12, 0x13});
+  EXPECT_EQ(own.HandCount, 7);
+  EXPECT_EQ(c.table.KongCount, 2);
+  EXPECT_EQ(c.table.WallTailPos, 89);
+  EXPECT_EQ(c.table.WindKongChoice, -1);
+  STEP(-1);
+  h.draw(0, 0x15);  // listed as drawn after the set
+  EXPECT_EQ(c.link.SpecialKongDraws[0], 1);
+  STEP(0);
+
+  // The dragons: the drawn Red is passed over once; the hand's own Red makes the set, which is
+  // sent at once as the only candidate.
+  h.prompt(0x20);
+  h.pressClaim();
+  SortHand(c, 0, own.HandCount);
+  ChooseKong(c);
+  EXPECT_EQ(c.table.DragonKongChoice, 0);
+  EXPECT_EQ(own.Slots[c.moves.DragonKongSlots[0]].Tile, 0x15);
+  EXPECT_EQ(own.Slots[c.moves.DragonKongSlots[0] - 1].Tile, 0x15);  // the second of the two
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (Bytes{0x00, 0x20, 0x20, 0x15, 0x20, 0x16, 0x20, 0x17}));
+  h.confirm(32, 0, {0x15, 0x16, 0x17});
+  EXPECT_EQ(own.HandCount, 5);  // the set takes three: the own seat discards, no replacement
+  EXPECT_EQ(c.table.CentreTakenByKong, 0);
+  EXPECT_EQ(c.table.KongTable[0][18], 3);
+  EXPECT_EQ(c.table.KongTable[0][22], 9);
+  EXPECT_EQ(c.table.KongTable[0][24], 10);
+  // Red, Green, White from left to right across the meld places of slots 7..9.
+  for (int k = 7; k <= 9; ++k) {
+    int shown = 0;
+    for (int s = 7; s <= 9; ++s)
+      if (h.m.MJ_Image(own.Slots[s].Image).Left == 19 + (k + 1) * 43) shown = h.pictureOf(own.Slots[s].Image);
+    EXPECT_EQ(shown, 201 + 4 + (k - 7)) << k;
+  }
+  STEP(0);
+  h.discardOwn(0x15);
+  STEP(-1);
+  h.draw(3);  // the set left the next draw at the wall back
+  EXPECT_EQ(c.table.WallBack, 97);
+  STEP(3);
+  h.discardOther(3, 0x81);
+  STEP(-1);
+  h.confirm(8, 1, {0x81, 0x81, 0x81});
+  STEP(1);
+  h.discardOther(1, 0x82);
+  STEP(-1);
+  h.draw(0, 0x84);
+  EXPECT_EQ(h.m.MJ_Image(c.table.LastDiscardImage).Left, 287);  // the left seat's first row place
+  STEP(0);
+  h.discardOwn(0x88);
+  STEP(-1);
+  h.draw(3);
+  STEP(3);
+  h.confirm(32, 3, {0x11, 0x12, 0x13});
+  EXPECT_EQ(h.m.Words.picture().id(), 447);
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(3, "03.wav"));
+  EXPECT_EQ(h.seat(3).HandCount, 10);
+  EXPECT_EQ(c.table.KongCount, 4);
+  EXPECT_EQ(c.table.KongTable[3][20], 9);
+  STEP(-1);
+  h.draw(3);
+  STEP(3);
+  h.discardOther(3, 0x83);
+  STEP(-1);
+  h.draw(2);
+  STEP(2);
+  int effectsBefore = effects(h);
+  h.confirm(32, 2, {0x15, 0x16, 0x17});
+  EXPECT_EQ(effects(h), effectsBefore + 2);
+  EXPECT_EQ(h.seat(2).HandCount, 11);
+  EXPECT_EQ(c.table.CentreTakenByKong, 0);
+  for (int k = 2; k <= 4; ++k) EXPECT_EQ(h.pictureOf(h.seat(2).Slots[k].Image), 201 + 72 + 4 + (k - 2)) << k;
+  STEP(2);
+  h.discardOther(2, 0x84);
+  STEP(-1);
+  h.draw(1);
+  EXPECT_EQ(c.table.WallBack, 95);
+  STEP(1);
+
+  // The left seat's added kong on its pong in slots 2..4: over the middle, face up.
+  h.confirm(64, 1, {0x81, 0x81, 0x81});
+  EXPECT_EQ(h.m.Words.picture().id(), 189);
+  const rt::Image& added = h.m.MJ_Image(c.table.LastDiscardImage);
+  EXPECT_TRUE(added.Visible);
+  EXPECT_DOUBLE_EQ(added.Left, 153 - 15);
+  EXPECT_DOUBLE_EQ(added.Top, 192 + 3 * 18 - 17);
+  EXPECT_EQ(c.table.LastDiscardTile, 0x81);
+  EXPECT_EQ(c.table.KongTable[1][9], 1);
+  EXPECT_EQ(c.table.KongTable[1][11], 8);
+  STEP(-1);
+
+  // This back draw reaches the indicator: the pointer skips it, the indicator lies on top.
+  h.draw(1);
+  EXPECT_EQ(c.table.WallBack, 93);
+  EXPECT_NE(c.table.BackReachedIndicator, 0);
+  EXPECT_DOUBLE_EQ(h.m.MJ_Image(92).Top, h.m.MJ_Image(93).Top - 16);
+  STEP(1);
+  h.discardOther(1, 0x85);
+  STEP(-1);
+  h.draw(0, 0x85);
+  STEP(0);
+  h.discardOwn(0x85);
+  STEP(-1);
+
+  h.sound().events.clear();
+  h.confirm(128, 1, {0, 0, 0});
+  EXPECT_EQ(h.m.Words.picture().id(), 190);
+  EXPECT_EQ(h.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav"}));
+  EXPECT_TRUE(h.sound().effectPlaying.empty());  // the win is silent here
+  EXPECT_EQ(c.table.WinnerSeat, 1);
+  EXPECT_EQ(c.Score().ID(1).ForeColor, rt::rgb(255, 0, 0));
+  STEP(-1);
+
+  // The reveal: the winner's last tile stays apart, the discard it won on lies beside it.
+  h.reveal(2, {0x29, 0x28, 0x27, 0x26});
+  h.reveal(2, {0x25, 0x24, 0x23, 0x22});
+  h.reveal(2, {0, 0, 0x21, 0x21});
+  h.reveal(3, {0x49, 0x48, 0x47, 0x46});
+  h.reveal(3, {0x45, 0x44, 0x43, 0x42});
+  h.reveal(3, {0, 0, 0x41, 0x41});
+  h.reveal(1, {0x88, 0x87, 0x86, 0x85});
+  h.reveal(1, {0x84, 0x83, 0x82, 0x81});
+  std::int16_t discard = c.table.LastDiscardImage;
+  h.reveal(1, {0, 0, 0x89, 0x11});
+  const PlayerRecord& left = h.seat(1);
+  int last = left.HandStart + 9;
+  EXPECT_EQ(left.Slots[last].Tile, 0x89);  // the last revealed tile, unsorted
+  EXPECT_EQ(left.Slots[left.HandStart].Tile, 0x81);
+  EXPECT_EQ(left.Slots[last - 1].Tile, 0x11);
+  EXPECT_EQ(h.pictureOf(left.Slots[last].Image), 201 + 36 + 27 + 8);
+  const rt::Image& lastImg = h.m.MJ_Image(left.Slots[last].Image);
+  const rt::Image& d = h.m.MJ_Image(discard);
+  EXPECT_DOUBLE_EQ(d.Left, lastImg.Left - 5);
+  EXPECT_DOUBLE_EQ(d.Top, lastImg.Top + 35 - 13);
+  EXPECT_EQ(d.Width, 45);
+  EXPECT_EQ(h.pictureOf(discard), 201 + 36 + 27 + 4);  // the 5 of dots in the left seat's view
+  EXPECT_GT(h.stack(d), h.stack(lastImg));
+  STEP(-2);
+}
+
+}  // namespace
+}  // namespace movestest
