@@ -91,15 +91,15 @@ void SendConcealedKong(Client& c, std::int16_t s) {
 // The four-winds set sends East, South and West; North stays in the hand until the
 // confirmation takes it from WindKongSlots(3).
 void SendSpecialKong(Client& c, std::int16_t choice) {
-  c.table.SpecialKongDeclared = 1;
   const std::int16_t* slots = nullptr;
   if (choice == c.table.WindKongChoice) {
     slots = c.moves.WindKongSlots.data();
   } else if (choice == c.table.DragonKongChoice) {
     slots = c.moves.DragonKongSlots.data();
   } else {
-    return;
+    return;  // no set has this index: nothing is declared or sent
   }
+  c.table.SpecialKongDeclared = 1;
   for (int n = 0; n < 3; ++n) CopyToMeld(c, n, slots[n], slot::ConcealedKong);
   AnswerMeld(c, 32);
 }
