@@ -3,10 +3,15 @@
 #include <array>
 #include <cstdint>
 
+#include "settlement/Evaluator.h"
+
 
 struct SettlementState {
   std::int16_t AiPassedWins = 0;
   std::array<double, 4> RoundScore{};
   std::int16_t RoundWasDrawn = 0;
+  // The automatic player: the evaluator's tables and the tile of the pong it judged.
+  AiTables ai;
+  std::int16_t AiClaimTile = 0;
 };
 

@@ -20,6 +20,13 @@ struct WindowState {
   std::array<std::int16_t, 9> ButtonLatch{};
   std::array<std::int16_t, 9> ButtonHover{};
   std::int16_t ClaimState = 0;
+  // Markers of the special sets found by a draw; they end with the special-set window.
+  std::int16_t WindKongByDraw = 0;
+  std::int16_t DragonKongByDraw = 0;
+  // The item-warehouse button shows its hover picture while -1.
+  std::int16_t BankHoverShown = 0;
+  // The Alt then C sequence of the table's keys: (0) Alt seen, (1) C seen.
+  std::array<std::int16_t, 2> AltCState{};
   std::string HallTitle;
   rt::WindowHandle HallWindow = 0;
 

@@ -1,0 +1,3 @@
+#include "settlement/AutoPlay.h"
+
+void AutoPlayTurn(Client&) {}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "settlement/AutoPlay.h"
+#include "window/InputFixture.h"
+
+using namespace inputtest;
+
+namespace {
+
+class TimeoutTurnTest : public ::testing::Test {
+ protected:
+  Table table;
+  Client& c = table.c;
+  MainForm& m = table.m;
+};
+
+TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(9)});
+  table.prompt({4});
+  c.win.ClaimState = 3;
+  c.link.SpecialKongWindow = 2;
+  c.table.SpecialKongDeclared = 1;
+  c.link.DubaoSelect = -1;
+  c.link.DubaoTiles[0] = 1;
+  rt::Image& newest = table.slotImage(8);
+  TimeoutTurn(c);
+
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Dots(9)}}));
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(c.table.LastDiscardImage, 48);
+  EXPECT_EQ(c.table.LastDiscardSeat, 0);
+  EXPECT_EQ(newest.Width, 36);
+  EXPECT_EQ(newest.Height, 50);
+  EXPECT_DOUBLE_EQ(newest.Left, (1024 - 48) / 2.0);
+  EXPECT_DOUBLE_EQ(newest.Top, (768 - 78) / 2.0);
+  EXPECT_EQ(m.Pic1.stackIndex(&newest), 0);
+  EXPECT_EQ(newest.picture().id(), 201 + 3 * 9 + 8);
+  EXPECT_EQ(table.own().HandCount, 4);
+  // The hand is neither closed up nor sorted, and the own tile size stays lying.
+  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)}));
+  EXPECT_EQ(c.table.SideTileWidth[0], 36);
+  EXPECT_EQ(c.link.SpecialKongWindow, 1);
+  EXPECT_EQ(c.table.SpecialKongDeclared, 0);
+  EXPECT_EQ(c.link.DubaoSelect, 0);
+  EXPECT_EQ(c.link.DubaoTiles[0], 0);
+  for (int i = 0; i <= 6; ++i) EXPECT_FALSE(m.Operation(i).Visible || m.Operation(i).Enabled) << i;
+}
+
+TEST_F(TimeoutTurnTest, AClaimChanceOnlyPasses) {
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)});
+  table.prompt({1, 4});
+  m.Gang(1).Visible = m.Chi(3).Visible = true;
+  TimeoutTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
+  EXPECT_EQ(table.own().HandCount, 4);
+  EXPECT_FALSE(m.Gang(1).Visible);
+  EXPECT_FALSE(m.Chi(3).Visible);
+  EXPECT_EQ(m.Operation(1).picture().id(), 144);
+}
+
+TEST_F(TimeoutTurnTest, APassAlreadySentIsNotRepeated) {
+  table.hand({Bamboo(1), Bamboo(2)});
+  table.prompt({4});
+  c.table.ClaimAnswered = -1;
+  TimeoutTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Bamboo(2)}}));
+}
+
+TEST_F(TimeoutTurnTest, SmallScaleLyingSize) {
+  Table small(0.78125f);
+  small.hand({Bamboo(1), Bamboo(2)});
+  small.prompt({4});
+  TimeoutTurn(small.c);
+  EXPECT_EQ(small.slotImage(5).Width, 28);
+  EXPECT_EQ(small.slotImage(5).Height, 39);
+}
+
+}  // namespace
