@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "settlement/AutoPlay.h"
+#include "window/InputFixture.h"
+
+using namespace inputtest;
+
+namespace {
+
+class FastAutoPlayTest : public ::testing::Test {
+ protected:
+  FastAutoPlayTest() {
+    c.win.FastAutoMode = -1;
+    c.win.ClaimState = 3;
+  }
+  Table table;
+  Client& c = table.c;
+  MainForm& m = table.m;
+
+  // Another seat's discard at the table centre.
+  void discardAtCentre(std::int16_t tile) {
+    c.table.LastDiscardTile = tile;
+    c.table.LastDiscardImage = 100;
+    c.table.LastDiscardSeat = 1;
+    m.MJ_Image(100).Move(494, 359, 36, 50);
+  }
+};
+
+TEST_F(FastAutoPlayTest, OnlyAPassOfferedPassesAndDiscardsTheWorstTile) {
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+  table.prompt({4});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+  EXPECT_EQ(c.table.LastDiscardImage, 47);
+  EXPECT_DOUBLE_EQ(m.MJ_Image(47).Left, (1024 - 48) / 2.0);
+  EXPECT_EQ(m.MJ_Image(47).Width, 36);
+  EXPECT_EQ(table.own().HandCount, 4);
+  // The gap is closed and the hand arranged; the own tile size is standing again.
+  EXPECT_EQ(c.table.SideTileWidth[0], 48);
+  EXPECT_EQ(table.slotImage(7).Top, table.own().HandY);
+  EXPECT_DOUBLE_EQ(table.slotImage(7).Left, table.own().HandX + 48 * 7);
+}
+
+TEST_F(FastAutoPlayTest, TheFirstFiveWinsOfAHandPassAndTheSixthIsTaken) {
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+  for (int prompt = 1; prompt <= 5; ++prompt) {
+    table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+    table.prompt({3, 4});
+    AutoPlayTurn(c);
+    std::vector<Sent> out = table.sent();
+    ASSERT_EQ(out.size(), 2u) << prompt;
+    EXPECT_EQ(out[0], (Sent{7, 2, 1, 0, 0, 0}));
+    EXPECT_EQ(out[1].cmd, 2);
+  }
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+  table.prompt({3, 4});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+  EXPECT_EQ(table.own().HandCount, 5);
+}
+
+TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiAWinOnADiscardIsTakenAtOnce) {
+  c.link.ShangTaiDone = -1;
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)});
+  discardAtCentre(Dots(4));
+  table.prompt({3, 4});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
+  // The claimed tile stands up beside the hand.
+  rt::Image& claimed = m.MJ_Image(100);
+  EXPECT_EQ(claimed.Top, table.own().HandY);
+  EXPECT_DOUBLE_EQ(claimed.Left, table.slotImage(7).Left + 48);
+  EXPECT_EQ(claimed.Width, 48);
+  EXPECT_EQ(claimed.Height, 78);
+  EXPECT_EQ(claimed.picture().id(), 201 + 27 + 3);
+}
+
+TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiTheNewestTileIsDiscarded) {
+  c.link.ShangTaiDone = -1;
+  table.hand({Honour(1), Bamboo(1), Bamboo(2), Bamboo(3), Dots(5)});
+  table.prompt({4});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Dots(5)}}));
+}
+
+TEST_F(FastAutoPlayTest, ShangTaiOfferedWithADiscardDuePlaysTheFirstWildOrIndicatorTile) {
+  table.hand({Bamboo(1), Honour(6), Bamboo(3), Honour(7), Dots(5)});
+  table.prompt({1, 3, 4, 5});
+  c.settle.AiPassedWins = 9;
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | Honour(6)}}));
+  EXPECT_EQ(c.table.LastDiscardImage, 45);
+  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(table.own().HandCount, 4);
+}
+
+TEST_F(FastAutoPlayTest, ShangTaiWithoutSuchATileInTheHandPlaysAPlainTurn) {
+  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+  table.prompt({4, 5});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+}
+
+TEST_F(FastAutoPlayTest, PongOnlyWhenItGainsMoreThan150) {
+  // 3, 4, 5, 5, 6, 7: two chows already; the pong of 5 is refused.
+  table.hand({Bamboo(3), Bamboo(4), Bamboo(5), Bamboo(5), Bamboo(6), Bamboo(7), Dots(9)});
+  discardAtCentre(Bamboo(5));
+  table.prompt({1, 4});
+  AutoPlayTurn(c);
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
+
+  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  discardAtCentre(Bamboo(5));
+  table.prompt({1, 4});
+  AutoPlayTurn(c);
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].cmd, 7);
+  EXPECT_EQ(out[0].v0, 8);
+  EXPECT_EQ(out[0].v3 & 0xFF, Bamboo(5));
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+}
+
+TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
+  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
+  c.link.OfferedKongMask = 0x20;
+  table.prompt({2, 4});
+  AutoPlayTurn(c);
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].cmd, 7);
+  EXPECT_EQ(out[0].v0, 32);
+}
+
+TEST_F(FastAutoPlayTest, AKongTheHandCannotMakeStillAnswersThePrompt) {
+  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  c.link.OfferedKongMask = 0x20;
+  table.prompt({2, 4});
+  AutoPlayTurn(c);
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0], (Sent{7, 2, 1, 0, 0, 0}));
+  EXPECT_EQ(out[1].cmd, 2);
+}
+
+}  // namespace
