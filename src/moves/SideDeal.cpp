@@ -1,0 +1,135 @@
+// The onlooker's deal and draw: the wall images go into the hands as standing backs, the
+// watched hand included.
+#include "app/Client.h"
+#include "moves/MoveHelpers.h"
+#include "moves/Side.h"
+#include "moves/SideMelds.h"
+#include "table/PictureTables.h"
+#include "table/TileModel.h"
+
+namespace {
+
+int NextFront(Client& c) {
+  TableState& t = c.table;
+  int image = t.WallFront;
+  t.WallFront = static_cast<std::int16_t>((t.WallFront + 1) % kWallSize);
+  return image;
+}
+
+// The back takes a stack's upper tile, then its lower tile, then the stack before it. The
+// onlooker's back draws do not look at the indicator's place.
+int NextBack(Client& c) {
+  TableState& t = c.table;
+  int image = t.WallBack;
+  int step = t.WallBack % 2 == 0 ? 1 : 133;
+  t.WallBack = static_cast<std::int16_t>((t.WallBack + step) % kWallSize);
+  return image;
+}
+
+// A watched-hand tile: a standing back at its slot, `extra` pixels right of its place.
+void PlaceWatchedTile(Client& c, int k, int image, double extra) {
+  const TableState& t = c.table;
+  const PlayerRecord& r = t.Players[0];
+  double w = t.SideTileWidth[0], h = t.SideTileHeight[0];
+  rt::Image& img = Tile(c, image);
+  img.Width = w;
+  img.Height = h;
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(0)));
+  img.Move(r.HandX + w * k + extra, r.HandY);
+}
+
+void DealRoundToWatched(Client& c, int k0, std::array<std::int16_t, 4>& tiles) {
+  PlayerRecord& r = c.table.Players[0];
+  for (int n = 0; n < 4; ++n) {
+    int k = k0 + n;
+    HandSlot& s = SideSlot(r, k);
+    s.Tile = static_cast<std::int16_t>(tiles[n] & 0xFF);
+    s.State = slot::InHand;
+    s.Image = static_cast<std::int16_t>(NextFront(c));
+    PlaceWatchedTile(c, k, s.Image, 0);
+  }
+}
+
+// A drawn tile of the watched seat stands half a tile apart when it comes from the wall back,
+// and from the front only once the deal is over (a restored hand).
+void DrawToWatched(Client& c, int k, std::array<std::int16_t, 4>& tiles) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[0];
+  double w = t.SideTileWidth[0];
+  if (t.DealState > 0) {
+    for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i)
+      Tile(c, SideSlot(r, i).Image).Move(r.HandX + w * i, r.HandY);
+  }
+  HandSlot& s = SideSlot(r, k);
+  s.Tile = static_cast<std::int16_t>(tiles[3] & 0xFF);
+  s.State = slot::InHand;
+  bool fromFront = t.DrawFromFront != 0;
+  double extra = fromFront && t.DealState <= 0 ? 0 : w / 2;
+  s.Image = static_cast<std::int16_t>(fromFront ? NextFront(c) : NextBack(c));
+  PlaceWatchedTile(c, k, s.Image, extra);
+}
+
+// Another seat's tile: a standing back at its slot, leaning along its side; no draw gap.
+void PlaceOtherTile(Client& c, int p, int k, int image) {
+  const TableState& t = c.table;
+  const PlayerRecord& r = t.Players[p];
+  double w = t.SideTileWidth[p], h = t.SideTileHeight[p];
+  double x = c.win.ScaleX;
+  double left = r.HandX - w * k, top = r.HandY;
+  if (p == 1) {
+    left = r.HandX - 5 * x * k;
+    top = r.HandY + (w / 2) * k;
+  } else if (p == 3) {
+    left = r.HandX - 5 * x * (k + 1);
+    top = r.HandY - (w / 2) * (k + 1);
+  }
+  rt::Image& img = Tile(c, image);
+  img.Move(left, top, w, h);
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
+  if (p == 1) img.ZOrder(0);
+  if (p == 3) img.ZOrder(1);
+}
+
+void AddToOther(Client& c, int p, int k0, std::uint8_t count) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  bool fromFront = count != 1 || t.DrawFromFront != 0;
+  int n = fromFront ? count : 1;
+  for (int i = 0; i < n; ++i) {
+    int k = k0 + i;
+    int image = fromFront ? NextFront(c) : NextBack(c);
+    HandSlot& s = SideSlot(r, k);
+    s.Image = static_cast<std::int16_t>(image);
+    s.State = slot::InHand;
+    PlaceOtherTile(c, p, k, image);
+  }
+}
+
+// The special tiles a table restore put aside above the left hand stay on top of its tiles.
+void RaiseLeftPutAside(Client& c) {
+  const TableState& t = c.table;
+  for (int i = 0; i < t.Players[1].SpecialAsideCount; ++i) {
+    if (4 + i >= 8) throw rt::RuntimeFault("PutAsideImages: row past the table");
+    Tile(c, t.PutAsideImages[1][4 + i]).ZOrder(0);
+  }
+}
+
+}  // namespace
+
+void WatchAddTiles(Client& c, std::uint8_t seat, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
+  TableState& t = c.table;
+  int p = RelativeSeat(c, seat);
+  SetHandSizes(c);
+  PlayerRecord& r = t.Players[p];
+  int k0 = r.HandStart + r.HandCount;
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + count);
+  if (p == 0 && count != 1) {
+    DealRoundToWatched(c, k0, tiles);
+  } else if (p == 0) {
+    DrawToWatched(c, k0, tiles);
+  } else {
+    AddToOther(c, p, k0, count);
+    if (p == 1 && r.SpecialAsideCount > 0) RaiseLeftPutAside(c);
+  }
+  t.DrawFromFront = -1;
+}

@@ -1,0 +1,60 @@
+// The onlooker's discard display: every discard is spoken, shown enlarged at the table centre
+// once a table restore has been completed, and laid straight into its discarder's row.
+#include "app/Client.h"
+#include "moves/DiscardRows.h"
+#include "moves/MoveHelpers.h"
+#include "moves/Side.h"
+#include "moves/SideMelds.h"
+#include "table/PictureTables.h"
+#include "table/SharedHelpers.h"
+#include "table/TileModel.h"
+#include "window/Sound.h"
+
+namespace {
+
+constexpr std::array<int, 4> kRowWidths{36, 48, 30, 48};
+constexpr std::array<int, 4> kRowHeights{50, 35, 36, 35};
+
+// The tile's clip: the suit digit (1 honours, 2 bamboo, 8 characters, 4 dots), the rank, ".wav".
+std::string DiscardClip(std::int16_t tile) {
+  int u = (tile / 16) % 16;
+  int d = u == 4 ? 8 : u == 8 ? 4 : u;
+  return std::to_string(d) + std::to_string(tile % 16) + ".wav";
+}
+
+// The tile 1.2 times its row size, centred on the table for one second; the program stands
+// still meanwhile.
+void ShowAtCentre(Client& c, int p, rt::Image& img) {
+  double w = 1.2 * c.table.SideTileWidth[p], h = 1.2 * c.table.SideTileHeight[p];
+  img.Move((TablePixelWidth(c) - w) / 2, (TablePixelHeight(c) - h) / 2, w, h);
+  img.ZOrder(p == 1 || p == 2 ? 0 : 1);
+  SleepSeconds(c, 1.0f);
+}
+
+}  // namespace
+
+void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
+  TableState& t = c.table;
+  t.LastDiscardTile = tile;
+  int p = RelativeSeat(c, seat);
+  if (c.win.SoundOn != 0) {
+    PlaySound(c, VoiceFile(c, p, DiscardClip(tile)), 0);
+    SetSoundVolume(c, 3000);
+  }
+  t.LastDiscardSeat = static_cast<std::uint8_t>(p);
+  t.SideTileWidth[p] = ScaledX(c, kRowWidths[p]);
+  t.SideTileHeight[p] = ScaledY(c, kRowHeights[p]);
+  PlayerRecord& r = t.Players[p];
+  // A seat without a concealed tile has nothing to discard: taking the slot below its hand
+  // would pull a meld tile into the row. Nothing is claimable then.
+  if (r.HandCount <= 0) {
+    t.LastDiscardImage = -1;
+    return;
+  }
+  t.LastDiscardImage = SideSlot(r, r.HandStart + r.HandCount - 1).Image;
+  ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
+  rt::Image& img = Tile(c, t.LastDiscardImage);
+  if (c.link.RestoreDone != 0) ShowAtCentre(c, p, img);
+  LayInRow(c, p, t.LastDiscardImage);
+  r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
+}
