@@ -18,7 +18,7 @@ constexpr std::int16_t kT = 0x46;  // 6 of characters
 // holds 13 concealed tiles.
 void dealt(Watch& w) {
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   w.discard(0, 0x87);
   w.c.link.RestoreDone = -1;
 }
@@ -69,8 +69,9 @@ TEST(SideClaimTest, AnotherSeatsClaimShowsBubbleWordAndVoiceForTwoSeconds) {
       EXPECT_TRUE(b.speakShown && b.wordsShown) << what;
       EXPECT_TRUE(b.wordsInFront) << what;
       EXPECT_EQ(b.word, k.word) << what;
-      double left = p == 1 ? 8 : p == 3 ? 936 : 452 + 0.8 * 85;
-      double top = p == 2 ? 10 + 0.8 * 90 : 280;
+      const rt::Image& tou = w.m.Tou(2);
+      double left = p == 1 ? 8 : p == 3 ? 936 : tou.Left + 0.8 * tou.Width;
+      double top = p == 2 ? tou.Top + 0.8 * tou.Height : 280;
       EXPECT_DOUBLE_EQ(b.speakLeft, left) << what;
       EXPECT_DOUBLE_EQ(b.speakTop, top) << what;
       EXPECT_DOUBLE_EQ(b.wordsLeft, left + 0.17 * 120) << what;
@@ -119,7 +120,7 @@ TEST(SideClaimTest, TheWatchedSeatsClaimsAndClaimsBeforeARestoreAreSilentAndImme
   prepare(w, 16, 2);
   w.c.link.RestoreDone = 0;
   w.claim(16, 2, {kT, kT, kT});
-  EXPECT_EQ(w.loop().sleeps, 1) << "only the discard before the restore flag was cleared";
+  EXPECT_EQ(w.loop().sleeps, w.sleepsAtStart + 1) << "only the discard before the restore flag was cleared";
   EXPECT_TRUE(w.takeSound().empty());
   EXPECT_EQ(w.c.table.Players[2].MeldEnd, 7);
 }

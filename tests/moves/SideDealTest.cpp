@@ -14,7 +14,7 @@ const std::vector<std::int16_t> kWatchedTiles{0x11, 0x29, 0x43, 0x85, 0x85, 0x17
 TEST(SideDealTest, TheDealLeavesEveryHandFaceDownWithTheWatchedTilesRecorded) {
   Watch w;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   const TableState& t = w.c.table;
   const PlayerRecord& watched = t.Players[0];
   ASSERT_EQ(watched.HandCount, 14);
@@ -40,8 +40,7 @@ TEST(SideDealTest, TheDealLeavesEveryHandFaceDownWithTheWatchedTilesRecorded) {
   // No deal-phase count, no pause, nothing laid into a row.
   EXPECT_EQ(t.DealState, -1);
   EXPECT_EQ(t.SingleDraws, 0);
-  EXPECT_EQ(w.loop().sleeps, 0);
-  EXPECT_EQ(w.loop().nowMicros(), 0);
+  EXPECT_EQ(w.loop().sleeps, w.sleepsAtStart);
   for (int p = 0; p < 4; ++p) {
     EXPECT_EQ(t.Players[p].RiverX, t.Players[p].RiverRowX);
     EXPECT_EQ(t.Players[p].RiverY, t.Players[p].RiverRowY);
@@ -50,8 +49,8 @@ TEST(SideDealTest, TheDealLeavesEveryHandFaceDownWithTheWatchedTilesRecorded) {
 
 TEST(SideDealTest, OtherSeatsLeanAlongTheirSidesWithoutAGapForTheLastTile) {
   Watch w;
-  w.newHand(40);
-  w.deal(kWatchedTiles, 2);  // the top seat deals: its fourteenth tile is a single draw too
+  w.newHand(40, 2);
+  w.deal(kWatchedTiles);  // the top seat deals: its fourteenth tile is a single draw too
   const TableState& t = w.c.table;
   struct Case {
     int p, slot;
@@ -82,7 +81,7 @@ TEST(SideDealTest, OtherSeatsLeanAlongTheirSidesWithoutAGapForTheLastTile) {
 TEST(SideDealTest, BackDrawsFollowTheParityRuleAndTakeTheIndicatorPlaceLikeAnyOther) {
   Watch w;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   TableState& t = w.c.table;
   t.WallBack = 70;
   t.IndicatorPos = 68;
@@ -113,13 +112,13 @@ TEST(SideDealTest, BackDrawsFollowTheParityRuleAndTakeTheIndicatorPlaceLikeAnyOt
   }
   EXPECT_EQ(t.WallBack, 67);
   EXPECT_EQ(t.BackReachedIndicator, 0);
-  EXPECT_EQ(w.loop().sleeps, 0);
+  EXPECT_EQ(w.loop().sleeps, w.sleepsAtStart);
 }
 
 TEST(SideDealTest, InARestoredHandTheWatchedDrawRealignsTheHandAndStandsApart) {
   Watch w;
-  w.newHand(40);
-  w.deal(kWatchedTiles, 1);
+  w.newHand(40, 1);
+  w.deal(kWatchedTiles);
   TableState& t = w.c.table;
   t.DealState = 0x15;  // a restore put the tile code of its special tile here
   rt::Image& raised = w.tile(t.Players[0].Slots[6].Image);
@@ -139,7 +138,7 @@ TEST(SideDealTest, InARestoredHandTheWatchedDrawRealignsTheHandAndStandsApart) {
 TEST(SideDealTest, TheLeftSeatsPutAsideSpecialTilesStayOnTopOfItsNewTiles) {
   Watch w;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   TableState& t = w.c.table;
   t.Players[1].SpecialAsideCount = 2;
   t.PutAsideImages[1][4] = 130;
@@ -156,7 +155,7 @@ TEST(SideDealTest, TheLeftSeatsPutAsideSpecialTilesStayOnTopOfItsNewTiles) {
 TEST(SideDealTest, AtTheSmallScaleTheHandsTakeTheRoundedSizes) {
   Watch w(0.78125f);
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   const TableState& t = w.c.table;
   const rt::Image& own = w.tile(t.Players[0].Slots[5].Image);
   EXPECT_DOUBLE_EQ(own.Width, 38);  // 37.5 to the even neighbour

@@ -43,7 +43,7 @@ int highestTileStack(Watch& w) {
 TEST(SideDiscardTest, BeforeAnyRestoreTheTileGoesStraightIntoItsRowAndIsSpoken) {
   Watch w;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   w.takeSound();
   TableState& t = w.c.table;
   w.c.link.ChanPending = -1;  // a 铲 mark changes nothing for an onlooker
@@ -63,7 +63,7 @@ TEST(SideDiscardTest, BeforeAnyRestoreTheTileGoesStraightIntoItsRowAndIsSpoken) 
   EXPECT_EQ(t.Players[1].RiverY, 256);
   EXPECT_EQ(w.c.moves.SavedRiverX, 287);
   EXPECT_EQ(w.c.moves.SavedRiverY, 238);
-  EXPECT_EQ(w.loop().sleeps, 0);
+  EXPECT_EQ(w.loop().sleeps, w.sleepsAtStart);
   EXPECT_EQ(t.BlinkCount, 0) << "no row tile blinks in the onlooker view";
   EXPECT_EQ(w.takeSound(), (std::vector<std::string>{"stop", "effect:" + voiceOf(1, "45.wav"), "volume:0"}));
 }
@@ -71,7 +71,7 @@ TEST(SideDiscardTest, BeforeAnyRestoreTheTileGoesStraightIntoItsRowAndIsSpoken) 
 TEST(SideDiscardTest, TheClipNamesTheTileAndSoundOffPlaysNothing) {
   Watch w;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   w.takeSound();
   const std::pair<std::int16_t, const char*> clips[] = {{0x45, "85.wav"}, {0x15, "15.wav"}, {0x29, "29.wav"}};
   for (const auto& [tile, clip] : clips) {
@@ -101,7 +101,7 @@ TEST(SideDiscardTest, AfterARestoreEachSeatsTileIsShownEnlargedAtTheCentreForOne
   for (const Case& k : cases) {
     Watch w;
     w.newHand(40);
-    w.deal(kWatchedTiles, 0);
+    w.deal(kWatchedTiles);
     TableState& t = w.c.table;
     w.c.link.RestoreDone = -1;
     std::vector<Seen> seen;
@@ -132,10 +132,8 @@ TEST(SideDiscardTest, AfterARestoreEachSeatsTileIsShownEnlargedAtTheCentreForOne
 
 TEST(SideDiscardTest, TheWorkedExampleAtTheSmallScale) {
   Watch w(0.78125f);
-  w.m.Pic1.Width = 800 * 15 - 240;
-  w.m.Pic1.Height = 600 * 15 - 420;
   w.newHand(40);
-  w.deal(kWatchedTiles, 0);
+  w.deal(kWatchedTiles);
   w.c.link.RestoreDone = -1;
   std::vector<Seen> seen;
   watchSleep(w, seen);
@@ -160,9 +158,12 @@ TEST(SideDiscardTest, ASeatWithoutConcealedTilesLeavesItsMeldsAlone) {
   r.Slots[3] = {slot::Pong, 0x21, 100};
   r.HandCount = 0;
   t.LastDiscardImage = 77;
+  int picture = Watch::pictureOf(w.tile(100));
+  double left = w.tile(100).Left;
   w.discard(2, 0x21);
   EXPECT_EQ(r.Slots[3].Image, 100);
-  EXPECT_FALSE(w.tile(100).Visible);
+  EXPECT_EQ(Watch::pictureOf(w.tile(100)), picture);
+  EXPECT_DOUBLE_EQ(w.tile(100).Left, left);
   EXPECT_EQ(r.HandCount, 0);
   EXPECT_EQ(t.LastDiscardImage, -1) << "nothing claimable";
   EXPECT_EQ(r.RiverX, r.RiverRowX);

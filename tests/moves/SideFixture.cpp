@@ -5,6 +5,10 @@
 
 #include "moves/Side.h"
 #include "runtime/PictureStore.h"
+#include "table/HandResets.h"
+#include "table/TableClear.h"
+#include "table/TableLayout.h"
+#include "table/WallBuild.h"
 
 namespace sidetest {
 
@@ -37,9 +41,13 @@ std::string voiceOf(int p, const std::string& clip) {
 }
 
 Watch::Watch(float scale) : t(scale), c(t.c), m((t.v.pictures = pictureSet(), t.c.main())), s(scale) {
-  for (int i = 1; i < 136; ++i) m.MJ_Image.Load(i);
-  for (int i = 1; i <= 3; ++i) m.Tou.Load(i);
-  m.Tou(2).Move(452 * s, 10 * s, 85 * s, 90 * s);
+  if (scale < 1) {
+    // The small screen: the table surface fills the 800 x 600 screen inside the frame.
+    m.Pic1.Width = 800 * 15 - 240;
+    m.Pic1.Height = 600 * 15 - 420;
+  }
+  LayoutTable(c);
+  LayoutTablePanels(c);
   c.win.OnlookerMode = -1;
   t.v.sound.open();
   c.win.VoiceFolder = "/v/";
@@ -53,41 +61,35 @@ Watch::Watch(float scale) : t(scale), c(t.c), m((t.v.pictures = pictureSet(), t.
   }
 }
 
-void Watch::newHand(int front) {
-  TableState& tb = c.table;
-  auto r16 = [&](double v) { return static_cast<std::int16_t>(std::nearbyint(v * s)); };
-  const int hand[4][2] = {{19, 564}, {153, 192}, {842, 122}, {952, 560}};
-  const int river[4][2] = {{358, 438}, {287, 238}, {635, 238}, {758, 438}};
-  for (int p = 0; p < 4; ++p) {
-    PlayerRecord& r = tb.Players[p];
-    r.HandX = r16(hand[p][0]);
-    r.HandY = r16(hand[p][1]);
-    r.RiverX = r.RiverRowX = r16(river[p][0]);
-    r.RiverY = r.RiverRowY = r16(river[p][1]);
-    for (HandSlot& sl : r.Slots) sl = {};
-    r.MeldEnd = p == 0 ? 3 : 4;
-    r.HandStart = 4;
-    r.HandCount = 0;
-    r.RedAsideCount = r.SpecialAsideCount = 0;
-  }
-  for (int i = 0; i < 136; ++i) tile(i).Visible = false;
-  tb.DealState = -1;
-  tb.DrawFromFront = -1;
-  tb.LastDiscardImage = -1;
-  tb.Seat3RiverCount = 0;
-  tb.WinnerSeat = -1;
-  tb.PutAsideImages = {};
-  tb.WallFront = static_cast<std::int16_t>(front);
-  tb.WallBack = static_cast<std::int16_t>((front + 134) % 136);
+// As the dispatcher starts a hand in onlooker mode: the resets, the table clearing, the wall
+// build, then the wall pointers.
+void Watch::newHand(int front, int dealer) {
+  ResetTableGeometry(c);
+  ClearTable(c);
+  ResetPlayers(c);
+  ClearTable(c);
+  BuildWall(c);
+  c.table.Players[dealer].IsDealer = -1;
+  c.table.WallFront = static_cast<std::int16_t>(front);
+  c.table.WallBack = static_cast<std::int16_t>((front + 134) % 136);
+  c.table.IndicatorPos = -2;  // no reveal in these hands
+  sleepsAtStart = loop().sleeps;
 }
 
-void Watch::deal(const std::vector<std::int16_t>& tiles, int dealer) {
+void Watch::deal(const std::vector<std::int16_t>& tiles) {
   for (int round = 0; round < 3; ++round) {
     std::array<std::int16_t, 4> v{};
     for (int j = 0; j < 4; ++j) v[j] = tiles[static_cast<std::size_t>(4 * round + j)];
     for (int p : {0, 3, 2, 1}) WatchAddTiles(c, kSeatBits[p], 4, v);
   }
-  for (int p : {0, 3, 2, 1}) draw(p, p == 0 ? tiles[12] : 0);
+  int dealer = 0;
+  for (int p = 0; p < 4; ++p)
+    if (c.table.Players[p].IsDealer != 0) dealer = p;
+  // The single draws from the dealer on in turn order, then the dealer's fourteenth.
+  for (int n = 0; n < 4; ++n) {
+    int p = (dealer - n + 4) % 4;
+    draw(p, p == 0 ? tiles[12] : 0);
+  }
   draw(dealer, dealer == 0 ? tiles[13] : 0);
 }
 

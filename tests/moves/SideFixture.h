@@ -30,17 +30,19 @@ struct Watch {
   static int pictureOf(const rt::Image& img) { return img.picture().id(); }
   int stack(const rt::Control& ctl) const { return m.Pic1.stackIndex(&ctl); }
 
-  // The table reset for a new hand with the wall front at `front` (even).
-  void newHand(int front = 40);
+  // A new hand with the wall front at `front` (even) and the dealer at relative seat `dealer`.
+  void newHand(int front = 40, int dealer = 0);
   // The deal as the server sends it: three rounds of four tiles to every seat from the
   // watched seat on, then the five single draws (the dealer's fourteenth last). `tiles` holds
   // the watched seat's thirteen or fourteen tiles.
-  void deal(const std::vector<std::int16_t>& tiles, int dealer = 0);
+  void deal(const std::vector<std::int16_t>& tiles);
   void draw(int p, std::int16_t tile = 0);
   void discard(int p, std::int16_t tile);
   void claim(std::int16_t kind, int p, std::array<std::int16_t, 3> tiles);
   // Sound events since the last call, as "effect:path", "stop", "volume:value".
   std::vector<std::string> takeSound();
+
+  int sleepsAtStart = 0;
 
  private:
   std::size_t soundSeen_ = 0;
