@@ -26,7 +26,7 @@ std::string DiscardClip(std::int16_t tile) {
 // still meanwhile.
 void ShowAtCentre(Client& c, int p, rt::Image& img) {
   double w = 1.2 * c.table.SideTileWidth[p], h = 1.2 * c.table.SideTileHeight[p];
-  img.Move((TablePixelWidth(c) - w) / 2, (TablePixelHeight(c) - h) / 2, w, h);
+  img.Move((c.main().tableWidth() - w) / 2, (c.main().tableHeight() - h) / 2, w, h);
   img.ZOrder(p == 1 || p == 2 ? 0 : 1);
   SleepSeconds(c, 1.0f);
 }

@@ -437,3 +437,39 @@ TEST(SideClaimTest, AnAddedRedDragonKongMarksSlotZeroAndReLayersThePutAsideTiles
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SideClaimTest, AtTheSmallScaleTheMeldsTakeTheRoundedOnlookerSizes) {
+  Watch w(0.78125f);
+  dealt(w);
+  w.discard(1, kT);
+  w.claim(8, 0, {kT, kT, kT});
+  const PlayerRecord& r = w.c.table.Players[0];
+  for (int s = 1; s <= 3; ++s) {
+    const rt::Image& img = w.tile(r.Slots[s].Image);
+    EXPECT_DOUBLE_EQ(img.Width, 35) << s;
+    EXPECT_DOUBLE_EQ(img.Height, 44) << s;
+    EXPECT_DOUBLE_EQ(img.Left, 15 + s * (35 - 2 * 0.78125)) << s;
+    EXPECT_DOUBLE_EQ(img.Top, 441);
+  }
+  w.discard(0, 0x28);
+  w.claim(16, 2, {0x28, 0x28, 0x28});
+  const PlayerRecord& top = w.c.table.Players[2];
+  for (int s = 2; s <= 4; ++s) {
+    const rt::Image& img = w.tile(top.Slots[s].Image);
+    EXPECT_DOUBLE_EQ(img.Width, 27) << s;
+    EXPECT_DOUBLE_EQ(img.Height, 31) << s;
+    EXPECT_DOUBLE_EQ(img.Left, 658 - s * 27) << s;
+  }
+  const rt::Image& fourth = w.tile(w.c.table.LastDiscardImage);
+  EXPECT_DOUBLE_EQ(fourth.Left, 658 - 3 * 27);
+  EXPECT_DOUBLE_EQ(fourth.Top, 95 - 18 * 0.78125);
+  w.discard(3, 0x31);
+  w.claim(8, 1, {0x31, 0x31, 0x31});
+  const PlayerRecord& left = w.c.table.Players[1];
+  EXPECT_DOUBLE_EQ(w.tile(left.Slots[3].Image).Top, 150 + 3 * (27 - 17 * 0.78125));
+  EXPECT_DOUBLE_EQ(w.tile(left.Slots[3].Image).Left, 120 - 5 * 3 * 0.78125);
+}
+
+}  // namespace
