@@ -102,6 +102,12 @@ TEST(SideClaimTest, APassStillHoldsAndTheWinVoiceKindKeepsTheOldWord) {
   EXPECT_EQ(r.HandCount, before.HandCount);
   EXPECT_EQ(r.MeldEnd, before.MeldEnd);
   EXPECT_FALSE(w.m.Speak(2).Visible);
+  // A chow right after the pong shows no word: the 碰 does not stay.
+  w.discard(0, 0x42);
+  w.claim(4, 3, {0x41, 0x42, 0x43});
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(seen[3].first);
+  EXPECT_EQ(seen[3].second, 0);
 }
 
 TEST(SideClaimTest, TheWatchedSeatsClaimsAndClaimsBeforeARestoreAreSilentAndImmediate) {
