@@ -1,10 +1,7 @@
 #include "SideFixture.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "MovesFixture.h"
 #include "moves/Side.h"
-#include "runtime/PictureStore.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
@@ -12,35 +9,11 @@
 
 namespace sidetest {
 
-namespace {
-
-std::array<unsigned char, 10> gif(int width, int height) {
-  return {'G', 'I', 'F', '8', '9', 'a', static_cast<unsigned char>(width & 255), static_cast<unsigned char>(width >> 8),
-          static_cast<unsigned char>(height & 255), static_cast<unsigned char>(height >> 8)};
-}
-
-// Every resource id 100..700 as a tiny picture, so a test reads the id an image shows.
-rt::PictureStore pictureSet() {
-  static const std::vector<std::array<unsigned char, 10>> bytes = [] {
-    std::vector<std::array<unsigned char, 10>> b;
-    for (int id = 100; id <= 700; ++id) b.push_back(gif(10, 10));
-    return b;
-  }();
-  std::vector<rt::EmbeddedPicture> set;
-  for (int id = 100; id <= 700; ++id) {
-    const auto& b = bytes[static_cast<std::size_t>(id - 100)];
-    set.push_back({id, "", b.data(), b.data() + b.size()});
-  }
-  return rt::PictureStore(set);
-}
-
-}  // namespace
-
 std::string voiceOf(int p, const std::string& clip) {
   return "/v/vM" + std::string(1, static_cast<char>('a' + p)) + "1" + std::to_string(10 + p) + clip;
 }
 
-Watch::Watch(float scale) : t(scale), c(t.c), m((t.v.pictures = pictureSet(), t.c.main())), s(scale) {
+Watch::Watch(float scale) : t(scale), c(t.c), m((t.v.pictures = movestest::pictureSet(), t.c.main())), s(scale) {
   if (scale < 1) {
     // The small screen: the table surface fills the 800 x 600 screen inside the frame.
     m.Pic1.Width = 800 * 15 - 240;

@@ -38,11 +38,12 @@ int RowSeat(const rt::Image& img) {
   return -1;
 }
 
-// A meld tile that no slot holds (a kong's fourth tile, an added tile): own meld size 45 x 60,
-// the others' 45 x 35 and 34 x 40; at the hand end also a winning tile beside a hand, at the own
+// A meld tile that no slot holds (a kong's fourth tile, an added tile): own meld size 45 x 60
+// (45 x 56 for the watched seat of the onlooker view), the others' 45 x 35 and 34 x 40; at the
+// hand end also a winning tile beside a hand, at the own
 // hand size 48 x 78 or the revealed sizes.
 bool AtMeldSize(const rt::Image& img) {
-  static const std::array<std::array<int, 2>, 6> sizes{{{45, 60}, {45, 35}, {34, 40}, {36, 39}, {48, 60}, {48, 78}}};
+  static const std::array<std::array<int, 2>, 7> sizes{{{45, 60}, {45, 56}, {45, 35}, {34, 40}, {36, 39}, {48, 60}, {48, 78}}};
   for (const auto& s : sizes)
     if (near(img.Width, s[0]) && near(img.Height, s[1])) return true;
   return false;
