@@ -7,3 +7,8 @@ void ExitGameDll(Client& c, int code) {
   c.items.PropObject.reset();
   c.items.PropState = 0;
 }
+
+void ShowPropText(Client&, std::string&) {}
+void ShowPropMsg(Client&, std::string&, std::vector<std::int32_t>&, std::vector<std::int32_t>&) {}
+void StartBaoXiang(Client&) {}
+void ChestCountdownStep(Client&) {}

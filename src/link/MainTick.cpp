@@ -8,9 +8,11 @@
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
 #include "settlement/AutoPlay.h"
+#include "settlement/Suanfen.h"
 #include "table/PictureTables.h"
 #include "window/HallWindow.h"
 #include "window/Keys.h"
+#include "window/PlayerCard.h"
 #include "window/Sound.h"
 #include "window/frmReconnect.h"
 
@@ -307,6 +309,89 @@ void stepBubble(Client& c) {
   c.table.BubbleShown = 0;
 }
 
+bool pluginLoaded(Client& c) { return c.items.PropState > 0 && c.items.PropObject; }
+
+void actOnPluginOutput(Client& c, PropOutput& out) {
+  switch (out.type) {
+    case 0:
+      if (!out.text.empty()) {
+        ShowPropText(c, out.text);
+        out.text.clear();
+      }
+      return;
+    case 1:
+      if (!out.text.empty() && out.geometry.size() == 4) {
+        ShowPropMsg(c, out.text, out.geometry, out.style);
+        out.text.clear();
+        out.geometry.clear();
+        out.style.clear();
+      }
+      return;
+    case 2:
+      if (out.bytes.size() == kPacketSize) {
+        Packet272 p{};
+        std::copy(out.bytes.begin(), out.bytes.end(), p.begin());
+        SendRawPacket(c, p);
+      }
+      return;
+    case 3:
+    case 5: {
+      double k = rt::roundHalfEven(rt::leadingNumber(out.text));
+      if (out.type == 3 && k >= 1 && k <= 3) Tou_Click(c, static_cast<int>(k));
+      if (out.type == 5 && k >= 0 && k <= 3) Tou_MouseMove(c, static_cast<int>(k));
+      return;
+    }
+    case 4: {
+      // A key code outside 16 bits is no key.
+      double v = rt::leadingNumber(out.text);
+      if (v < -32768 || v > 32767) return;
+      int key = static_cast<int>(rt::roundHalfEven(v));
+      Pic1_KeyDown(c, key, 0);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void showResult(Client& c) {
+  Suanfen(c);
+  if (pluginLoaded(c)) c.items.PropObject->InitShowNext(false);
+}
+
+void stepPlugin(Client& c) {
+  LinkState& l = c.link;
+  ItemsState& it = c.items;
+  if (!l.PropPollOn) return;
+  if (pluginLoaded(c)) {
+    std::int16_t n = it.PropObject->CheckSendBuff();
+    for (int i = 0; i < n; ++i) {
+      // A plug-in shut down by one of its own outputs ends the step.
+      if (!pluginLoaded(c)) return;
+      PropOutput out;
+      it.PropObject->GetSendBuff(out);
+      actOnPluginOutput(c, out);
+    }
+  }
+  if (l.ResultDisplayDue) {
+    if (!pluginLoaded(c)) {
+      l.ResultDisplayDue = 0;
+      Suanfen(c);
+      return;
+    }
+    if (!l.PluginRewardPending) {
+      l.ResultDisplayDue = 0;
+      showResult(c);
+    } else if (it.PropObject->GetScoreInfo(it.PropScore) == 1) {
+      l.PluginRewardPending = l.ResultDisplayDue = 0;
+      it.PropUseBusy = 0;
+      if (it.PropState == 2) StartBaoXiang(c);
+      else showResult(c);
+    }
+  }
+  if (it.ChestCountdownOn) ChestCountdownStep(c);
+}
+
 void countPass(LinkState& l) {
   for (std::int16_t* t : {&l.SendTicks, &l.RecvTicks, &l.ConnectTicks, &l.BlinkTicks, &l.LinkWatchTicks,
                           &l.TurnCountdownTicks, &l.ReadyCountdownTicks, &l.BubbleTicks})
@@ -337,6 +422,7 @@ void MainTick(Client& c) {
   stepChallenge(c);
   stepLinkWatch(c);
   stepBubble(c);
+  stepPlugin(c);
 }
 
 void SendKeepAlive(Client& c) {

@@ -315,6 +315,7 @@ void MainForm_Resize(Client& c) {
   }
   MinimizeHallWindow(c);
   c.link.ActionReset = 0;
+  if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->FixBuffPos();
   if (c.link.HandNumber > 0) {
     // The speech bubbles wait hidden and fully transparent on the topmost band.
     for (rt::Form* f : c.rt.forms.all()) {

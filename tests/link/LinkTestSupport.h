@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the link tests: packets as the server writes them, and the send ring read back.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,6 +22,28 @@ struct RecordingPlugin : ItemPlugin {
   void Rec_MSG(const Packet272& p) override { received.push_back(p); }
   void ExitGame(int) override { ++exits; }
   void SetKeyDown(int key) override { keys.push_back(key); }
+  std::int16_t CheckSendBuff() override { return static_cast<std::int16_t>(outputs.size()); }
+  void GetSendBuff(PropOutput& out) override {
+    if (outputs.empty()) return;
+    out = outputs.front();
+    outputs.erase(outputs.begin());
+    ++taken;
+    if (afterGet) afterGet();
+  }
+  std::int16_t GetScoreInfo(PropScoreInfo&) override {
+    ++scorePolls;
+    return scoreReady;
+  }
+  void InitShowNext(bool show) override { showNext.push_back(show); }
+  void FixBuffPos() override { ++fixes; }
+
+  std::vector<PropOutput> outputs;  // what GetSendBuff hands out, in order
+  std::function<void()> afterGet;
+  int taken = 0;
+  std::int16_t scoreReady = 0;
+  int scorePolls = 0;
+  std::vector<bool> showNext;
+  int fixes = 0;
 };
 
 // A server packet: command, seat byte, the four value words, and body bytes at given offsets.

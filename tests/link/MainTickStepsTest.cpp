@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "LinkTestSupport.h"
+#include "link/MainTick.h"
+#include "table/PictureTables.h"
+
+using namespace linktest;
+
+namespace {
+
+// The main tick running at a table, without a connection.
+struct Ticking : Table {
+  Ticking() {
+    c.link.AtTable = -1;
+    c.table.Players[0].SeatBit = 2;
+    main().TimerBong.setEnabled(true);
+  }
+  void passes(int n) { loop().runForMs(50.0 * n); }
+};
+
+TEST(MainTickSteps, TheLastDiscardBlinksEveryEightPassesAndStaysShown) {
+  Ticking tb;
+  tb.c.link.BlinkOn = -1;
+  tb.c.table.LastDiscardImage = 12;
+  tb.c.table.BlinkCount = 3;
+  tb.main().MJ_Image(12).Visible = true;
+  std::vector<bool> seen;
+  for (int i = 0; i < 4; ++i) {
+    tb.passes(8);
+    seen.push_back(tb.main().MJ_Image(12).Visible);
+  }
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(tb.c.table.BlinkCount, 0);
+  // A new discard: the previous one is left visible.
+  tb.c.table.LastDiscardImage = 20;
+  tb.c.table.BlinkCount = 1;
+  tb.main().MJ_Image(12).Visible = false;
+  tb.main().MJ_Image(20).Visible = true;
+  tb.passes(8);
+  EXPECT_FALSE(tb.main().MJ_Image(20).Visible);
+  EXPECT_TRUE(tb.main().MJ_Image(12).Visible);
+}
+
+TEST(MainTickSteps, AReceivedChatFlashesTheChatButtonFourTimes) {
+  Ticking tb;
+  tb.c.link.BlinkOn = -1;
+  tb.c.link.ChatBlinkCount = 8;
+  const rt::Picture plain = tb.t.v.pictures.byId(PictureId(tb.c.table.pics.ButtonPictureIds[2]));
+  const rt::Picture lit = tb.t.v.pictures.byId(PictureId(tb.c.table.pics.ButtonPictureIds[3]));
+  int flashes = 0;
+  for (int i = 0; i < 10; ++i) {
+    tb.passes(8);
+    flashes += tb.main().AnNiu(1).picture() == lit;
+  }
+  EXPECT_EQ(flashes, 4);
+  EXPECT_TRUE(tb.main().AnNiu(1).picture() == plain);
+  EXPECT_EQ(tb.c.link.ChatBlinkCount, 0);
+}
+
+TEST(MainTickSteps, TheClaimBubbleGoesAfterFortyPasses) {
+  Ticking tb;
+  tb.c.table.BubbleShown = -1;
+  tb.c.link.BubbleSpeakIndex = 3;
+  tb.main().Speak(3).Visible = tb.main().Words.Visible = true;
+  tb.passes(39);
+  EXPECT_TRUE(tb.main().Speak(3).Visible);
+  tb.passes(1);
+  EXPECT_FALSE(tb.main().Speak(3).Visible);
+  EXPECT_FALSE(tb.main().Words.Visible);
+  EXPECT_EQ(tb.c.table.BubbleShown, 0);
+}
+
+TEST(MainTickSteps, AnUnansweredKongVoteSendsTheNoKongAnswerAfterEightSeconds) {
+  Ticking tb;
+  tb.connectDirect();
+  tb.sentPackets();
+  tb.c.link.DrawnKongVote = -1;
+  tb.c.link.KongVoteTicks = 160;
+  tb.c.link.TurnSeconds = 8;
+  tb.main().imgHuangGang.Visible = true;
+  tb.loop().runForMs(7'950);
+  EXPECT_TRUE(tb.sentPackets().empty());
+  tb.loop().runForMs(200);
+  auto sent = tb.sentPackets();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][3], 27);
+  EXPECT_EQ(sent[0][6], 2);
+  EXPECT_EQ(NonZero(sent[0]), (std::vector<int>{3, 6, 15}));
+  EXPECT_EQ(sent[0][15], 2);
+  EXPECT_FALSE(tb.main().imgHuangGang.Visible);
+  EXPECT_EQ(tb.c.link.CountdownSeconds, 8);
+}
+
+TEST(MainTickSteps, TheReadyCountdownSendsReadyAndPreparesTheFirstHand) {
+  Ticking tb;
+  tb.connectDirect();
+  tb.sentPackets();
+  tb.c.link.ReadyCountdownOn = true;
+  tb.c.link.CountdownSeconds = 3;
+  tb.c.link.ShufflePending = -1;
+  tb.c.link.RandomSeatMode = -1;
+  tb.c.link.ShuffleFrames[0] = "正在随机换座中..";
+  tb.loop().runForMs(3'000);
+  EXPECT_EQ(tb.main().Number.Caption, "0");
+  EXPECT_TRUE(tb.sentPackets().empty());
+  tb.loop().runForMs(1'000);
+  auto sent = tb.sentPackets();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(NonZero(sent[0]), (std::vector<int>{3, 6, 15}));
+  EXPECT_EQ(sent[0][3], 16);
+  EXPECT_EQ(sent[0][15], 1);
+  EXPECT_EQ(tb.c.win.FirstHandReady, -1);
+  EXPECT_EQ(tb.c.win.ButtonLatch[2], -1);
+  EXPECT_FALSE(tb.c.link.ReadyCountdownOn);
+  EXPECT_TRUE(tb.main().TimerShuffle.enabled());
+  EXPECT_TRUE(tb.main().LblShuffle.Visible);
+  EXPECT_EQ(tb.main().LblShuffle.Caption, "正在随机换座中..");
+  for (const PlayerRecord& p : tb.c.table.Players) EXPECT_EQ(p.SeatBit, 0);
+}
+
+TEST(MainTickSteps, TheThirdTimeOutInARowPressesTheBossKeyButNotUnderIt) {
+  for (bool bossKey : {false, true}) {
+    Ticking tb;
+    auto plugin = std::make_shared<RecordingPlugin>();
+    tb.c.items.PropObject = plugin;
+    tb.c.items.PropState = 1;
+    tb.c.link.TimeoutLimit = 3;
+    tb.c.win.BossKeyMode = bossKey ? -1 : 0;
+    for (int turn = 0; turn < 3; ++turn) {
+      tb.c.win.ClaimState = 0;
+      tb.c.link.OwnPromptOpen = -1;
+      tb.c.link.TurnCountdownOn = -1;
+      tb.c.link.CountdownSeconds = 0;
+      tb.loop().runForMs(1'000);
+      EXPECT_EQ(tb.c.win.ClaimState, 3);
+    }
+    EXPECT_EQ(tb.c.link.ActionReset, bossKey ? 0 : 3);
+    EXPECT_EQ(plugin->keys, bossKey ? std::vector<int>{} : std::vector<int>{112});
+  }
+}
+
+TEST(MainTickSteps, ALostLinkWithoutReconnectionAllowedChangesNothing) {
+  Table tb;
+  tb.connectDirect();
+  tb.sock->closeByPeer();
+  tb.loop().runForMs(4'000);
+  EXPECT_FALSE(tb.c.frmReconnect.isLoaded());
+  EXPECT_TRUE(tb.c.link.LinkWatchOn);
+  EXPECT_FALSE(tb.loop().ended);
+}
+
+struct PluginTicking : Ticking {
+  PluginTicking() {
+    c.items.PropObject = plugin;
+    c.items.PropState = 1;
+    c.link.PropPollOn = -1;
+  }
+  std::shared_ptr<RecordingPlugin> plugin = std::make_shared<RecordingPlugin>();
+};
+
+TEST(MainTickPlugin, ItsPacketsGoThroughTheSendRingWithTheToken) {
+  PluginTicking tb;
+  tb.connectDirect();
+  tb.sentPackets();
+  tb.c.link.SessionToken = {0x0A, 0x0B};
+  PropOutput packet;
+  packet.type = 2;
+  packet.bytes.assign(272, 0);
+  packet.bytes[3] = 45;
+  packet.bytes[100] = 1;
+  PropOutput shortPacket = packet;
+  shortPacket.bytes.resize(100);  // not a packet: dropped
+  tb.plugin->outputs = {packet, shortPacket};
+  tb.passes(3);
+  auto sent = tb.sentPackets();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(NonZero(sent[0]), (std::vector<int>{3, 100, 260, 261}));
+  EXPECT_EQ(sent[0][260], 0x0A);
+}
+
+TEST(MainTickPlugin, ShuttingDownAmidItsOutputsEndsTheStepAndTheNextPassRuns) {
+  PluginTicking tb;
+  PropOutput text;
+  text.type = 0;
+  text.text = "hi";
+  tb.plugin->outputs = {text, text, text};
+  tb.plugin->afterGet = [&] { tb.c.items.PropState = 0; };
+  tb.c.link.ResultDisplayDue = -1;
+  tb.passes(1);
+  EXPECT_EQ(tb.plugin->taken, 1);
+  EXPECT_EQ(tb.c.link.ResultDisplayDue, -1);  // the rest of the step did not run
+  tb.passes(1);
+  EXPECT_EQ(tb.c.link.ResultDisplayDue, 0);  // no plug-in now: the result is shown
+  EXPECT_TRUE(tb.main().TimerBong.enabled());
+}
+
+TEST(MainTickPlugin, AReportWaitingForTheRewardIsPolledOncePerPass) {
+  PluginTicking tb;
+  tb.c.link.ResultDisplayDue = -1;
+  tb.c.link.PluginRewardPending = -1;
+  tb.plugin->scoreReady = 0;
+  tb.passes(5);
+  EXPECT_EQ(tb.plugin->scorePolls, 5);
+  EXPECT_EQ(tb.c.link.ResultDisplayDue, -1);
+  tb.plugin->scoreReady = 1;
+  tb.passes(1);
+  EXPECT_EQ(tb.c.link.ResultDisplayDue, 0);
+  EXPECT_EQ(tb.c.link.PluginRewardPending, 0);
+  EXPECT_EQ(tb.plugin->showNext, (std::vector<bool>{false}));
+  tb.passes(3);
+  EXPECT_EQ(tb.plugin->scorePolls, 6);
+}
+
+}  // namespace
