@@ -1,0 +1,618 @@
+#include "runtime/qt/QtForms.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QWindow>
+#include <cmath>
+
+#include "runtime/CodePage.h"
+#include "runtime/qt/KeyCodes.h"
+
+namespace rtqt {
+
+namespace {
+
+constexpr int kRepaintMs = 30;
+
+QColor colour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Fonts in points at 96 dots per inch; the Chinese faces fall back to the installed CJK font.
+QFont fontOf(const rt::Font& f) {
+  QFont q;
+  q.setFamilies({text(f.Name), "SimSun", "WenQuanYi Zen Hei", "Noto Sans CJK SC", "DejaVu Sans"});
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.Size * 96.0 / 72.0))));
+  q.setBold(f.Bold);
+  return q;
+}
+
+QRect rectOf(const rt::Control& c) {
+  double ppu = c.container().pixelsPerUnit();
+  return QRect(static_cast<int>(std::lround(c.Left * ppu)), static_cast<int>(std::lround(c.Top * ppu)),
+               static_cast<int>(std::lround(c.Width * ppu)), static_cast<int>(std::lround(c.Height * ppu)));
+}
+
+QRect formRect(const rt::Form& f) {
+  auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  return QRect(px(f.Left), px(f.Top), std::max(1, px(f.Width)), std::max(1, px(f.Height)));
+}
+
+Qt::CursorShape cursorFor(int pointer) {
+  switch (pointer) {
+    case 15: return Qt::SizeAllCursor;
+    case 99: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+// A form's client area or a picture box: paints its background and windowless controls, and
+// passes mouse and keys to the model.
+class Surface : public QWidget {
+ public:
+  Surface(QtForms& forms, rt::Container& c, rt::Form& f, QWidget* parent)
+      : QWidget(parent), forms_(forms), container_(&c), form_(&f) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    if (!parent) setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    forms_.paintContainer(p, *container_);
+  }
+  void mousePressEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
+  void mouseMoveEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
+  void keyPressEvent(QKeyEvent* e) override { forms_.keyEvent(*form_, e); }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip) {
+      auto* he = static_cast<QHelpEvent*>(e);
+      QPoint p = mapTo(window(), he->pos());
+      rt::MouseTarget t = forms_.applying() ? rt::MouseTarget{} : rtOf().input.hitTest(*form_, p.x(), p.y());
+      if (t.control && !t.control->ToolTipText.empty()) QToolTip::showText(he->globalPos(), text(t.control->ToolTipText), this);
+      else QToolTip::hideText();
+      return true;
+    }
+    return QWidget::event(e);
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::WindowStateChange && isWindow()) forms_.windowStateChanged(*form_, this);
+    QWidget::changeEvent(e);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    if (isWindow()) forms_.windowMoved(*form_, this);
+    QWidget::moveEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    // The model decides whether a form goes away.
+    e->ignore();
+    if (forms_.closeRequested) forms_.closeRequested(*form_);
+  }
+
+ private:
+  rt::Runtime& rtOf();
+  QtForms& forms_;
+  rt::Container* container_;
+  rt::Form* form_;
+  friend class QtForms;
+};
+
+QtForms::QtForms(rt::Runtime& rt, QtLoop& loop) : rt_(rt), loop_(loop) {
+  repaint_.setInterval(kRepaintMs);
+  QObject::connect(&repaint_, &QTimer::timeout, [this] { sync(); });
+  repaint_.start();
+}
+
+QtForms::~QtForms() {
+  for (auto& [f, v] : forms_) delete v.window.data();
+}
+
+rt::Runtime& Surface::rtOf() { return forms_.rt_; }
+
+const QImage& QtForms::image(const rt::Picture& p) {
+  static const QImage kNone;
+  const rt::PictureData* d = p.data();
+  if (!d) return kNone;
+  auto it = images_.find(d);
+  if (it != images_.end()) return it->second.image;
+  QImage img = QImage::fromData(d->bytes.data(), static_cast<int>(d->bytes.size()), "GIF");
+  if (!img.isNull()) img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  return images_.emplace(d, Decoded{p, img}).first->second.image;
+}
+
+// ---- painting ----
+
+void QtForms::paintContainer(QPainter& p, rt::Container& c) {
+  auto* box = dynamic_cast<rt::PictureBox*>(&c);
+  auto* form = dynamic_cast<rt::Form*>(&c);
+  QRect all = p.viewport();
+  p.fillRect(all, colour(box ? box->BackColor : form ? form->BackColor : 0));
+  const rt::Picture& back = box ? box->Picture : form->Picture;
+  if (const QImage& img = image(back); !img.isNull()) p.drawImage(QPoint(0, 0), img);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  for (rt::Control* ctl : c.windowlessChildren()) {
+    if (!ctl->Visible) continue;
+    double ppu = c.pixelsPerUnit();
+    QRectF r(ctl->Left * ppu, ctl->Top * ppu, ctl->Width * ppu, ctl->Height * ppu);
+    if (auto* im = dynamic_cast<rt::Image*>(ctl)) {
+      const QImage& pic = image(im->picture());
+      if (pic.isNull()) continue;
+      if (im->Stretch) p.drawImage(r, pic);
+      else p.drawImage(r.topLeft(), pic);
+      continue;
+    }
+    auto* l = dynamic_cast<rt::Label*>(ctl);
+    if (!l) continue;
+    if (l->BackStyle == 1) p.fillRect(r, colour(l->BackColor));
+    if (l->Caption.empty()) continue;
+    QString caption = text(l->Caption);
+    caption.remove('\r');
+    int align = l->Alignment == 1 ? Qt::AlignRight : l->Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    p.setFont(fontOf(l->Font));
+    p.setPen(colour(l->ForeColor));
+    // The runtime's labels wrap at word boundaries within their width and clip to it.
+    p.save();
+    p.setClipRect(r);
+    p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, caption);
+    p.restore();
+  }
+}
+
+// ---- input ----
+
+void QtForms::mouseEvent(QWidget* w, rt::Form& f, QEvent* e) {
+  auto* me = static_cast<QMouseEvent*>(e);
+  QPoint p = w->mapTo(w->window(), me->position().toPoint());
+  int shift = shiftMask(me->modifiers());
+  rt::Input& in = rt_.input;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      loop_.guarded([&] { in.mouseDown(f, p.x(), p.y(), buttonNumber(me->button()), shift); });
+      break;
+    case QEvent::MouseButtonRelease:
+      loop_.guarded([&] { in.mouseUp(f, p.x(), p.y(), buttonNumber(me->button()), shift); });
+      break;
+    case QEvent::MouseMove:
+      loop_.guarded([&] { in.mouseMove(f, p.x(), p.y(), buttonMask(me->buttons()), shift); });
+      if (forms_.count(&f)) updateCursor(w, f, p);
+      break;
+    default:
+      break;
+  }
+}
+
+void QtForms::updateCursor(QWidget* w, rt::Form& f, QPoint p) {
+  rt::MouseTarget t = rt_.input.hitTest(f, p.x(), p.y());
+  Qt::CursorShape shape = cursorFor(t.control ? t.control->MousePointer : 0);
+  if (w->cursor().shape() != shape) w->setCursor(shape);
+}
+
+void QtForms::keyEvent(rt::Form& f, QKeyEvent* e) {
+  int vk = virtualKey(e->key());
+  int shift = shiftMask(e->modifiers());
+  rt::Input& in = rt_.input;
+  if (vk) loop_.guarded([&] { in.keyDown(f, vk, shift); });
+  QString t = e->text();
+  if (t.isEmpty() || !forms_.count(&f)) return;
+  int ascii = t.at(0).unicode();
+  if (ascii >= 0x80) {
+    // Past ASCII the runtime passes the character's code-page (GBK) code.
+    std::string ansi = rt::CodePage::toAnsi(t.left(1).toStdString());
+    ascii = ansi.size() == 2 ? static_cast<std::int16_t>((static_cast<unsigned char>(ansi[0]) << 8) |
+                                                         static_cast<unsigned char>(ansi[1]))
+                             : '?';
+  }
+  loop_.guarded([&] { in.keyPress(f, ascii); });
+}
+
+void QtForms::windowStateChanged(rt::Form& f, QWidget* w) {
+  if (applying_) return;
+  auto it = forms_.find(&f);
+  if (it == forms_.end()) return;
+  int state = w->isMinimized() ? 1 : 0;
+  it->second.state = state;
+  if (f.windowState() != state) loop_.guarded([&] { f.setWindowState(state); });
+}
+
+void QtForms::windowMoved(rt::Form& f, QWidget* w) {
+  if (applying_) return;
+  auto it = forms_.find(&f);
+  if (it == forms_.end()) return;
+  QPoint pos = w->pos();
+  it->second.geometry.moveTo(pos);
+  f.Left = pos.x() * 15.0;
+  f.Top = pos.y() * 15.0;
+}
+
+rt::Control* QtForms::controlOf(QObject* o) const {
+  auto it = byWidget_.find(o);
+  return it == byWidget_.end() ? nullptr : it->second;
+}
+
+// The windowed controls' widgets: their mouse goes through the model's input (which sets the
+// focus and raises Click and DblClick); keys on a text box go to the model first.
+bool QtForms::eventFilter(QObject* o, QEvent* e) {
+  rt::Control* c = controlOf(o);
+  if (!c) return false;
+  auto it = controls_.find(c);
+  if (it == controls_.end() || !it->second.widget) return false;
+  ControlView& v = it->second;
+  rt::Form& f = *v.form;
+  Kind kind = v.kind;  // the view may be gone once the program has handled the event
+  QWidget* w = static_cast<QWidget*>(o);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+      if (kind == Kind::List && e->type() != QEvent::MouseMove) {
+        auto* list = static_cast<QListWidget*>(v.widget.data());
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (e->type() != QEvent::MouseButtonRelease) {
+          int row = list->indexAt(me->position().toPoint()).row();
+          if (row >= 0) static_cast<rt::ListBox*>(c)->ListIndex = row;
+        }
+      }
+      mouseEvent(w, f, e);
+      // A text box also places its caret; the others are driven by the model alone.
+      return kind != Kind::Text;
+    }
+    case QEvent::KeyPress:
+      if (kind != Kind::Text) {
+        keyEvent(f, static_cast<QKeyEvent*>(e));
+        return true;
+      }
+      keyEvent(f, static_cast<QKeyEvent*>(e));
+      return false;  // the line edit inserts the character after the model saw it
+    default:
+      return false;
+  }
+}
+
+// ---- keeping Qt in step ----
+
+QWidget* QtForms::windowOf(const rt::Form& f) const {
+  auto it = forms_.find(const_cast<rt::Form*>(&f));
+  return it == forms_.end() ? nullptr : it->second.window.data();
+}
+
+bool QtForms::ownsWindow(unsigned long id) const {
+  for (const auto& [f, v] : forms_)
+    if (v.window && v.window->testAttribute(Qt::WA_WState_Created) && v.window->winId() == id) return true;
+  return false;
+}
+
+void QtForms::drop(ControlView& v) {
+  if (!v.widget) return;
+  byWidget_.erase(v.widget.data());
+  if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
+  v.widget->hide();
+  v.widget->deleteLater();
+}
+
+void QtForms::sync() {
+  if (applying_) return;
+  applying_ = true;
+  const std::vector<rt::Form*>& live = rt_.forms.all();
+  for (auto it = forms_.begin(); it != forms_.end();) {
+    if (std::find(live.begin(), live.end(), it->first) != live.end()) {
+      ++it;
+      continue;
+    }
+    for (auto c = controls_.begin(); c != controls_.end();) {
+      if (c->second.form == it->first) {
+        drop(c->second);
+        c = controls_.erase(c);
+      } else {
+        ++c;
+      }
+    }
+    if (it->second.window) {
+      it->second.window->hide();
+      it->second.window->deleteLater();
+    }
+    it = forms_.erase(it);
+  }
+  std::set<rt::Control*> seen;
+  for (rt::Form* f : live) {
+    syncForm(*f);
+    syncContainer(*f, forms_[f].window, *f, seen);
+  }
+  for (auto it = controls_.begin(); it != controls_.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    drop(it->second);
+    it = controls_.erase(it);
+  }
+  for (rt::Form* f : live) syncFocus(*f, forms_[f]);
+  applying_ = false;
+}
+
+void QtForms::paintNow() {
+  sync();
+  for (auto& [f, v] : forms_)
+    if (v.window && v.window->isVisible()) v.window->repaint();
+  QApplication::sync();
+}
+
+QImage QtForms::render(rt::Form& f) {
+  sync();
+  QWidget* w = windowOf(f);
+  if (!w) return {};
+  return w->grab().toImage();
+}
+
+void QtForms::syncForm(rt::Form& f) {
+  FormView& v = forms_[&f];
+  if (!v.window) {
+    v = FormView{};
+    v.window = new Surface(*this, f, f, nullptr);
+  }
+  Surface* w = v.window;
+  Qt::WindowFlags flags = Qt::Window;
+  if (f.BorderStyle == 0) flags |= Qt::FramelessWindowHint;
+  if (!f.ShowInTaskbar) flags |= Qt::Tool;
+  if (f.TopMost) flags |= Qt::WindowStaysOnTopHint;
+  if (flags != v.flags) {
+    w->setWindowFlags(flags);  // hides the window: shown again below
+    v.flags = flags;
+    v.shown = false;
+  }
+  if (f.Caption != v.caption) {
+    w->setWindowTitle(text(f.Caption));
+    v.caption = f.Caption;
+  }
+  QRect g = formRect(f);
+  if (g != v.geometry) {
+    w->setGeometry(g);
+    v.geometry = g;
+  }
+  if (f.Opacity != v.opacity) {
+    w->setWindowOpacity(std::clamp(f.Opacity, 0, 255) / 255.0);
+    v.opacity = f.Opacity;
+  }
+  const void* maskKey = f.ShapeByKeyColour ? static_cast<const void*>(f.Picture.data()) : nullptr;
+  if (maskKey != v.mask) {
+    v.mask = maskKey;
+    if (!maskKey) {
+      w->clearMask();
+    } else {
+      auto m = masks_.find(maskKey);
+      if (m == masks_.end()) {
+        const QImage& img = image(f.Picture);
+        QRegion region;
+        if (!img.isNull()) region = QRegion(QBitmap::fromImage(img.createMaskFromColor(img.pixel(0, 0), Qt::MaskInColor)));
+        m = masks_.emplace(maskKey, region).first;
+      }
+      if (m->second.isEmpty()) w->clearMask();
+      else w->setMask(m->second);
+    }
+  }
+  if (!f.Visible) {
+    if (w->isVisible()) w->hide();
+    v.shown = false;
+  } else if (!v.shown || v.state != f.windowState()) {
+    if (f.windowState() == 1) w->showMinimized();
+    else w->showNormal();
+    v.shown = true;
+    v.state = f.windowState();
+  }
+  if (f.systemMoveRequests != v.moves) {
+    v.moves = f.systemMoveRequests;
+    if (w->windowHandle() && w->isVisible()) w->windowHandle()->startSystemMove();
+  }
+  if (f.raiseRequests != v.raises) {
+    v.raises = f.raiseRequests;
+    if (w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+    }
+  }
+  w->update();
+}
+
+QtForms::ControlView& QtForms::viewFor(rt::Control& c, QWidget* parent, rt::Form& f) {
+  auto it = controls_.find(&c);
+  Kind kind = dynamic_cast<rt::PictureBox*>(&c) ? Kind::Box
+              : dynamic_cast<rt::ListBox*>(&c)  ? Kind::List
+              : dynamic_cast<rt::TextBox*>(&c)  ? Kind::Text
+                                                : Kind::Button;
+  if (it != controls_.end() && it->second.widget && it->second.kind == kind && it->second.widget->parentWidget() == parent)
+    return it->second;
+  if (it != controls_.end()) {
+    drop(it->second);
+    controls_.erase(it);
+  }
+  ControlView v;
+  v.kind = kind;
+  v.form = &f;
+  QWidget* w = nullptr;
+  switch (kind) {
+    case Kind::Box:
+      w = new Surface(*this, *dynamic_cast<rt::PictureBox*>(&c), f, parent);
+      break;
+    case Kind::List: {
+      auto* list = new QListWidget(parent);
+      list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      list->setFocusPolicy(Qt::NoFocus);
+      list->setMouseTracking(true);
+      list->viewport()->setMouseTracking(true);
+      if (dynamic_cast<rt::PictureBox*>(&c.container())) list->setFrameShape(QFrame::NoFrame);
+      list->viewport()->installEventFilter(this);
+      byWidget_[list->viewport()] = &c;
+      QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, [this, list](int value) {
+        if (applying_) return;
+        rt::Control* ctl = controlOf(list);
+        if (auto* lb = dynamic_cast<rt::ListBox*>(ctl)) {
+          lb->TopIndex = value;
+          controls_[ctl].topIndex = value;
+        }
+      });
+      w = list;
+      break;
+    }
+    case Kind::Text: {
+      auto* edit = new QLineEdit(parent);
+      edit->setFrame(false);
+      QObject::connect(edit, &QLineEdit::textEdited, [this, edit](const QString& t) {
+        auto* tb = dynamic_cast<rt::TextBox*>(controlOf(edit));
+        if (!tb) return;
+        std::string s = t.toStdString();
+        int caret = edit->cursorPosition();
+        loop_.guarded([&] {
+          tb->SelStart = caret;
+          tb->setText(s);
+        });
+      });
+      QObject::connect(edit, &QLineEdit::cursorPositionChanged, [this, edit](int, int now) {
+        if (applying_) return;
+        if (auto* tb = dynamic_cast<rt::TextBox*>(controlOf(edit))) tb->SelStart = now;
+      });
+      w = edit;
+      break;
+    }
+    case Kind::Button:
+      w = new QPushButton(parent);
+      w->setFocusPolicy(Qt::NoFocus);
+      break;
+  }
+  w->installEventFilter(this);
+  byWidget_[w] = &c;
+  v.widget = w;
+  return controls_[&c] = v;
+}
+
+void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std::set<rt::Control*>& seen) {
+  std::vector<rt::Control*> windowed = c.windowedChildren();
+  for (rt::Control* ctl : windowed) {
+    auto* box = dynamic_cast<rt::PictureBox*>(ctl);
+    bool known = box || dynamic_cast<rt::ListBox*>(ctl) || dynamic_cast<rt::TextBox*>(ctl) ||
+                 dynamic_cast<rt::CommandButton*>(ctl);
+    if (!known) continue;
+    ControlView& v = viewFor(*ctl, surface, f);
+    seen.insert(ctl);
+    syncControl(*ctl, v);
+    if (box) syncContainer(*box, v.widget, f, seen);
+  }
+  // Windowed controls stack in their model order, back to front.
+  for (rt::Control* ctl : windowed) {
+    auto it = controls_.find(ctl);
+    if (it != controls_.end() && it->second.widget) it->second.widget->raise();
+  }
+  surface->update();
+}
+
+void QtForms::syncControl(rt::Control& c, ControlView& v) {
+  QWidget* w = v.widget;
+  QRect g = rectOf(c);
+  if (g != v.geometry) {
+    w->setGeometry(g);
+    v.geometry = g;
+  }
+  if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+  if (w->isVisibleTo(w->parentWidget()) != c.Visible) w->setVisible(c.Visible);
+  QString tip = text(c.ToolTipText);
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  switch (v.kind) {
+    case Kind::Box:
+      break;
+    case Kind::List: {
+      auto& lb = static_cast<rt::ListBox&>(c);
+      auto* list = static_cast<QListWidget*>(w);
+      if (lb.items() != v.items) {
+        list->clear();
+        for (const std::string& s : lb.items()) list->addItem(text(s));
+        v.items = lb.items();
+        v.listIndex = -2;
+        v.topIndex = -1;
+      }
+      if (lb.ListIndex != v.listIndex) {
+        list->setCurrentRow(lb.ListIndex);
+        if (lb.ListIndex < 0) list->clearSelection();
+        v.listIndex = lb.ListIndex;
+      }
+      if (lb.TopIndex != v.topIndex) {
+        list->verticalScrollBar()->setValue(lb.TopIndex);
+        v.topIndex = lb.TopIndex;
+      }
+      QFont font = fontOf(lb.Font);
+      if (list->font() != font) list->setFont(font);
+      QPalette pal = list->palette();
+      if (pal.color(QPalette::Text) != colour(lb.ForeColor) || pal.color(QPalette::Base) != colour(lb.BackColor)) {
+        pal.setColor(QPalette::Text, colour(lb.ForeColor));
+        pal.setColor(QPalette::Base, colour(lb.BackColor));
+        list->setPalette(pal);
+      }
+      break;
+    }
+    case Kind::Text: {
+      auto& tb = static_cast<rt::TextBox&>(c);
+      auto* edit = static_cast<QLineEdit*>(w);
+      edit->setMaxLength(tb.MaxLength > 0 ? tb.MaxLength : 32767);
+      if (tb.text() != v.text || edit->text().toStdString() != tb.text()) {
+        edit->setText(text(tb.text()));
+        v.text = tb.text();
+        v.selStart = -1;
+      }
+      if (tb.SelStart != v.selStart) {
+        edit->setCursorPosition(tb.SelStart);
+        v.selStart = tb.SelStart;
+      }
+      QFont font = fontOf(tb.Font);
+      if (edit->font() != font) edit->setFont(font);
+      QPalette pal = edit->palette();
+      if (pal.color(QPalette::Text) != colour(tb.ForeColor) || pal.color(QPalette::Base) != colour(tb.BackColor)) {
+        pal.setColor(QPalette::Text, colour(tb.ForeColor));
+        pal.setColor(QPalette::Base, colour(tb.BackColor));
+        edit->setPalette(pal);
+      }
+      break;
+    }
+    case Kind::Button: {
+      auto& b = static_cast<rt::CommandButton&>(c);
+      auto* button = static_cast<QPushButton*>(w);
+      if (button->text() != text(b.Caption)) button->setText(text(b.Caption));
+      if (b.Picture.data() != v.picture) {
+        v.picture = b.Picture.data();
+        const QImage& img = image(b.Picture);
+        button->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        button->setIconSize(img.isNull() ? QSize() : img.size());
+        button->setFlat(!img.isNull());
+      }
+      QFont font = fontOf(b.Font);
+      if (button->font() != font) button->setFont(font);
+      break;
+    }
+  }
+}
+
+void QtForms::syncFocus(rt::Form& f, FormView& v) {
+  if (!v.window) return;
+  QWidget* want = v.window;
+  if (auto* tb = dynamic_cast<rt::TextBox*>(f.focused())) {
+    auto it = controls_.find(tb);
+    if (it != controls_.end() && it->second.widget && it->second.widget->isVisible()) want = it->second.widget;
+  }
+  if (v.window->focusWidget() != want) want->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace rtqt

@@ -1,0 +1,117 @@
+#pragma once
+// The forms on screen. The model (rt::Form, rt::Control) is plain objects without change
+// notifications, so this view walks it after every event the program handles and on a short
+// repaint timer, and keeps Qt in step:
+// - each loaded form is a top-level window (frameless, off the task bar, translucent, shaped
+//   by a key colour, on top, moved by the system as the form says);
+// - a form and each picture box is one painted surface: its background, then its windowless
+//   controls (images, labels) in their stacking order;
+// - the windowed controls are real Qt widgets above them (list boxes, text boxes, buttons,
+//   picture boxes), stacked in their own order.
+// Mouse and keys go back into the model through rt::Input, which does the hit testing.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/Runtime.h"
+#include "runtime/qt/QtLoop.h"
+
+namespace rtqt {
+
+class Surface;
+
+class QtForms : public QObject {
+ public:
+  QtForms(rt::Runtime& rt, QtLoop& loop);
+  ~QtForms() override;
+
+  // Brings every window in step with the model and schedules a repaint.
+  void sync();
+  // The same, then paints at once (before a blocking sleep).
+  void paintNow();
+  // The form's window (nullptr when the form is not loaded).
+  QWidget* windowOf(const rt::Form& f) const;
+  // Whether the X11 window id belongs to one of the forms' windows.
+  bool ownsWindow(unsigned long id) const;
+  // The form's client area as it is drawn now.
+  QImage render(rt::Form& f);
+
+  // The decoded picture (null image for an empty or broken one).
+  const QImage& image(const rt::Picture& p);
+
+  // The window system asks to close a form's window (the title bar's close box).
+  std::function<void(rt::Form&)> closeRequested;
+
+  // Used by the surfaces.
+  void paintContainer(QPainter& p, rt::Container& c);
+  void mouseEvent(QWidget* w, rt::Form& f, QEvent* e);
+  void keyEvent(rt::Form& f, QKeyEvent* e);
+  void windowStateChanged(rt::Form& f, QWidget* w);
+  void windowMoved(rt::Form& f, QWidget* w);
+  void updateCursor(QWidget* w, rt::Form& f, QPoint formPos);
+  bool applying() const { return applying_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  friend class Surface;
+
+ private:
+  enum class Kind { Box, List, Text, Button };
+  struct FormView {
+    QPointer<Surface> window;
+    Qt::WindowFlags flags;
+    QRect geometry;
+    bool shown = false;
+    int state = -1;
+    int opacity = -1;
+    std::string caption;
+    const void* mask = nullptr;
+    int moves = 0, raises = 0;
+  };
+  struct ControlView {
+    Kind kind;
+    rt::Form* form = nullptr;
+    QPointer<QWidget> widget;
+    QRect geometry;
+    std::vector<std::string> items;
+    int listIndex = -2, topIndex = -1;
+    std::string text;
+    int selStart = -1;
+    const void* picture = nullptr;
+  };
+
+  void syncForm(rt::Form& f);
+  void syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std::set<rt::Control*>& seen);
+  void syncControl(rt::Control& c, ControlView& v);
+  ControlView& viewFor(rt::Control& c, QWidget* parent, rt::Form& f);
+  void syncFocus(rt::Form& f, FormView& v);
+  void drop(ControlView& v);
+  rt::Control* controlOf(QObject* o) const;
+
+  rt::Runtime& rt_;
+  QtLoop& loop_;
+  QTimer repaint_;
+  bool applying_ = false;
+  std::map<rt::Form*, FormView> forms_;
+  std::map<rt::Control*, ControlView> controls_;
+  std::map<QObject*, rt::Control*> byWidget_;
+  struct Decoded {
+    rt::Picture keep;
+    QImage image;
+  };
+  std::map<const void*, Decoded> images_;
+  std::map<const void*, QRegion> masks_;
+};
+
+}  // namespace rtqt

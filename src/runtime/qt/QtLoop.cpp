@@ -1,0 +1,149 @@
+#include "runtime/qt/QtLoop.h"
+
+#include <QApplication>
+#include <QTime>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <thread>
+
+#include "runtime/Errors.h"
+
+namespace rtqt {
+
+namespace {
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+}
+
+QtLoop::QtLoop() : start_(std::chrono::steady_clock::now()) {
+  tickBase_ = static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(start_.time_since_epoch()).count());
+  scheduler_.setSingleShot(true);
+  scheduler_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&scheduler_, &QTimer::timeout, [this] { dispatch(); });
+  onEnd = [](int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  };
+}
+
+QtLoop::~QtLoop() {
+  for (rt::Timer* t : timers_) t->backendData = nullptr;
+}
+
+std::int64_t QtLoop::nowMicros() const {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double QtLoop::secondsOfDay() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+void QtLoop::sleep(std::int64_t ms) {
+  if (beforeSleep) beforeSleep();
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void QtLoop::pump() {
+  std::int64_t before = nowMicros();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  bool ran = false;
+  while (runOne()) ran = true;
+  arm();
+  if (ran) return;
+  // Nothing of ours was due: let a little time pass so a waiting loop does not spin hot.
+  if (nowMicros() - before < 1000) std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+void QtLoop::post(std::function<void()> fn, std::int64_t delayMicros) {
+  tasks_.push_back({nowMicros() + std::max<std::int64_t>(delayMicros, 0), seq_++, std::move(fn)});
+  arm();
+}
+
+void QtLoop::timerChanged(rt::Timer& t) {
+  alive_.insert(&t);
+  if (t.enabled() && t.periodMicros() > 0) {
+    t.nextDue = nowMicros() + t.periodMicros();
+    timers_.insert(&t);
+  } else {
+    timers_.erase(&t);
+  }
+  arm();
+}
+
+void QtLoop::timerDestroyed(rt::Timer& t) {
+  timers_.erase(&t);
+  alive_.erase(&t);
+}
+
+void QtLoop::guarded(const std::function<void()>& fn) {
+  ++depth_;
+  try {
+    fn();
+  } catch (const rt::RuntimeFault&) {
+    // The original runtime would have raised an error here: the step is skipped.
+  } catch (const rt::ProgramEnd& e) {
+    --depth_;
+    onEnd(e.code);
+    return;
+  }
+  --depth_;
+  if (afterEvent) afterEvent();
+}
+
+// The earliest due task or timer runs; ties go to the task posted first.
+bool QtLoop::runOne() {
+  std::int64_t now = nowMicros();
+  auto task = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) {
+    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+  });
+  rt::Timer* timer = nullptr;
+  for (rt::Timer* t : timers_)
+    if (!t->running && (!timer || t->nextDue < timer->nextDue)) timer = t;
+  bool taskDue = task != tasks_.end() && task->due <= now;
+  bool timerDue = timer && timer->nextDue <= now;
+  if (taskDue && (!timerDue || task->due <= timer->nextDue)) {
+    auto fn = std::move(task->fn);
+    tasks_.erase(task);
+    guarded(fn);
+    return true;
+  }
+  if (!timerDue) return false;
+  timer->running = true;
+  timer->nextDue = now + timer->periodMicros();
+  rt::Timer* t = timer;
+  guarded([this, t] {
+    // The handler may destroy its own timer (its form unloaded).
+    struct Done {
+      QtLoop* loop;
+      rt::Timer* t;
+      ~Done() {
+        if (loop->alive_.count(t)) t->running = false;
+      }
+    } done{this, t};
+    if (t->OnTimer) t->OnTimer();
+  });
+  return true;
+}
+
+void QtLoop::dispatch() {
+  while (runOne()) {
+  }
+  arm();
+}
+
+void QtLoop::arm() {
+  std::int64_t next = kNever;
+  for (const Task& task : tasks_) next = std::min(next, task.due);
+  for (const rt::Timer* t : timers_)
+    if (!t->running) next = std::min(next, t->nextDue);
+  if (next == kNever) {
+    scheduler_.stop();
+    return;
+  }
+  std::int64_t wait = std::max<std::int64_t>(0, next - nowMicros());
+  scheduler_.start(static_cast<int>((wait + 999) / 1000));
+}
+
+int QtLoop::run() { return QApplication::exec(); }
+
+}  // namespace rtqt

@@ -1,0 +1,15 @@
+#include "runtime/qt/QtRuntime.h"
+
+#include <QApplication>
+
+namespace rtqt {
+
+QtRuntime::QtRuntime(const QStringList& args) : services(args) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  loop.afterEvent = [this] { forms.sync(); };
+  loop.beforeSleep = [this] { forms.paintNow(); };
+  services.atEnd = [this] { sound.close(); };
+  hall.isMainWindow = [this](rt::WindowHandle w) { return forms.ownsWindow(static_cast<unsigned long>(w)); };
+}
+
+}  // namespace rtqt

@@ -1,0 +1,76 @@
+#include "runtime/qt/QtServices.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace rtqt {
+
+std::string joinCommandLine(const QStringList& args) { return args.join(' ').trimmed().toStdString(); }
+
+QtServices::QtServices(const QStringList& args, std::string applicationTitle)
+    : commandLine_(joinCommandLine(args)), title_(std::move(applicationTitle)) {}
+
+QtServices::~QtServices() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void QtServices::MsgBox(const std::string& text, const std::string& title) {
+  // exec() runs a nested event loop: timers and socket events go on underneath, as they did.
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? title_ : title),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.exec();
+}
+
+std::string QtServices::programFolder() const {
+  return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+std::string QtServices::lockPathFor(const std::string& programFile) {
+  QString canonical = QFileInfo(QString::fromStdString(programFile)).canonicalFilePath();
+  if (canonical.isEmpty()) canonical = QString::fromStdString(programFile);
+  QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+  QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (dir.isEmpty() || !QFileInfo(dir).isWritable()) dir = QDir::tempPath();
+  return (dir + "/dwrx-" + QString::fromLatin1(hash) + ".lock").toStdString();
+}
+
+// A lock per program file, held for the life of the process: the kernel drops it when the
+// process ends in any way, so a crashed instance never leaves a stale lock behind.
+bool QtServices::anotherInstanceRunning() {
+  if (lockFd_ >= 0) return false;
+  std::string path = lockPathFor(QCoreApplication::applicationFilePath().toStdString());
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;  // no place for a lock: behave as the only instance
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return true;
+  }
+  lockFd_ = fd;
+  return false;
+}
+
+void QtServices::shellOpen(const std::string& url) {
+  QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+int QtServices::screenWidth() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().width() : 1024;
+}
+
+int QtServices::screenHeight() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->geometry().height() : 768;
+}
+
+}  // namespace rtqt

@@ -1,0 +1,268 @@
+// The forms on screen: windowless controls painted in their stacking order, windowed controls
+// as widgets above them, stretched and natural-size pictures, labels, and mouse and keys
+// going back into the model through real Qt events.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+
+#include "runtime/qt/QtRuntime.h"
+#include "support/QtTestApp.h"
+#include "support/TestGif.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+
+// A form holding a table-like picture box with a few controls on it (pixels inside the box).
+struct TestForm : rt::Form {
+  explicit TestForm(rt::Forms& forms) : rt::Form(forms, "TestForm") {
+    Width = 200 * 15;
+    Height = 120 * 15;
+    Pic.Move(0, 0, 200 * 15, 120 * 15);
+    Pic.BackColor = rt::rgb(0, 0, 255);
+  }
+  rt::PictureBox Pic{*this, "Pic"};
+  rt::Image a{Pic, "a"};
+  rt::Image b{Pic, "b"};
+  rt::Label lab{Pic, "lab"};
+  rt::ListBox list{Pic, "list"};
+};
+
+struct RenderTest : ::testing::Test {
+  RenderTest() { qttest::app(); }
+
+  QRgb at(rt::Form& f, int x, int y) { return q.forms.render(f).pixel(x, y) & 0xFFFFFF; }
+  QWidget* surfaceAt(rt::Form& f, QPoint p) {
+    QWidget* w = q.forms.windowOf(f);
+    QWidget* child = w->childAt(p);
+    return child ? child : w;
+  }
+
+  rtqt::QtRuntime q{{}};
+  qttest::TestPictures pics{{qttest::solid(1, 40, 40, kRed), qttest::solid(2, 40, 40, kGreen),
+                             qttest::GifSpec{3, "", 10, 10, {kRed, kGreen, kBlue, kWhite},
+                                             [](int x, int y) { return (x >= 5 ? 1 : 0) + (y >= 5 ? 2 : 0); }}}};
+  TestForm f{q.rt.forms};
+};
+
+TEST_F(RenderTest, WindowlessItemsFollowTheStackingOrderAndWindowedControlsLieAbove) {
+  f.a.setPicture(pics.store().byId(1));
+  f.a.Move(10, 10);
+  f.b.setPicture(pics.store().byId(2));
+  f.b.Move(30, 30);
+  f.list.Visible = false;
+  f.Show();
+
+  EXPECT_EQ(at(f, 35, 35), kGreen);  // b was made later: in front
+  EXPECT_EQ(at(f, 15, 15), kRed);
+  EXPECT_EQ(at(f, 100, 100), kBlue);  // the box's own background
+  f.a.ZOrder(0);
+  EXPECT_EQ(at(f, 35, 35), kRed);
+  f.a.ZOrder(1);
+  EXPECT_EQ(at(f, 35, 35), kGreen);
+
+  // A list box is a real widget, always above the windowless items, whatever their order.
+  f.list.Move(20, 20, 60, 60);
+  f.list.BackColor = rt::rgb(255, 255, 255);
+  f.list.Visible = true;
+  f.a.ZOrder(0);
+  f.b.ZOrder(0);
+  EXPECT_EQ(at(f, 45, 45), kWhite);
+  EXPECT_EQ(at(f, 15, 15), kRed);  // outside the list: the items still show
+  QWidget* w = surfaceAt(f, QPoint(45, 45));
+  EXPECT_TRUE(w->inherits("QListWidget") || (w->parentWidget() && w->parentWidget()->inherits("QListWidget")));
+
+  // Hidden controls are not drawn.
+  f.list.Visible = false;
+  EXPECT_EQ(at(f, 65, 65), kGreen);
+  f.b.Visible = false;
+  EXPECT_EQ(at(f, 65, 65), kBlue);
+}
+
+TEST_F(RenderTest, StretchedPicturesFillTheImageAndUnstretchedOnesKeepTheirSize) {
+  f.a.Stretch = true;
+  f.a.Move(10, 10, 40, 20);
+  f.a.setPicture(pics.store().byId(3));
+  f.b.Stretch = false;
+  f.b.Move(100, 10, 40, 20);
+  f.b.setPicture(pics.store().byId(3));
+  f.list.Visible = false;
+  f.Show();
+
+  EXPECT_DOUBLE_EQ(f.a.Width, 40);
+  EXPECT_DOUBLE_EQ(f.b.Width, 10);  // took the picture's natural size
+  EXPECT_DOUBLE_EQ(f.b.Height, 10);
+  // Stretched: the four quadrants fill 40 x 20.
+  EXPECT_EQ(at(f, 12, 12), kRed);
+  EXPECT_EQ(at(f, 45, 12), kGreen);
+  EXPECT_EQ(at(f, 12, 27), kBlue);
+  EXPECT_EQ(at(f, 45, 27), kWhite);
+  // Natural size: 10 x 10, the rest of the old rectangle is the background.
+  EXPECT_EQ(at(f, 101, 11), kRed);
+  EXPECT_EQ(at(f, 108, 18), kWhite);
+  EXPECT_EQ(at(f, 125, 12), kBlue);
+}
+
+TEST_F(RenderTest, LabelsPaintTheirBackStyleAndCaptionInTheirColour) {
+  f.lab.Move(120, 40, 70, 30);
+  f.lab.BackStyle = 1;
+  f.lab.BackColor = rt::rgb(255, 255, 0);
+  f.lab.ForeColor = rt::rgb(255, 0, 0);
+  f.lab.Font.Size = 18;
+  f.lab.Caption = "麻将";
+  f.list.Visible = false;
+  f.Show();
+  QImage img = q.forms.render(f);
+  EXPECT_EQ(img.pixel(189, 69) & 0xFFFFFF, 0xFFFF00u);
+  int red = 0;
+  for (int y = 40; y < 70; ++y)
+    for (int x = 120; x < 190; ++x)
+      if (qRed(img.pixel(x, y)) > 200 && qGreen(img.pixel(x, y)) < 80) ++red;
+  EXPECT_GT(red, 40);  // the caption's strokes
+
+  // A transparent label shows what lies behind it.
+  f.lab.BackStyle = 0;
+  EXPECT_EQ(at(f, 189, 69), kBlue);
+}
+
+TEST_F(RenderTest, AClickOnADisabledImageReachesTheBoxAndAnEnabledOneGetsItsClick) {
+  f.a.setPicture(pics.store().byId(1));
+  f.a.Move(10, 10);
+  f.list.Visible = false;
+  int boxDowns = 0, clicks = 0;
+  rt::MouseArgs last;
+  f.Pic.MouseDown = [&](int, const rt::MouseArgs& m) {
+    ++boxDowns;
+    last = m;
+  };
+  f.a.Click = [&](int) { ++clicks; };
+  f.Show();
+  q.forms.sync();
+
+  QWidget* w = surfaceAt(f, QPoint(20, 20));
+  f.a.Enabled = false;
+  QTest::mouseClick(w, Qt::RightButton, {}, w->mapFrom(w->window(), QPoint(20, 25)));
+  EXPECT_EQ(boxDowns, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(last.Button, 2);
+  EXPECT_DOUBLE_EQ(last.X, 20);  // in the box's pixels
+  EXPECT_DOUBLE_EQ(last.Y, 25);
+
+  f.a.Enabled = true;
+  QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(w->window(), QPoint(20, 20)));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(boxDowns, 1);
+}
+
+TEST_F(RenderTest, ListBoxesShowTheirItemsAndReportClicksOnARow) {
+  f.list.Move(20, 20, 120, 80);
+  for (const char* s : {"一", "二", "三"}) f.list.AddItem(s);
+  int clicks = 0, rowAtClick = -1;
+  f.list.Click = [&](int) {
+    ++clicks;
+    rowAtClick = f.list.ListIndex;
+  };
+  f.Show();
+  q.forms.sync();
+  auto* w = q.forms.windowOf(f)->findChild<QListWidget*>();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->count(), 3);
+  EXPECT_EQ(w->item(1)->text(), QString::fromUtf8("二"));
+  QRect row1 = w->visualItemRect(w->item(1));
+  QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, row1.center());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(rowAtClick, 1);
+  f.list.RemoveItem(0);
+  q.forms.sync();
+  EXPECT_EQ(w->count(), 2);
+}
+
+TEST_F(RenderTest, KeysArriveAsVirtualKeyCodes) {
+  std::vector<int> keys;
+  std::vector<int> shifts;
+  f.list.Visible = false;
+  f.KeyPreview = true;
+  int modifierKeys = 0;
+  f.FormKeyDown = [&](int, int& key, int shift) {
+    if (key == rt::vk::Shift || key == rt::vk::Control || key == rt::vk::Menu) {
+      ++modifierKeys;  // the modifier's own press comes first, as it did
+      return;
+    }
+    keys.push_back(key);
+    shifts.push_back(shift);
+  };
+  f.Show();
+  q.forms.sync();
+  QWidget* w = q.forms.windowOf(f);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int vk, shift;
+  };
+  const Case cases[] = {{Qt::Key_F1, {}, 112, 0},          {Qt::Key_Escape, {}, 27, 0},
+                        {Qt::Key_Return, {}, 13, 0},       {Qt::Key_Backspace, {}, 8, 0},
+                        {Qt::Key_C, Qt::AltModifier, 67, 4}, {Qt::Key_F6, Qt::ShiftModifier, 117, 1},
+                        {Qt::Key_5, Qt::ControlModifier, 53, 2}};
+  for (const Case& c : cases) QTest::keyClick(w, c.key, c.mods);
+  ASSERT_EQ(keys.size(), std::size(cases));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i], cases[i].vk) << i;
+    EXPECT_EQ(shifts[i], cases[i].shift) << i;
+  }
+  EXPECT_EQ(modifierKeys, 3);
+}
+
+TEST_F(RenderTest, FormPropertiesBecomeWindowProperties) {
+  f.BorderStyle = 0;
+  f.ShowInTaskbar = false;
+  f.TopMost = true;
+  f.Opacity = 200;
+  f.Caption = "speakbox";
+  f.Left = 300 * 15;
+  f.Top = 45 * 15;
+  f.Show();
+  q.forms.sync();
+  QWidget* w = q.forms.windowOf(f);
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_NEAR(w->windowOpacity(), 200 / 255.0, 0.01);
+  EXPECT_EQ(w->windowTitle(), "speakbox");
+  EXPECT_EQ(w->geometry(), QRect(300, 45, 200, 120));
+  EXPECT_TRUE(w->isVisible());
+  f.Hide();
+  q.forms.sync();
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(RenderTest, AShapedFormIsMaskedByTheColourOfItsFirstPixel) {
+  qttest::TestPictures shape{{qttest::GifSpec{9, "", 20, 10, {kWhite, kRed},
+                                              [](int x, int) { return x < 10 ? 0 : 1; }}}};
+  f.Picture = shape.store().byId(9);
+  f.ShapeByKeyColour = true;
+  f.Width = 20 * 15;
+  f.Height = 10 * 15;
+  f.Show();
+  q.forms.sync();
+  QRegion mask = q.forms.windowOf(f)->mask();
+  EXPECT_FALSE(mask.contains(QPoint(3, 3)));
+  EXPECT_TRUE(mask.contains(QPoint(15, 3)));
+}
+
+TEST_F(RenderTest, UnloadedFormsLoseTheirWindow) {
+  auto extra = std::make_unique<TestForm>(q.rt.forms);
+  extra->Show();
+  q.forms.sync();
+  QPointer<QWidget> window = q.forms.windowOf(*extra);
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->isVisible());
+  extra.reset();
+  q.forms.sync();
+  EXPECT_FALSE(window->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
