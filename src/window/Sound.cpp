@@ -21,6 +21,8 @@ void InitSound(Client& c) {
 }
 
 void PlaySound(Client& c, const std::string& path, std::int16_t loopFlag, std::int16_t) {
+  // The sound playing is stopped and dropped first; then the new one is loaded and played.
+  c.rt.sound.stopEffect();
   c.rt.sound.playEffect(path, loopFlag != 0);
 }
 

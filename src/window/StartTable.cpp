@@ -117,12 +117,11 @@ void fitScreen(Client& c) {
 }
 
 void startSound(Client& c) {
+  InitSoundPaths(c);
   if (!c.win.SoundOn) return;
-  if (!c.rt.sound.open()) {
-    c.win.SoundOn = 0;
-    return;
-  }
-  c.rt.sound.stopEffect();
+  InitSound(c);
+  if (!c.win.SoundOn) return;  // no device: no background loop
+  StopSound(c);
   PlaySound(c, c.win.SoundPaths[1], 1);
   SetSoundVolume(c, 3000);
 }

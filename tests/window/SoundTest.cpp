@@ -37,7 +37,8 @@ TEST_F(SoundLogicTest, WithoutTheFilesNothingPlaysAndSoundStaysOn) {
   SetSoundVolume(t.c, 3000);
   PlayVoice(t.c, t.c.win.VoiceFolder + "v27011a1.wav", 1);
   EXPECT_EQ(t.c.win.SoundOn, -1);
-  EXPECT_TRUE(sound().events.empty());
+  EXPECT_TRUE(sound().effectPaths().empty());
+  EXPECT_EQ(sound().effectPlaying, "");
 }
 
 TEST_F(SoundLogicTest, ANewEffectCutsTheOneBeforeAndTheLoopIsGoneForGood) {
@@ -46,11 +47,12 @@ TEST_F(SoundLogicTest, ANewEffectCutsTheOneBeforeAndTheLoopIsGoneForGood) {
   SetSoundVolume(t.c, 3000);
   PlaySound(t.c, t.c.win.SoundPaths[5], 0);
   EXPECT_EQ(sound().effectPlaying, t.c.win.SoundPaths[5]);
-  ASSERT_EQ(sound().events.size(), 3u);
-  EXPECT_TRUE(sound().events[0].loop);
-  EXPECT_EQ(sound().events[1].what, "volume");
-  EXPECT_EQ(sound().events[1].value, 0);
-  EXPECT_FALSE(sound().events[2].loop);
+  std::vector<std::string> what;
+  for (const auto& e : sound().events) what.push_back(e.what);
+  EXPECT_EQ(what, (std::vector<std::string>{"stop", "effect", "volume", "stop", "effect"}));
+  EXPECT_TRUE(sound().events[1].loop);
+  EXPECT_EQ(sound().events[2].value, 0);
+  EXPECT_FALSE(sound().events[4].loop);
   StopSound(t.c);
   EXPECT_EQ(sound().effectPlaying, "");
 }
