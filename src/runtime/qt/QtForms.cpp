@@ -1,6 +1,7 @@
 #include "runtime/qt/QtForms.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,6 +14,10 @@
 #include <QToolTip>
 #include <QWindow>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 
 #include "runtime/CodePage.h"
 #include "runtime/qt/KeyCodes.h"
@@ -53,6 +58,43 @@ Qt::CursorShape cursorFor(int pointer) {
     case 99: return Qt::PointingHandCursor;
     default: return Qt::ArrowCursor;
   }
+}
+
+// Qt writes the normal state into WM_HINTS even for a minimised window that is not yet mapped;
+// the initial state the window manager reads at the mapping must be the iconic one.
+void setStateHint(QWidget* w, bool iconic) {
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return;
+  xcb_connection_t* c = x11->connection();
+  auto window = static_cast<xcb_window_t>(w->winId());
+  std::uint32_t hints[9] = {};
+  xcb_get_property_reply_t* r =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+  if (r && xcb_get_property_value_length(r) == static_cast<int>(sizeof hints))
+    std::memcpy(hints, xcb_get_property_value(r), sizeof hints);
+  std::free(r);
+  constexpr std::uint32_t kStateHint = 2, kNormalState = 1, kIconicState = 3;
+  hints[0] |= kStateHint;
+  hints[1] = iconic ? kIconicState : kNormalState;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+}
+
+// Shown minimised from the start: mapped with the iconic hint, so the window manager keeps it
+// as an icon (Qt maps a never-shown window in the normal state otherwise).
+void showMinimised(QWidget* w) {
+  if (w->isVisible()) {
+    w->showMinimized();
+    return;
+  }
+  w->winId();
+  w->setWindowState(Qt::WindowMinimized);
+  setStateHint(w, true);
+  w->show();
+}
+
+void showNormal(QWidget* w) {
+  w->showNormal();
+  if (w->winId()) setStateHint(w, false);
 }
 
 }  // namespace
@@ -410,8 +452,8 @@ void QtForms::syncForm(rt::Form& f) {
     if (w->isVisible()) w->hide();
     v.shown = false;
   } else if (!v.shown || v.state != f.windowState()) {
-    if (f.windowState() == 1) w->showMinimized();
-    else w->showNormal();
+    if (f.windowState() == 1) showMinimised(w);
+    else showNormal(w);
     v.shown = true;
     v.state = f.windowState();
   }

@@ -83,12 +83,15 @@ void XPeer::send(std::uint32_t window, const std::string& type, std::uint32_t l0
 }
 
 std::string XPeer::name(std::uint32_t window) {
-  auto* r = xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-  if (!r) return {};
-  std::string s(static_cast<const char*>(xcb_get_property_value(r)), static_cast<std::size_t>(xcb_get_property_value_length(r)));
-  std::free(r);
-  return s;
+  for (std::uint32_t property : {atom("_NET_WM_NAME"), static_cast<std::uint32_t>(XCB_ATOM_WM_NAME)}) {
+    auto* r = xcb_get_property_reply(
+        conn_, xcb_get_property(conn_, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+    if (!r) continue;
+    std::string s(static_cast<const char*>(xcb_get_property_value(r)), static_cast<std::size_t>(xcb_get_property_value_length(r)));
+    std::free(r);
+    if (!s.empty()) return s;
+  }
+  return {};
 }
 
 int XPeer::initialState(std::uint32_t window) {

@@ -32,10 +32,10 @@ class XPeer {
   void send(std::uint32_t window, const std::string& type, std::uint32_t l0, std::uint32_t l1 = 0);
   std::uint32_t atom(const std::string& name);
   std::string atomName(std::uint32_t atom);
-  // The name of a window (WM_NAME), and its WM_HINTS initial state (0 when unset).
+  // The name of a window (_NET_WM_NAME, else WM_NAME), and its WM_HINTS initial state (0 when unset).
   std::string name(std::uint32_t window);
   int initialState(std::uint32_t window);
-  // The first window of the tree with this WM_NAME, or 0.
+  // The first window of the tree with this name, or 0.
   std::uint32_t find(const std::string& title, std::uint32_t from = 0);
 
   xcb_connection_t* conn() const { return conn_; }

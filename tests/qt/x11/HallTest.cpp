@@ -88,3 +88,28 @@ TEST(HallToTableTest, AClientMessageToTheMainWindowReachesTheWindowProcedure) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormWindowTest, AFormShownMinimisedMapsIconic) {
+  qttest::app();
+  qttest::XPeer peer;
+  rtqt::QtRuntime q{{}};
+  rt::Form f(q.rt.forms, "Min");
+  f.Caption = "minimised form";
+  f.Width = 300 * 15;
+  f.Height = 200 * 15;
+  f.setWindowState(1);
+  f.Show();
+  q.forms.sync();
+  std::uint32_t w = peer.find("minimised form");
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(peer.initialState(w), 3);
+  f.setWindowState(0);
+  q.forms.sync();
+  QCoreApplication::processEvents();
+  QApplication::sync();
+  EXPECT_EQ(peer.initialState(w), 1);
+}
+
+}  // namespace
