@@ -42,14 +42,18 @@ std::uint32_t XPeer::window(const std::string& title, std::uint32_t parent, bool
       xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, len, title.data());
   }
   xcb_map_window(conn_, w);
-  xcb_flush(conn_);
+  sync();
   return w;
 }
 
 void XPeer::destroy(std::uint32_t w) {
   xcb_destroy_window(conn_, w);
-  xcb_flush(conn_);
+  sync();
 }
+
+// A round trip: the server has carried out every request sent before it, so other clients see
+// their effect.
+void XPeer::sync() { std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr)); }
 
 std::optional<ClientMessage> XPeer::next(int ms) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -79,7 +83,7 @@ void XPeer::send(std::uint32_t window, const std::string& type, std::uint32_t l0
   ev.data.data32[0] = l0;
   ev.data.data32[1] = l1;
   xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-  xcb_flush(conn_);
+  sync();
 }
 
 std::string XPeer::name(std::uint32_t window) {
@@ -118,6 +122,17 @@ std::uint32_t XPeer::find(const std::string& title, std::uint32_t from) {
   for (int i = 0; i < n && !found; ++i) found = find(title, kids[i]);
   std::free(r);
   return found;
+}
+
+}  // namespace qttest
+
+namespace qttest {
+
+bool XPeer::mapped(std::uint32_t window) {
+  auto* r = xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, window), nullptr);
+  bool m = r && r->map_state != XCB_MAP_STATE_UNMAPPED;
+  std::free(r);
+  return m;
 }
 
 }  // namespace qttest

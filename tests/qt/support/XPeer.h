@@ -38,6 +38,9 @@ class XPeer {
   // The first window of the tree with this name, or 0.
   std::uint32_t find(const std::string& title, std::uint32_t from = 0);
 
+  void sync();
+  // Whether the window is mapped.
+  bool mapped(std::uint32_t window);
   xcb_connection_t* conn() const { return conn_; }
 
  private:

@@ -98,11 +98,11 @@ struct ProgramTest : ::testing::Test {
   std::string line() const {
     return "tester$secret$127.0.0.1$" + std::to_string(server.port) + "$北京$0$$0$$$0$$$0$0$";
   }
-  // Waits for a window with this title to appear.
+  // Waits for a window with this title to be mapped.
   std::uint32_t waitForWindow(const std::string& title, int ms = 10000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {
-      if (std::uint32_t w = peer.find(title)) return w;
+      if (std::uint32_t w = peer.find(title); w && peer.mapped(w)) return w;
       std::this_thread::sleep_for(50ms);
     }
     return 0;
