@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SideFixture.h"
+#include "moves/DiscardRows.h"
 
 using sidetest::voiceOf;
 using sidetest::Watch;
@@ -442,9 +443,6 @@ TEST(SideClaimTest, AnAddedRedDragonKongMarksSlotZeroAndReLayersThePutAsideTiles
   EXPECT_EQ(v.c.table.Players[1].Slots[0].Image, -1);
 }
 
-}  // namespace
-
-namespace {
 
 TEST(SideClaimTest, AtTheSmallScaleTheMeldsTakeTheRoundedOnlookerSizes) {
   Watch w(0.78125f);
@@ -476,6 +474,34 @@ TEST(SideClaimTest, AtTheSmallScaleTheMeldsTakeTheRoundedOnlookerSizes) {
   const PlayerRecord& left = w.c.table.Players[1];
   EXPECT_DOUBLE_EQ(w.tile(left.Slots[3].Image).Top, 150 + 3 * (27 - 17 * 0.78125));
   EXPECT_DOUBLE_EQ(w.tile(left.Slots[3].Image).Left, 120 - 5 * 3 * 0.78125);
+}
+
+
+// After a reconnection the rows are rebuilt face down and nothing is claimable: a claim that
+// arrives before the next discard takes no face-down tile out of a row, and the first discard
+// after it continues the row behind the face-down tiles.
+TEST(SideClaimTest, AClaimRightAfterARestoreTakesNoFaceDownTileOutOfARow) {
+  Watch w;
+  w.newHand(40);
+  w.deal(kWatchedTiles);
+  TableState& t = w.c.table;
+  LinkState& l = w.c.link;
+  l.RestoreFaceDown = {0, 0, 3, 0};
+  l.RestoreTaken = 60;
+  l.RestoreMaxTaken = 80;
+  RestoreDiscardRows(w.c);
+  l.RestoreDone = -1;
+  ASSERT_EQ(t.LastDiscardImage, -1);
+  const PlayerRecord& top = t.Players[2];
+  std::int16_t cursor = top.RiverX;
+  EXPECT_EQ(cursor, 635 - 3 * 30);
+  w.claim(8, 1, {kT, kT, kT});
+  EXPECT_EQ(top.RiverX, cursor) << "the face-down tiles keep their places";
+  EXPECT_EQ(t.Players[1].Slots[4].Image, -1) << "no image for the claimed tile";
+  EXPECT_EQ(t.Players[1].MeldEnd, 7);
+  w.discard(2, 0x33);
+  EXPECT_DOUBLE_EQ(w.tile(t.LastDiscardImage).Left, 635 - 3 * 30);
+  EXPECT_EQ(top.RiverX, 635 - 4 * 30);
 }
 
 }  // namespace
