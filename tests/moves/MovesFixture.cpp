@@ -44,7 +44,7 @@ rt::PictureStore pictureSet() {
   return rt::PictureStore(set);
 }
 
-Table::Table(int ownIndex) : c(t.c), m((t.v.pictures = pictureSet(), t.c.main())) {
+Table::Table(int ownIndex, float scale) : t(scale), c(t.c), m((t.v.pictures = pictureSet(), t.c.main())) {
   LayoutTable(c);
   LayoutTablePanels(c);
   for (int p = 0; p < 4; ++p) {

@@ -23,7 +23,7 @@ struct Answer {
 
 struct Table {
   // The own seat has seat index `ownIndex`; sound is on and every seat has voice parts.
-  explicit Table(int ownIndex = 0);
+  explicit Table(int ownIndex = 0, float scale = 1.0f);
 
   TestClient t;
   Client& c;

@@ -1,0 +1,208 @@
+// The chow and kong choosers: which candidates a hand has, a single one sent at once, several
+// shown under the half-time countdown, and the automatic play's first candidate.
+#include <gtest/gtest.h>
+
+#include "MovesFixture.h"
+#include "moves/Choosers.h"
+#include "window/ChoiceClicks.h"
+
+namespace movestest {
+namespace {
+
+struct ChooserTest : ::testing::Test {
+  Table h;
+  Client& c = h.c;
+  PlayerRecord& own = h.seat(0);
+
+  void SetUp() override { h.startHand(0, 40); }
+  // The own concealed hand from slot HandStart, images 40 and up, already in display order.
+  void hand(const std::vector<std::int16_t>& tiles, int handStart = 4) {
+    own.HandStart = static_cast<std::int16_t>(handStart);
+    own.MeldEnd = static_cast<std::int16_t>(handStart - 1);
+    own.HandCount = static_cast<std::int16_t>(tiles.size());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      auto image = static_cast<std::int16_t>(40 + i);
+      own.Slots[handStart + i] = {slot::InHand, tiles[i], image};
+      h.m.MJ_Image(image).Move(19 + 48.0 * (handStart + i), 564, 48, 78);
+    }
+    c.table.LastDiscardImage = 100;
+    h.prompt();
+    h.pressClaim();
+  }
+  std::vector<std::pair<int, int>> chowPairs(int n) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < n; i += 2) out.emplace_back(own.Slots[c.table.ChowChoices[i]].Tile, own.Slots[c.table.ChowChoices[i + 1]].Tile);
+    return out;
+  }
+  int shown(rt::ControlArray<rt::Image>& pics) {
+    int n = 0;
+    for (rt::Image* p : pics.all()) n += p->Visible ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(ChooserTest, ChowShapesByTheDiscardsRank) {
+  struct Case {
+    std::vector<std::int16_t> hand;
+    std::int16_t discard;
+    std::vector<std::pair<int, int>> pairs;
+  };
+  const Case cases[] = {
+      {{0x21, 0x22, 0x24, 0x25}, 0x23, {{0x21, 0x22}, {0x22, 0x24}, {0x24, 0x25}}},
+      {{0x42, 0x43, 0x44}, 0x41, {{0x42, 0x43}}},
+      {{0x46, 0x47, 0x48}, 0x49, {{0x47, 0x48}}},
+      {{0x81, 0x83, 0x84}, 0x82, {{0x81, 0x83}, {0x83, 0x84}}},
+      {{0x86, 0x87, 0x89}, 0x88, {{0x86, 0x87}, {0x87, 0x89}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.discard);
+    hand(k.hand);
+    c.table.LastDiscardTile = k.discard;
+    ChooseChow(c, k.discard);
+    int n = static_cast<int>(k.pairs.size());
+    EXPECT_EQ(chowPairs(2 * n), k.pairs);
+    std::vector<Answer> sent = h.sent();
+    if (n == 1) {
+      // The one candidate goes out at once, hand tiles in rank order, the discard last.
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].v[1] & 0xFF, k.pairs[0].first);
+      EXPECT_EQ(sent[0].v[3] & 0xFF, k.discard);
+      EXPECT_EQ(shown(h.m.Chi), 0);
+      EXPECT_FALSE(h.m.Operation(0).Visible);
+    } else {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(shown(h.m.Chi), 2 * n);
+      EXPECT_DOUBLE_EQ(h.m.Chi(2 * n - 1).Top, 461 - 0.8 * 62.4 * (n - 1));
+      EXPECT_FALSE(h.m.Operation(1).Visible);
+      EXPECT_FALSE(h.m.Operation(1).Enabled);
+      EXPECT_EQ(h.m.Number.Caption, "4");
+    }
+    for (rt::Image* p : h.m.Chi.all()) p->Visible = false;
+  }
+}
+
+TEST_F(ChooserTest, TheLaterOfTwoEqualTilesAndNothingForAShortRun) {
+  hand({0x82, 0x82, 0x83});
+  c.table.LastDiscardTile = 0x84;
+  ChooseChow(c, 0x84);
+  EXPECT_EQ(c.table.ChowChoices[0], 5);  // the second 2 of dots
+  EXPECT_EQ(c.table.ChowChoices[1], 6);
+  EXPECT_EQ(h.sent().size(), 1u);
+
+  hand({0x82, 0x45, 0x46});
+  c.link.TurnCountdownOn = 0;
+  ChooseChow(c, 0x84);
+  EXPECT_TRUE(h.sent().empty());
+  EXPECT_EQ(shown(h.m.Chi), 0);
+  EXPECT_EQ(c.link.TurnCountdownOn, 0);  // no countdown either
+}
+
+TEST_F(ChooserTest, AChowWithAFrontTileKeepsItsPairInSlotOrder) {
+  // The indicator tile (3 of dots) stands in front of the sorted hand.
+  c.table.IndicatorTile = 0x83;
+  hand({0x83, 0x46, 0x47, 0x82, 0x21});
+  own.IndicatorCount = 1;
+  c.table.LastDiscardTile = 0x81;
+  ChooseChow(c, 0x81);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_LT(c.table.ChowChoices[0], c.table.ChowChoices[1]);
+  EXPECT_EQ(own.Slots[c.table.ChowChoices[0]].Tile, 0x83);
+  EXPECT_EQ(own.Slots[c.table.ChowChoices[1]].Tile, 0x82);
+}
+
+TEST_F(ChooserTest, HalfTheTurnTime) {
+  for (auto [turn, half] : {std::pair{8, 4}, {1, 0}, {15, 7}}) {
+    hand({0x21, 0x22, 0x24, 0x25});
+    c.link.TurnSeconds = static_cast<std::int16_t>(turn);
+    ChooseChow(c, 0x23);
+    EXPECT_EQ(c.link.CountdownSeconds, half);
+    EXPECT_NE(c.link.TurnCountdownOn, 0);
+    EXPECT_EQ(h.m.Number.ForeColor, rt::rgb(0, 255, 0));
+    EXPECT_TRUE(h.m.Time_Img.Visible);
+  }
+}
+
+TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
+  // A pong of 0x87 laid in slots 1..3, four 0x26 and a 0x87 in the hand.
+  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
+  hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
+  own.MeldEnd = 6;
+  c.link.OfferedKongMask = 0x60;
+  c.link.SpecialKongWindow = 1;
+  ChooseKong(c);
+  EXPECT_TRUE(h.sent().empty());
+  EXPECT_EQ(shown(h.m.Gang), 3);
+  EXPECT_EQ(c.table.KongChoices[0], 7);
+  EXPECT_EQ(c.table.KongChoices[1], 8);
+  EXPECT_EQ(c.table.WindKongChoice, 2);
+  EXPECT_EQ(c.table.DragonKongChoice, -1);
+  EXPECT_EQ(h.m.Gang(0).picture().id(), 201 + 144 + 27 + 6);
+  EXPECT_EQ(h.m.Gang(2).picture().id(), 445);
+  EXPECT_FALSE(h.m.Operation(3).Visible);
+  // A click on the added kong's picture sends that one.
+  KongChoiceClick(c, 0);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].v[0], 64);
+  EXPECT_EQ(shown(h.m.Gang), 0);
+
+  // The same hand in the automatic play: only the first candidate, nothing shown or heard.
+  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
+  hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
+  own.MeldEnd = 6;
+  c.link.OfferedKongMask = 0x60;
+  c.win.ClaimState = 3;
+  h.sound().events.clear();
+  ChooseKong(c);
+  sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].v[0], 64);
+  EXPECT_EQ(shown(h.m.Gang), 0);
+  EXPECT_TRUE(h.sound().events.empty());
+  // A click after the automatic play took over is ignored.
+  KongChoiceClick(c, 1);
+  EXPECT_TRUE(h.sent().empty());
+}
+
+TEST_F(ChooserTest, KongsTheListingNeverOffers) {
+  c.table.WildTile = 0x26;
+  hand({0x26, 0x26, 0x26, 0x26, 0x11});
+  c.link.OfferedKongMask = 0x20;
+  c.link.SpecialKongWindow = 0;
+  ChooseKong(c);
+  EXPECT_TRUE(h.sent().empty());
+  EXPECT_EQ(shown(h.m.Gang), 0);
+  EXPECT_NE(c.link.TurnCountdownOn, 0);  // the countdown runs; its end answers the prompt
+
+  // With the window closed the four winds are not looked for; with it open they are, and the
+  // first East's slot is the one kept.
+  hand({0x11, 0x11, 0x12, 0x13, 0x14});
+  c.link.OfferedKongMask = 0x20;
+  ChooseKong(c);
+  EXPECT_EQ(c.table.WindKongChoice, -1);
+  c.link.SpecialKongWindow = 1;
+  hand({0x11, 0x11, 0x12, 0x13, 0x14});
+  c.link.OfferedKongMask = 0x20;
+  ChooseKong(c);
+  EXPECT_EQ(c.table.WindKongChoice, 0);
+  EXPECT_EQ(c.moves.WindKongSlots[0], 4);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].valueBytes, (std::array<std::uint8_t, 8>{0x00, 0x20, 0x20, 0x11, 0x20, 0x12, 0x20, 0x13}));
+}
+
+TEST_F(ChooserTest, ASingleConcealedKongWhileTheAddedKindHasNone) {
+  hand({0x26, 0x26, 0x26, 0x26, 0x11});
+  c.link.OfferedKongMask = 0x60;
+  c.link.SpecialKongWindow = 0;
+  ChooseKong(c);
+  std::vector<Answer> sent = h.sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].v[0], 32);
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(0, "03.wav"));
+  EXPECT_FALSE(h.m.Operation(2).Visible);
+}
+
+}  // namespace
+}  // namespace movestest
