@@ -4,6 +4,8 @@
 // button tries again; closing it ends the program without a message.
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QPixmap>
 #include <QObject>
 #include <QWidget>
 
@@ -32,6 +34,9 @@ class Activation : public QObject {
   Setup& setup_;
 };
 
+// The program's icon: the red dragon tile.
+constexpr int kIconPicture = 205;
+
 // New windows open in the middle of the screen.
 void centre(rt::Runtime& rt, rt::Form& f) {
   f.Left = (rt.services.screenWidth() * 15.0 - f.Width) / 2;
@@ -47,6 +52,8 @@ int main(int argc, char** argv) {
   args.removeFirst();
 
   rtqt::QtRuntime runtime(args);
+  const QImage& icon = runtime.forms.image(runtime.rt.pictures.byId(kIconPicture));
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   Setup setup(runtime.rt);
   runtime.forms.closeRequested = [&](rt::Form& f) {
     if (&f != setup.Form1.loaded()) return;
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
   runtime.forms.sync();
   Activation activation(runtime, setup);
   if (QWidget* w = runtime.forms.windowOf(form)) {
+    w->setFixedSize(w->size());  // a fixed single border: the window keeps its size
     w->installEventFilter(&activation);
     w->activateWindow();
   }
