@@ -5,7 +5,7 @@
 Form1::Form1(Setup& setup) : rt::Form(setup.rt.forms, "Form1"), setup_(setup) {
   Caption = "Register";
   BorderStyle = 1;
-  // The client area; the window system places the window.
+  // The client area; the program places the window.
   Width = 4530;
   Height = 1245;
 
