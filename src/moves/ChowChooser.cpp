@@ -31,7 +31,7 @@ RunOfSuit FindRun(const Client& c, int suit) {
   run.frontSlot.fill(-1);
   int front = r.HandStart + r.IndicatorCount + r.WildCount;
   for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
-    std::int16_t t = r.Slots.at(i).Tile;
+    std::int16_t t = SlotAt(r, i).Tile;
     int rank = t & 15;
     if (suitOf(t) != suit || rank < 1 || rank > 9) continue;
     ++run.count[rank];
@@ -58,7 +58,7 @@ void ShowChoicePictures(Client& c, int n) {
   const PlayerRecord& r = c.table.Players[0];
   for (int i = 0; i < n; ++i) {
     rt::Image& pic = m.Chi(i);
-    std::int16_t tile = r.Slots.at(c.table.ChowChoices[i]).Tile;
+    std::int16_t tile = SlotAt(r, c.table.ChowChoices[i]).Tile;
     LoadGifPicture(c, PictureId(c.table.pics.TilePictureIds[PictureIndexOf(4, tile)]), "GIF", pic);
     pic.Height = 0.8 * c.table.SideTileHeight[0];
     pic.Width = 0.8 * c.table.SideTileWidth[0];

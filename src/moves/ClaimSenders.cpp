@@ -1,6 +1,7 @@
 #include "moves/ClaimSenders.h"
 
 #include "app/Client.h"
+#include "moves/MoveHelpers.h"
 #include "link/Codec.h"
 
 namespace {
@@ -13,8 +14,8 @@ PlayerRecord& Own(Client& c) { return c.table.Players[0]; }
 // Meld slot MeldEnd - 2 + n takes the whole of hand slot `from`, with the meld's state.
 void CopyToMeld(Client& c, int n, int from, std::int16_t state) {
   PlayerRecord& r = Own(c);
-  HandSlot& m = r.Slots.at(r.MeldEnd - 2 + n);
-  m = r.Slots.at(from);
+  HandSlot& m = SlotAt(r, r.MeldEnd - 2 + n);
+  m = SlotAt(r, from);
   m.State = state;
 }
 
@@ -30,7 +31,7 @@ void Answer(Client& c, std::int16_t kind, std::int16_t v1, std::int16_t v2, std:
 void AnswerMeld(Client& c, std::int16_t kind) {
   const PlayerRecord& r = Own(c);
   int e = r.MeldEnd;
-  Answer(c, kind, Marked(r.Slots.at(e - 2).Tile), Marked(r.Slots.at(e - 1).Tile), Marked(r.Slots.at(e).Tile));
+  Answer(c, kind, Marked(SlotAt(r, e - 2).Tile), Marked(SlotAt(r, e - 1).Tile), Marked(SlotAt(r, e).Tile));
   c.table.ClaimAnswered = -1;
 }
 
@@ -47,7 +48,7 @@ void SendChow(Client& c, std::int16_t slotA, std::int16_t slotB) {
   CopyToMeld(c, 0, slotA, slot::Chow);
   CopyToMeld(c, 1, slotB, slot::Chow);
   PlayerRecord& r = Own(c);
-  r.Slots.at(r.MeldEnd) = {slot::Chow, c.table.LastDiscardTile, c.table.LastDiscardImage};
+  SlotAt(r, r.MeldEnd) = {slot::Chow, c.table.LastDiscardTile, c.table.LastDiscardImage};
   AnswerMeld(c, 4);
 }
 
@@ -58,7 +59,7 @@ void SendPong(Client& c, std::int16_t tile) {
   PlayerRecord& r = Own(c);
   int pair = -1;
   for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i) {
-    if (r.Slots.at(i).Tile == tile && r.Slots.at(i + 1).Tile == tile) {
+    if (SlotAt(r, i).Tile == tile && SlotAt(r, i + 1).Tile == tile) {
       pair = i;
       break;
     }
@@ -66,26 +67,26 @@ void SendPong(Client& c, std::int16_t tile) {
   if (pair < 0) return;
   CopyToMeld(c, 0, pair, slot::Pong);
   CopyToMeld(c, 1, pair + 1, slot::Pong);
-  r.Slots.at(r.MeldEnd) = {slot::Pong, tile, c.table.LastDiscardImage};
-  AnswerSame(c, 8, r.Slots.at(r.MeldEnd - 2).Tile);
+  SlotAt(r, r.MeldEnd) = {slot::Pong, tile, c.table.LastDiscardImage};
+  AnswerSame(c, 8, SlotAt(r, r.MeldEnd - 2).Tile);
 }
 
 void SendExposedKong(Client& c, std::int16_t s) {
   for (int n = 0; n < 3; ++n) CopyToMeld(c, n, s + n, slot::ExposedKong);
   const PlayerRecord& r = Own(c);
-  AnswerSame(c, 16, r.Slots.at(r.MeldEnd - 2).Tile);
+  AnswerSame(c, 16, SlotAt(r, r.MeldEnd - 2).Tile);
 }
 
 void SendAddedKong(Client& c, std::int16_t s) {
   CopyToMeld(c, 0, s, slot::AddedKongTile);
   const PlayerRecord& r = Own(c);
-  Answer(c, 64, 0, 0, Marked(r.Slots.at(r.MeldEnd - 2).Tile));
+  Answer(c, 64, 0, 0, Marked(SlotAt(r, r.MeldEnd - 2).Tile));
   c.table.ClaimAnswered = -1;
 }
 
 void SendConcealedKong(Client& c, std::int16_t s) {
   for (int n = 0; n < 3; ++n) CopyToMeld(c, n, s + n, slot::ConcealedKong);
-  AnswerSame(c, 32, Own(c).Slots.at(s).Tile);
+  AnswerSame(c, 32, SlotAt(Own(c), s).Tile);
 }
 
 // The four-winds set sends East, South and West; North stays in the hand until the

@@ -30,16 +30,16 @@ void ChowOrPong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>
     return;
   }
   int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
-  r.Slots.at(e - 2) = r.Slots.at(s);
-  r.Slots.at(e - 1) = r.Slots.at(s + 1);
-  r.Slots.at(e).Image = t.LastDiscardImage;
+  SlotAt(r, e - 2) = SlotAt(r, s);
+  SlotAt(r, e - 1) = SlotAt(r, s + 1);
+  SlotAt(r, e).Image = t.LastDiscardImage;
   if (kind == 8) {
     for (int i = 0; i < 3; ++i) {
-      r.Slots.at(e - 2 + i).State = slot::Pong;
-      r.Slots.at(e - 2 + i).Tile = tiles[i];
+      SlotAt(r, e - 2 + i).State = slot::Pong;
+      SlotAt(r, e - 2 + i).Tile = tiles[i];
     }
   }
-  r.Slots.at(s + n) = r.Slots.at(s + 2);
+  SlotAt(r, s + n) = SlotAt(r, s + 2);
   r.HandCount = static_cast<std::int16_t>(n - 2);
   r.HandStart = static_cast<std::int16_t>(s + 3);
   LayOtherChowPong(c, p, e, tiles);
@@ -53,10 +53,10 @@ void Kong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tile
   t.CentreTakenByKong = -1;
   int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
   if (p != 0) {
-    r.Slots.at(e) = r.Slots.at(s);
-    r.Slots.at(e - 1) = r.Slots.at(s + 1);
-    r.Slots.at(e - 2) = r.Slots.at(s + 2);
-    if (kind == 32) t.LastDiscardImage = r.Slots.at(s + n - 1).Image;
+    SlotAt(r, e) = SlotAt(r, s);
+    SlotAt(r, e - 1) = SlotAt(r, s + 1);
+    SlotAt(r, e - 2) = SlotAt(r, s + 2);
+    if (kind == 32) t.LastDiscardImage = SlotAt(r, s + n - 1).Image;
     if (t.LastDiscardImage >= 0) Tile(c, t.LastDiscardImage).ZOrder(0);
     r.HandCount = static_cast<std::int16_t>(n - 3);
     r.HandStart = static_cast<std::int16_t>(s + 3);
@@ -91,8 +91,8 @@ void AddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
   int e = r.MeldEnd;
   if (p != 0) {
     int last = r.HandStart + r.HandCount - 1;
-    r.Slots.at(e - 2) = r.Slots.at(last);
-    std::int16_t image = r.Slots.at(e - 2).Image;
+    SlotAt(r, e - 2) = SlotAt(r, last);
+    std::int16_t image = SlotAt(r, e - 2).Image;
     if (image >= 0) Tile(c, image).Visible = false;
     t.LastDiscardImage = image;
     t.LastDiscardTile = tiles[2];

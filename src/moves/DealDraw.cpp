@@ -75,8 +75,8 @@ void DealToOther(Client& c, int p, std::uint8_t count) {
       gap = true;
     }
     PlaceOtherTile(c, p, k, image, gap);
-    r.Slots.at(k).Image = static_cast<std::int16_t>(image);
-    r.Slots.at(k).State = slot::InHand;
+    SlotAt(r, k).Image = static_cast<std::int16_t>(image);
+    SlotAt(r, k).State = slot::InHand;
   }
 }
 
@@ -96,7 +96,7 @@ void DealRoundToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
   for (int n = 0; n < 4; ++n) {
     int k = k0 + n;
     auto code = static_cast<std::int16_t>(tiles[n] & 0xFF);
-    HandSlot& s = r.Slots.at(k);
+    HandSlot& s = SlotAt(r, k);
     s = {slot::InHand, code, t.WallFront};
     ShowOwnTile(c, k, t.WallFront, code, 0);
     AdvanceWallFront(c);
@@ -111,13 +111,13 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
   double w = t.SideTileWidth[0];
   if (t.DealState > 0) {
     for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i) {
-      rt::Image& img = Tile(c, r.Slots.at(i).Image);
+      rt::Image& img = Tile(c, SlotAt(r, i).Image);
       img.Move(r.HandX + w * i, r.HandY);
     }
     if (t.DrawFromFront == 0) SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
   }
   auto code = static_cast<std::int16_t>(tiles[3] & 0xFF);
-  HandSlot& s = r.Slots.at(k);
+  HandSlot& s = SlotAt(r, k);
   s.Tile = code;
   s.State = slot::InHand;
   if (t.DrawFromFront != 0) {
@@ -132,7 +132,7 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
   bool complete = (t.DealState < 0 && r.HandCount == 14) || (r.IsDealer == 0 && r.HandCount == 13);
   if (!complete) return;
   for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i)
-    ShowTile(c, r.Slots.at(i).Image, static_cast<std::int16_t>(StandingBack(0)));
+    ShowTile(c, SlotAt(r, i).Image, static_cast<std::int16_t>(StandingBack(0)));
   SleepSeconds(c, 1.0f);
   SortHand(c, 0, r.HandCount);
 }

@@ -51,7 +51,7 @@ void ShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   t.SideTileHeight[p] = h;
   PlayerRecord& r = t.Players[p];
   int k = r.HandStart + r.HandCount - 1;
-  t.LastDiscardImage = r.Slots.at(k).Image;
+  t.LastDiscardImage = SlotAt(r, k).Image;
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
   rt::Image& img = Tile(c, t.LastDiscardImage);
   img.Move((c.main().tableWidth() - img.Width) / 2, (c.main().tableHeight() - img.Height) / 2, w, h);

@@ -20,14 +20,14 @@ void ShowOwnHand(Client& c) {
   PlayerRecord& r = c.table.Players[0];
   if (c.win.OnlookerMode == 0) {
     for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
-      const HandSlot& s = r.Slots.at(i);
+      const HandSlot& s = SlotAt(r, i);
       if (s.Image >= 0) ShowTile(c, s.Image, static_cast<std::int16_t>(PictureIndexOf(0, s.Tile)));
     }
     return;
   }
   SortHand(c, 0, r.HandCount);
   for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
-    std::int16_t image = r.Slots.at(i).Image;
+    std::int16_t image = SlotAt(r, i).Image;
     if (image < 0) continue;
     rt::Image& img = Tile(c, image);
     img.Width = c.table.SideTileWidth[0];
@@ -65,18 +65,18 @@ void ShowOtherHand(Client& c, int k) {
   int n = StoredCount(c, k);
   bool winner = k == t.WinnerSeat;
   int l = r.HandStart + n - 1;
-  if (winner && n > 0 && r.Slots.at(l).Image >= 0)
-    ShowTile(c, r.Slots.at(l).Image, static_cast<std::int16_t>(PictureIndexOf(k, r.Slots.at(l).Tile)));
+  if (winner && n > 0 && SlotAt(r, l).Image >= 0)
+    ShowTile(c, SlotAt(r, l).Image, static_cast<std::int16_t>(PictureIndexOf(k, SlotAt(r, l).Tile)));
   // The sort arranges HandStart .. HandStart + count - 1; the revealed tiles are its range.
   SortHand(c, static_cast<std::int16_t>(k), static_cast<std::int16_t>(winner ? n - 1 : n));
   for (int i = r.HandStart; i < r.HandStart + n; ++i) {
-    std::int16_t image = r.Slots.at(i).Image;
+    std::int16_t image = SlotAt(r, i).Image;
     if (image < 0) continue;
     rt::Image& img = Tile(c, image);
     img.Width = t.SideTileWidth[k];
     img.Height = t.SideTileHeight[k];
   }
-  if (winner && (n - 2) % 3 != 0) LayWinningDiscard(c, k, n, n > 0 ? r.Slots.at(l).Image : -1);
+  if (winner && (n - 2) % 3 != 0) LayWinningDiscard(c, k, n, n > 0 ? SlotAt(r, l).Image : -1);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void RevealHands(Client& c, std::uint8_t seat, std::array<std::int16_t, 4>& tile
   int row = StoredCount(c, k);
   for (int n = 0; n < 4 && r.HandCount > 0 && row < 19 && r.HandStart + row < kSlots; ++n, ++row) {
     t.RevealedTiles[k][row] = tiles[3 - n];
-    r.Slots.at(r.HandStart + row).Tile = tiles[3 - n];
+    SlotAt(r, r.HandStart + row).Tile = tiles[3 - n];
     --r.HandCount;
   }
   for (int p = 1; p <= 3; ++p)

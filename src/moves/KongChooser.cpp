@@ -31,15 +31,15 @@ int OwnFaceId(const Client& c, std::int16_t tile) {
 void AddSlotCandidate(Client& c, Listing& list, KongKind kind, int h) {
   if (list.count < static_cast<int>(c.table.KongChoices.size()))
     c.table.KongChoices[list.count] = static_cast<std::int16_t>(h);
-  AddCandidate(c, list, kind, OwnFaceId(c, c.table.Players[0].Slots.at(h).Tile));
+  AddCandidate(c, list, kind, OwnFaceId(c, SlotAt(c.table.Players[0], h).Tile));
 }
 
 void ListAdded(Client& c, Listing& list) {
   const PlayerRecord& r = c.table.Players[0];
   for (int s = 1; s <= r.MeldEnd - 5; s += 3) {
-    if (r.Slots.at(s).State != slot::Pong) continue;
+    if (SlotAt(r, s).State != slot::Pong) continue;
     for (int h = r.HandStart; h < r.HandStart + r.HandCount; ++h) {
-      if (r.Slots.at(h).Tile != r.Slots.at(s).Tile) continue;
+      if (SlotAt(r, h).Tile != SlotAt(r, s).Tile) continue;
       AddSlotCandidate(c, list, KongKind::Added, h);
       break;
     }
@@ -50,7 +50,7 @@ void ListExposed(Client& c, Listing& list) {
   const PlayerRecord& r = c.table.Players[0];
   std::int16_t d = c.table.LastDiscardTile;
   for (int h = r.HandStart; h <= r.HandStart + r.HandCount - 3; ++h) {
-    if (r.Slots.at(h).Tile == d && r.Slots.at(h + 2).Tile == d) {
+    if (SlotAt(r, h).Tile == d && SlotAt(r, h + 2).Tile == d) {
       AddSlotCandidate(c, list, KongKind::Exposed, h);
       return;
     }
@@ -71,7 +71,7 @@ void ListSpecialSets(Client& c, Listing& list) {
   std::array<bool, 7> seen{};
   std::array<bool, 4> skipUsed{};
   for (int h = r.HandStart; h < r.HandStart + r.HandCount; ++h) {
-    int tile = r.Slots.at(h).Tile & 0xFF;
+    int tile = SlotAt(r, h).Tile & 0xFF;
     bool skipped = false;
     for (int m = 1; m <= 3 && !skipped; ++m) {
       if (!skipUsed[m] && tile == draws[m]) skipUsed[m] = skipped = true;
@@ -95,8 +95,8 @@ void ListConcealed(Client& c, Listing& list) {
   TableState& t = c.table;
   const PlayerRecord& r = t.Players[0];
   for (int h = r.HandStart; h <= r.HandStart + r.HandCount - 4; ++h) {
-    std::int16_t tile = r.Slots.at(h).Tile;
-    if (tile == r.Slots.at(h + 3).Tile && !IsWildOrIndicator(c, tile)) AddSlotCandidate(c, list, KongKind::Concealed, h);
+    std::int16_t tile = SlotAt(r, h).Tile;
+    if (tile == SlotAt(r, h + 3).Tile && !IsWildOrIndicator(c, tile)) AddSlotCandidate(c, list, KongKind::Concealed, h);
   }
   t.WindKongChoice = -1;
   t.DragonKongChoice = -1;

@@ -1,6 +1,7 @@
 #include "moves/MoveHelpers.h"
 
 #include "app/Client.h"
+#include "runtime/Errors.h"
 #include "runtime/Vb.h"
 #include "window/Sound.h"
 
@@ -20,6 +21,24 @@ void SetSideSizes(Client& c, const std::array<int, 4>& widths, const std::array<
 }
 
 void SetHandSizes(Client& c) { SetSideSizes(c, {48, 35, 36, 35}, {78, 66, 50, 66}); }
+
+namespace {
+
+void CheckSlot(int k) {
+  if (k < 0 || k >= kSlots) throw rt::RuntimeFault("Slots: index " + std::to_string(k) + " past the hand");
+}
+
+}  // namespace
+
+HandSlot& SlotAt(PlayerRecord& r, int k) {
+  CheckSlot(k);
+  return r.Slots[static_cast<std::size_t>(k)];
+}
+
+const HandSlot& SlotAt(const PlayerRecord& r, int k) {
+  CheckSlot(k);
+  return r.Slots[static_cast<std::size_t>(k)];
+}
 
 rt::Image& Tile(Client& c, int image) { return c.main().MJ_Image(image); }
 

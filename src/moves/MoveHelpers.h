@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/Controls.h"
+#include "table/TableState.h"
 
 struct Client;
 
@@ -16,6 +17,10 @@ std::int16_t ScaledY(const Client& c, double design);
 void SetSideSizes(Client& c, const std::array<int, 4>& widths, const std::array<int, 4>& heights);
 // The hand sizes of the deal and draw: own 48 x 78, left 35 x 66, top 36 x 50, right 35 x 66.
 void SetHandSizes(Client& c);
+// Slot k of a hand record; an index past the 19 slots is a run-time fault (the step is
+// skipped), as the original's array access was.
+HandSlot& SlotAt(PlayerRecord& r, int k);
+const HandSlot& SlotAt(const PlayerRecord& r, int k);
 // Tile image i of the table.
 rt::Image& Tile(Client& c, int image);
 // The voice file of the seat at relative seat p: the voice folder, "v", the seat's dialect and

@@ -33,7 +33,7 @@ void StackAsColumn(rt::Image& img, int p) {
 // Moves the image of slot k to its meld place at the meld size and stacks it by the seat's
 // column. A slot without an image (a meld no claim filled, after a reconnection) is skipped.
 rt::Image* LayMeldSlot(Client& c, int p, int k) {
-  std::int16_t image = c.table.Players[p].Slots.at(k).Image;
+  std::int16_t image = SlotAt(c.table.Players[p], k).Image;
   if (image < 0) return nullptr;
   double left = 0, top = 0;
   SlotPlace(c, p, k, left, top);
@@ -52,15 +52,15 @@ void ShowFace(Client& c, int p, std::int16_t image, std::int16_t tile) {
 void SetLastTileApart(Client& c, int p) {
   const PlayerRecord& r = c.table.Players[p];
   int l = r.HandStart + r.HandCount - 1;
-  if (l - 1 < 0 || r.Slots.at(l).Image < 0) return;
+  if (l - 1 < 0 || SlotAt(r, l).Image < 0) return;
   double x = c.win.ScaleX, w = c.table.SideTileWidth[p];
-  rt::Image& last = Tile(c, r.Slots.at(l).Image);
+  rt::Image& last = Tile(c, SlotAt(r, l).Image);
   if (p == 2) {
     last.Left = r.HandX - (l + 1.3) * w;
     return;
   }
-  if (r.Slots.at(l - 1).Image < 0) return;
-  const rt::Image& before = Tile(c, r.Slots.at(l - 1).Image);
+  if (SlotAt(r, l - 1).Image < 0) return;
+  const rt::Image& before = Tile(c, SlotAt(r, l - 1).Image);
   last.Left = before.Left - 5 * x;
   last.Top = before.Top + (p == 1 ? 0.65 * w : -0.65 * w);
 }
@@ -74,7 +74,7 @@ bool IsDragonSet(const ClaimTiles& tiles) {
 void LayOtherChowPong(Client& c, int p, int e, const ClaimTiles& tiles) {
   for (int i = 2; i >= 0; --i) {
     int k = e - i;
-    ShowFace(c, p, c.table.Players[p].Slots.at(k).Image, tiles[2 - i]);
+    ShowFace(c, p, SlotAt(c.table.Players[p], k).Image, tiles[2 - i]);
     LayMeldSlot(c, p, k);
   }
   SetLastTileApart(c, p);
@@ -82,7 +82,7 @@ void LayOtherChowPong(Client& c, int p, int e, const ClaimTiles& tiles) {
 
 void SizeKongImages(Client& c, int p, int e) {
   for (int k = e - 2; k <= e; ++k) {
-    std::int16_t image = c.table.Players[p].Slots.at(k).Image;
+    std::int16_t image = SlotAt(c.table.Players[p], k).Image;
     if (image < 0) continue;
     rt::Image& img = Tile(c, image);
     img.Width = c.table.SideTileWidth[p];
@@ -96,7 +96,7 @@ void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& 
     for (int i = 2; i >= 0; --i) {
       int k = e - i;
       LayMeldSlot(c, p, k);
-      ShowFace(c, p, r.Slots.at(k).Image, tiles[2 - i]);
+      ShowFace(c, p, SlotAt(r, k).Image, tiles[2 - i]);
     }
     return;
   }
@@ -105,7 +105,7 @@ void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& 
   for (int i = 2; i >= 0; --i) {
     int k = e - i;
     LayMeldSlot(c, p, k);
-    std::int16_t image = r.Slots.at(k).Image;
+    std::int16_t image = SlotAt(r, k).Image;
     if (kind == 32) {
       if (image >= 0) ShowTile(c, image, static_cast<std::int16_t>(LyingBack(p)));
     } else {
@@ -118,8 +118,8 @@ void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& 
   f.Height = h;
   if (p == 2) {
     f.Move(r.HandX - (e - 1) * w, r.HandY - 18 * y);
-  } else if (r.Slots.at(e - 1).Image >= 0) {
-    const rt::Image& middle = Tile(c, r.Slots.at(e - 1).Image);
+  } else if (SlotAt(r, e - 1).Image >= 0) {
+    const rt::Image& middle = Tile(c, SlotAt(r, e - 1).Image);
     f.Move(middle.Left, middle.Top - 18 * y);
     f.ZOrder(0);
   }
@@ -129,7 +129,7 @@ void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& 
 void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
-  std::int16_t a = r.Slots.at(e - 2).Image;
+  std::int16_t a = SlotAt(r, e - 2).Image;
   if (a >= 0) {
     rt::Image& img = Tile(c, a);
     img.ZOrder(0);
@@ -142,18 +142,18 @@ void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles) {
   }
   int j = -1;
   for (int i = p == 0 ? 1 : 2; i <= e - 3; ++i) {
-    if (r.Slots.at(i).Tile == tiles[2] && r.Slots.at(i).State == slot::Pong) {
+    if (SlotAt(r, i).Tile == tiles[2] && SlotAt(r, i).State == slot::Pong) {
       j = i;
       break;
     }
   }
-  if (j >= 0 && r.Slots.at(j + 1).Tile == tiles[2] && r.Slots.at(j + 1).State == slot::Pong) ++j;
+  if (j >= 0 && SlotAt(r, j + 1).Tile == tiles[2] && SlotAt(r, j + 1).State == slot::Pong) ++j;
   if (j >= 0 && a >= 0) {
     double x = c.win.ScaleX, y = c.win.ScaleY, w = t.SideTileWidth[p], h = t.SideTileHeight[p];
     rt::Image& img = Tile(c, a);
     double left = 0, top = 0;
     if (p == 0 || p == 3) {
-      std::int16_t under = r.Slots.at(j).Image;
+      std::int16_t under = SlotAt(r, j).Image;
       left = under >= 0 ? Tile(c, under).Left : img.Left;
     }
     switch (p) {
@@ -179,7 +179,7 @@ void FinalStackingPass(Client& c, int p, std::int16_t kind) {
   if (p != 1 && p != 3) return;
   const PlayerRecord& r = t.Players[p];
   for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
-    std::int16_t image = r.Slots.at(i).Image;
+    std::int16_t image = SlotAt(r, i).Image;
     if (image >= 0) Tile(c, image).ZOrder(p == 1 ? 0 : 1);
   }
   if (p != 1 || kind != 64) return;

@@ -60,14 +60,14 @@ void ToFourthPlace(Client& c, const OwnSizes& s, std::int16_t image, std::int16_
 // negative), keeping its top and size.
 void Shift(Client& c, int to, int from, double dx) {
   PlayerRecord& r = Own(c);
-  r.Slots.at(to) = r.Slots.at(from);
-  if (rt::Image* img = ImageOf(c, r.Slots.at(to).Image)) img->Left += dx;
+  SlotAt(r, to) = SlotAt(r, from);
+  if (rt::Image* img = ImageOf(c, SlotAt(r, to).Image)) img->Left += dx;
 }
 
 // Slot i's image to its plain hand place, at the hand size.
 void ToHandPlace(Client& c, const OwnSizes& s, int i) {
   PlayerRecord& r = Own(c);
-  if (rt::Image* img = ImageOf(c, r.Slots.at(i).Image)) img->Move(r.HandX + i * s.W, r.HandY, s.W, s.H);
+  if (rt::Image* img = ImageOf(c, SlotAt(r, i).Image)) img->Move(r.HandX + i * s.W, r.HandY, s.W, s.H);
 }
 
 // Lays the meld of a chow or pong: faces Tiles 0, 1, 2 from left to right, the right on top.
@@ -75,7 +75,7 @@ void LayFaceUpMeld(Client& c, const OwnSizes& s, const std::array<std::int16_t, 
   int e = Own(c).MeldEnd;
   for (int i = 2; i >= 0; --i) {
     int k = e - i;
-    std::int16_t image = Own(c).Slots.at(k).Image;
+    std::int16_t image = SlotAt(Own(c), k).Image;
     ToMeldPlace(c, s, image, k, true);
     ShowOwnFace(c, image, tiles[2 - i]);
     if (rt::Image* img = ImageOf(c, image)) img->ZOrder(0);
@@ -92,7 +92,7 @@ void CompactHandSkipping(Client& c, const std::int16_t* skip, int skipCount) {
     bool skipped = false;
     for (int n = 0; n < skipCount; ++n) skipped = skipped || skip[n] == i;
     if (skipped) continue;
-    r.Slots.at(next--) = r.Slots.at(i);
+    SlotAt(r, next--) = SlotAt(r, i);
   }
 }
 
@@ -101,11 +101,11 @@ void LayDragonSet(Client& c, const OwnSizes& s, std::array<std::int16_t, 3>& til
   const auto& dragons = c.moves.DragonKongSlots;
   int e = r.MeldEnd;
   for (int i = 2; i >= 0; --i) {
-    std::int16_t image = r.Slots.at(dragons[i]).Image;
+    std::int16_t image = SlotAt(r, dragons[i]).Image;
     if (rt::Image* img = ImageOf(c, image)) img->Move(MeldLeft(c, s, e - i), r.HandY, s.M, s.N);
-    ShowOwnFace(c, r.Slots.at(e - i).Image, tiles[i]);
+    ShowOwnFace(c, SlotAt(r, e - i).Image, tiles[i]);
   }
-  c.table.LastDiscardImage = r.Slots.at(dragons[2]).Image;
+  c.table.LastDiscardImage = SlotAt(r, dragons[2]).Image;
   SetOwnSize(c, s.W, s.H);
   CompactHandSkipping(c, dragons.data(), 3);
   for (int i = r.HandStart + 3; i <= r.HandStart + r.HandCount - 1; ++i) ToHandPlace(c, s, i);
@@ -118,16 +118,16 @@ void LayWindSet(Client& c, const OwnSizes& s, std::array<std::int16_t, 3>& tiles
   const auto& winds = c.moves.WindKongSlots;
   int e = r.MeldEnd;
   for (int i = 2; i >= 0; --i) {
-    std::int16_t image = r.Slots.at(winds[i]).Image;
+    std::int16_t image = SlotAt(r, winds[i]).Image;
     if (rt::Image* img = ImageOf(c, image)) img->Move(MeldLeft(c, s, e - i), r.HandY, s.M, s.N);
-    ShowOwnBack(c, r.Slots.at(e - i).Image);
+    ShowOwnBack(c, SlotAt(r, e - i).Image);
   }
-  c.table.LastDiscardImage = r.Slots.at(winds[3]).Image;
+  c.table.LastDiscardImage = SlotAt(r, winds[3]).Image;
   ToFourthPlace(c, s, c.table.LastDiscardImage, tiles[2]);
   SetOwnSize(c, s.W, s.H);
   CompactHandSkipping(c, winds.data(), 4);
   for (int i = r.HandStart + 3; i <= r.HandStart + r.HandCount - 2; ++i) {
-    r.Slots.at(i) = r.Slots.at(i + 1);
+    SlotAt(r, i) = SlotAt(r, i + 1);
     ToHandPlace(c, s, i);
   }
 }
@@ -136,16 +136,16 @@ void LayNormalConcealedKong(Client& c, const OwnSizes& s, std::int16_t slot, std
   PlayerRecord& r = Own(c);
   int e = r.MeldEnd;
   for (int i = 2; i >= 0; --i) {
-    std::int16_t image = r.Slots.at(e - i).Image;
+    std::int16_t image = SlotAt(r, e - i).Image;
     ToMeldPlace(c, s, image, e - i, true);
     ShowOwnBack(c, image);
   }
-  c.table.LastDiscardImage = r.Slots.at(slot + 3).Image;
+  c.table.LastDiscardImage = SlotAt(r, slot + 3).Image;
   ToFourthPlace(c, s, c.table.LastDiscardImage, tiles[2]);
   SetOwnSize(c, s.W, s.H);
-  for (int i = slot + 3; i >= r.HandStart + 4; --i) r.Slots.at(i) = r.Slots.at(i - 4);
+  for (int i = slot + 3; i >= r.HandStart + 4; --i) SlotAt(r, i) = SlotAt(r, i - 4);
   for (int i = r.HandStart + 3; i <= r.HandStart + r.HandCount - 2; ++i) {
-    r.Slots.at(i) = r.Slots.at(i + 1);
+    SlotAt(r, i) = SlotAt(r, i + 1);
     ToHandPlace(c, s, i);
   }
 }
@@ -174,7 +174,7 @@ void LayOwnPong(Client& c, std::array<std::int16_t, 3>& tiles) {
   tiles[0] = static_cast<std::int16_t>(tiles[0] & 0xFF);
   int p = 0;
   for (int i = s0; i <= s0 + n - 2; ++i) {
-    if (r.Slots.at(i).Tile == tiles[0] && r.Slots.at(i + 1).Tile == tiles[0]) {
+    if (SlotAt(r, i).Tile == tiles[0] && SlotAt(r, i + 1).Tile == tiles[0]) {
       p = i;
       break;
     }
@@ -188,7 +188,7 @@ void LayOwnExposedKong(Client& c, std::int16_t slot, std::array<std::int16_t, 3>
   SetOwnSize(c, s.M, s.N);
   int e = Own(c).MeldEnd;
   for (int i = 2; i >= 0; --i) {
-    std::int16_t image = Own(c).Slots.at(e - i).Image;
+    std::int16_t image = SlotAt(Own(c), e - i).Image;
     ToMeldPlace(c, s, image, e - i, false);
     ShowOwnFace(c, image, tiles[2]);
   }
@@ -215,8 +215,8 @@ void LayOwnConcealedKong(Client& c, std::int16_t slot, std::array<std::int16_t, 
 void TakeAddedKongTile(Client& c, std::int16_t slot) {
   OwnSizes s = SizesOf(c);
   PlayerRecord& r = Own(c);
-  c.table.LastDiscardImage = r.Slots.at(r.MeldEnd - 2).Image;
-  c.table.LastDiscardTile = r.Slots.at(slot).Tile;
+  c.table.LastDiscardImage = SlotAt(r, r.MeldEnd - 2).Image;
+  c.table.LastDiscardTile = SlotAt(r, slot).Tile;
   SetOwnSize(c, s.W, s.H);
   for (int i = slot; i <= r.HandStart + r.HandCount - 2; ++i) Shift(c, i, i + 1, -s.W);
 }

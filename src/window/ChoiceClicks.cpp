@@ -33,7 +33,8 @@ void KongChoiceClick(Client& c, int index) {
   TableState& t = c.table;
   const PlayerRecord& r = t.Players[0];
   std::int16_t mask = c.link.OfferedKongMask;
-  std::int16_t k = t.KongChoices.at(static_cast<std::size_t>(index));
+  if (index < 0 || index >= static_cast<int>(t.KongChoices.size())) throw rt::RuntimeFault("KongChoices: index past the table");
+  std::int16_t k = t.KongChoices[static_cast<std::size_t>(index)];
   int last = r.HandStart + r.HandCount - 1;
   auto tileAt = [&](int s) { return s >= 0 && s < kSlots ? r.Slots[s].Tile : static_cast<std::int16_t>(-1); };
   auto inHand = [&](int s) { return s >= r.HandStart && s <= last; };

@@ -281,5 +281,19 @@ TEST_F(Dealt, AnOwnSelfDrawnWinMovesNothing) {
   EXPECT_EQ(c.table.SideTileWidth[0], 48);
 }
 
+// Commands the server would never send in this state stop at a run-time fault (the loop skips
+// the rest of that step) instead of reaching outside the hand.
+TEST_F(Dealt, ImpossibleCommandsFaultInsteadOfReachingPastTheHand) {
+  PlayerRecord& top = h.seat(2);
+  top.HandStart = 0;
+  top.HandCount = 0;
+  EXPECT_THROW(h.discardOther(2, 0x21), rt::RuntimeFault);
+  top.HandStart = 16;
+  top.HandCount = 3;
+  EXPECT_THROW(h.draw(2), rt::RuntimeFault);
+  h.seat(1).HandStart = 10;
+  EXPECT_THROW(h.confirm(8, 1, {0x21, 0x21, 0x21}), rt::RuntimeFault);  // its hand would end past slot 18
+}
+
 }  // namespace
 }  // namespace movestest
