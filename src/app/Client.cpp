@@ -8,7 +8,10 @@ Client::Client(rt::Runtime& runtime)
       frmReconnect([this] { return std::make_unique<::frmReconnect>(*this); }),
       frmOtherExit([this] { return std::make_unique<::frmOtherExit>(*this); }),
       frmExit([this] { return std::make_unique<::frmExit>(*this); }),
-      Score([this] { return std::make_unique<ScoreForm>(rt); }) {}
+      Score([this] { return std::make_unique<ScoreForm>(rt); }),
+      Talk([this] { return std::make_unique<TalkForm>(rt); }),
+      huifu([this] { return std::make_unique<HuifuForm>(rt); }),
+      Hero([this] { return std::make_unique<HeroForm>(rt); }) {}
 
 std::unique_ptr<::MainForm> Client::makeMainForm() {
   auto form = std::make_unique<::MainForm>(rt);

@@ -5,10 +5,14 @@
 #include "link/LinkState.h"
 #include "moves/MovesState.h"
 #include "runtime/Runtime.h"
+#include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
 #include "settlement/SettlementState.h"
 #include "table/TableState.h"
+#include "window/HuifuForm.h"
 #include "window/MainForm.h"
+#include "window/SpeechBubble.h"
+#include "window/TalkForm.h"
 #include "window/WindowState.h"
 #include "window/frmExit.h"
 #include "window/frmOtherExit.h"
@@ -32,6 +36,11 @@ struct Client {
   rt::FormRef<::frmOtherExit> frmOtherExit;
   rt::FormRef<::frmExit> frmExit;
   rt::FormRef<ScoreForm> Score;
+  rt::FormRef<TalkForm> Talk;
+  rt::FormRef<HuifuForm> huifu;
+  rt::FormRef<HeroForm> Hero;
+  // The speech-bubble windows by relative seat, created on first use.
+  std::array<std::unique_ptr<SpeakBubbleForm>, 4> SpeakBoxes;
 
   // The table window, loaded on first touch.
   ::MainForm& main() { return MainForm(); }

@@ -44,6 +44,20 @@ class ItemPlugin {
   virtual std::int16_t GetScoreInfo(PropScoreInfo& info) = 0;
   virtual void InitShowNext(bool show) = 0;
   virtual void FixBuffPos() = 0;
+
+  // The members the dispatcher calls. A plug-in that has no use for one leaves the default,
+  // which accepts the call and does nothing.
+  // A player's profile for the plug-in's seat display; false: the client shuts it down.
+  virtual bool SetUserinfo(const std::string& /*nickname*/, const std::string& /*account*/,
+                           std::uint8_t /*seatBit*/, int /*position*/, bool /*credit*/, std::uint8_t /*sex*/,
+                           const std::string& /*title*/, const std::string& /*face*/) {
+    return true;
+  }
+  // Kind 2: the seat at `position` is shown (on) or cleared.
+  virtual void rec_state(int /*kind*/, bool /*on*/, int /*position*/) {}
+  virtual void ClearUser(int /*position*/) {}
+  virtual void Ainit(const std::string& /*file*/) {}
+  virtual void InitShowEnd() {}
 };
 
 // Shuts the plug-in down and forgets it (PropState back to 0).

@@ -15,6 +15,31 @@ struct CommandRecord {
   std::array<std::int16_t, 4> V{};
 };
 
+// One player's profile as the profile packets describe it (PlayerInfos, by relative seat).
+struct PlayerInfoRecord {
+  std::string Nickname;
+  std::string Face;  // m1..m10, w1..w10
+  std::uint8_t Sex = 0;  // 0 woman, else man
+  std::string Region;
+  double Points = 0, Credit = 0, Coins = 0, Figure104 = 0;
+  std::string LevelTitle;
+  double Figure128 = 0, Figure136 = 0, Figure144 = 0;
+  std::int32_t Logins = 0, Disconnects = 0, Wins = 0, Losses = 0;
+  std::string Account;
+  std::string Title;
+  std::string VoiceDialect;
+  std::string VoiceKind;
+  std::uint8_t VoiceByte = 0;  // 3 man, 2 woman: given by the seat draw
+  std::int16_t ShowHand = 0;   // onlooker: the watched hand face up while not 0
+  double UserId = 0;
+};
+
+// A player as the record boards show it.
+struct BoardPlayer {
+  std::string Name;
+  std::string AvatarIndex;
+};
+
 constexpr int kPacketSize = 272;
 // 128 packets; equal read and write positions mean empty, so at most 127 whole packets wait.
 constexpr int kRingSize = 34816;
@@ -22,14 +47,6 @@ constexpr int kProxyReplySize = 1024;
 
 using Packet272 = std::array<std::uint8_t, kPacketSize>;
 using ByteRing = std::array<std::uint8_t, kRingSize>;
-
-// The parts of a seat's profile that build its voice file names (the profile packets fill them).
-struct PlayerInfoRecord {
-  std::string VoiceDialect;
-  std::string VoiceKind;
-  std::uint8_t Sex = 0;
-  std::uint8_t VoiceByte = 0;
-};
 
 struct LinkState {
   // The rings and the packet most recently taken from the receive ring.
@@ -135,8 +152,9 @@ struct LinkState {
   std::int16_t DubaoSelect = 0;
   std::array<std::int16_t, 15> DubaoTiles{};
   std::array<std::int16_t, 4> DubaoSeats{};
-  std::int16_t ShangTaiCount = 0;
-  std::array<std::int16_t, 4> ShangTaiImages{};
+  // By relative seat: 上台 and 独暴 tiles laid out; the img_ShangTai images in use at the table.
+  std::array<std::int16_t, 4> ShangTaiCount{};
+  std::int16_t ShangTaiImages = 0;
   std::int16_t ChanPending = 0;
   std::int16_t ChanThisHand = 0;
   std::array<std::int16_t, 4> ChallengeAnswered{};
@@ -162,7 +180,33 @@ struct LinkState {
   std::int16_t RestoreDone = 0;
   // (suit index, rank - 1)
   std::array<std::array<std::int16_t, 9>, 4> SeenTiles{};
-  // By relative seat.
+
+  // The dispatcher: profiles and seating.
   std::array<PlayerInfoRecord, 4> PlayerInfos;
+  std::array<BoardPlayer, 4> BoardPlayers;
+  std::array<Packet272, 4> PlayerBlocks{};  // onlooker: the first four profile packets
+  std::array<std::int16_t, 4> MaleVoiceTaken{}, FemaleVoiceTaken{};
+  std::int16_t LeftCountdownArmed = 0;
+  // Hand start.
+  std::int16_t DiceDoubling = 0;
+  std::string WealthText;
+  std::array<std::int16_t, 4> KickFlag{};
+  // 上台 places by relative seat: the img_ShangTai index shown at each.
+  std::array<std::array<std::int16_t, 8>, 4> ShangTaiSlots{};
+  // Hand results.
+  std::int16_t ScoreTablesReceived = 0;
+  std::string ResultText;
+  std::uint8_t ResultPercent = 0;
+  std::array<std::int16_t, 4> SeatCapped{};
+  // Dealer challenge and the draw-game kong vote.
+  std::array<std::int16_t, 4> ChallengeLevel{};
+  std::int16_t ChallengeOffersToMe = 0;
+  std::int16_t BetHover = 0;
+  std::int16_t HuangGangNormal = 0, BuHuangGangNormal = 0;
+  std::uint8_t DrawnKongRule = 0;
+  // Table restore.
+  std::int16_t RestoreMinBack = 0;
+  std::uint8_t DealerSeatBit = 0;
+  std::array<std::int16_t, 2> Dice{};
 };
 
