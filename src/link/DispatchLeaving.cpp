@@ -65,7 +65,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
 
   if (l.LeftCountdownArmed != 0) {
     l.LeftCountdownArmed = 0;
-    c.table.ButtonLatch[2] = 0;
+    c.win.ButtonLatch[2] = 0;
     l.HandInProgress = 0;
     c.win.StartPressed = 0;
     c.win.FirstHandReady = 0;

@@ -45,7 +45,7 @@ void allReadyCheck(Client& c) {
   for (int p = 1; p <= 3; ++p)
     if (!m.OK(p).Visible) return;
   SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
-  c.table.ButtonLatch[2] = -1;
+  c.win.ButtonLatch[2] = -1;
   ResetTableForNextHand(c);
   c.win.FirstHandReady = -1;
 }
@@ -125,8 +125,8 @@ void seatDraw(Client& c) {
   l.NamesReceived = 5;
   PlaySeatDraw(c, FlagToIndex(c.table.Players[0].SeatBit));
   ShowCompass(c);
-  c.table.ButtonLatch[5] = 0;
-  c.table.ButtonLatch[6] = 0;
+  c.win.ButtonLatch[5] = 0;
+  c.win.ButtonLatch[6] = 0;
   voiceDraw(c);
 }
 
@@ -135,7 +135,7 @@ int profilePosition(Client& c, std::uint8_t seat) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   if (seat == 15) {
-    c.table.ButtonLatch[2] = 0;
+    c.win.ButtonLatch[2] = 0;
     return 0;
   }
   if (seat == 1 || seat == 2 || seat == 4 || seat == 8) return RelSeatOf(c, seat);
@@ -220,7 +220,7 @@ void OnPlayerNames(Client& c, CommandRecord&) {
 
   l.NamesReceived = 0;
   SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
-  c.table.ButtonLatch[2] = -1;
+  c.win.ButtonLatch[2] = -1;
   int own = -1;
   for (int i = 3; i >= 0 && own < 0; --i)
     if (l.SeatNames[static_cast<std::size_t>(i)] == c.table.Players[0].Account) own = i;

@@ -205,7 +205,7 @@ void completeRestore(Client& c) {
 void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  for (int i = 0; i <= 2; ++i) c.table.ButtonLatch[static_cast<std::size_t>(i)] = -1;
+  for (int i = 0; i <= 2; ++i) c.win.ButtonLatch[static_cast<std::size_t>(i)] = -1;
   ResetTableForNextHand(c);
   c.win.FirstHandReady = -1;
   rec.Seat &= 15;

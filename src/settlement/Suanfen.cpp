@@ -9,7 +9,7 @@ void Suanfen(Client& c) {
   MainForm& m = c.main();
   m.Sysmsg(0).Clear();
   m.Sysmsg(0).AddItem("请点击【继续】按钮继续游戏！");
-  c.table.ButtonLatch[2] = 0;
+  c.win.ButtonLatch[2] = 0;
   l.HandInProgress = 0;
   c.win.StartPressed = 0;
   c.win.FirstHandReady = 0;
