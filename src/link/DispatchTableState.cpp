@@ -24,7 +24,7 @@ void centreOver(const rt::Form& main, rt::Form& f) {
 }
 
 void showNotice(Client& c, const std::string& text) {
-  OtherExitForm& f = c.frmOtherExit();
+  frmOtherExit& f = c.frmOtherExit();
   f.Label1.Caption = text;
   f.TopMost = true;
   centreOver(c.main(), f);
