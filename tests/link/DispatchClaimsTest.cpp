@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "DispatchFixture.h"
+#include "table/PictureTables.h"
+
+using namespace dispatchtest;
+
+namespace {
+
+Packet272 Prompt(int seat, int options, int shangtai, int dubao, int seconds) {
+  return ServerPacket(6, seat, {options, 0, shangtai, dubao}, {{100, seconds}});
+}
+
+TEST(ClaimPrompt, TheOwnPromptEnablesTheOfferedButtonsAndStartsTheCountdown) {
+  Desk d;
+  d.seated(1);
+  d.c.table.Players[0].HandCount = 14;
+  d.c.link.ClaimOffered[1] = 2;
+  d.send(Prompt(1, 0x70 | 0x01, 0, 0, 5));
+  EXPECT_EQ(d.c.link.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 2, 0, 2, 0, 0}));
+  EXPECT_EQ(d.c.link.OfferedKongMask, 0x71);
+  EXPECT_TRUE(d.m.Operation(2).Enabled);
+  EXPECT_FALSE(d.m.Operation(1).Enabled);
+  EXPECT_EQ(d.m.Operation(4).picture().id(), PictureId(d.c.table.pics.ClaimPictureIds[13]));
+  for (int i = 0; i <= 4; ++i) EXPECT_TRUE(d.m.Operation(i).Visible) << i;
+  EXPECT_EQ(d.c.link.MustDiscard, -1);
+  EXPECT_EQ(d.c.link.CountdownSeconds, 5);
+  EXPECT_EQ(d.c.link.OwnPromptOpen, -1);
+  EXPECT_NE(d.c.link.TurnCountdownOn, 0);
+  EXPECT_EQ(d.m.Number.Caption, "5");
+  EXPECT_EQ(d.m.Time_Img.Left, d.m.Imgwealth.Left);
+}
+
+TEST(ClaimPrompt, CountdownLengths) {
+  const struct {
+    int seat, options, shangtaiOffered, seconds, shangtaiDone, expected;
+  } cases[] = {
+      {1, 0x02, 0, 1, 0, 8},   // own prompt: below 2 becomes 8
+      {4, 0x02, 0, 1, 0, 1},   // another seat: no minimum
+      {4, 0x02, 0, 0, 0, 0},
+      {1, 0x01, 0, 9, -1, 0},  // after the own 上台: only pass offered
+      {1, 0x81, 0, 9, -1, 8},  // ... win offered: the turn time
+      {1, 0x01, 1, 9, -1, 8},  // ... 上台 offered again
+  };
+  for (auto k : cases) {
+    Desk d;
+    d.seated(1);
+    d.c.link.ShangTaiDone = static_cast<std::int16_t>(k.shangtaiDone);
+    d.send(Prompt(k.seat, k.options, k.shangtaiOffered, 0, k.seconds));
+    EXPECT_EQ(d.c.link.CountdownSeconds, k.expected) << k.seat << " " << k.options;
+  }
+}
+
+TEST(ClaimPrompt, OptionTwoOffersNothingAndDubaoBringsItsTileList) {
+  Desk d;
+  d.seated(1);
+  Packet272 p = Prompt(1, 0x02, 1, 1, 8);
+  p[16] = 2;
+  p[17] = 0x45;
+  p[18] = 0x17;
+  d.send(p);
+  EXPECT_EQ(d.c.link.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 0, 0, 0, 2, 2}));
+  for (int i = 0; i <= 4; ++i) EXPECT_FALSE(d.m.Operation(i).Enabled) << i;
+  EXPECT_TRUE(d.m.Operation(5).Visible);
+  EXPECT_TRUE(d.m.Operation(6).Enabled);
+  EXPECT_EQ(d.c.link.DubaoTiles[0], 2);
+  EXPECT_EQ(d.c.link.DubaoTiles[2], 0x17);
+}
+
+TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
+  Desk d;
+  d.seated(1);
+  d.send(ServerPacket(7, 4, {8, 0x45, 0x45, 0x45}));
+  d.send(ServerPacket(7, 4, {16, 0x22, 0x22, 0x22}));
+  d.send(ServerPacket(7, 4, {64, 0, 0, 0x11}));
+  d.send(ServerPacket(7, 4, {32, 0x13, 0x13, 0x13}));
+  d.send(ServerPacket(7, 4, {16, 0, 0, 0x3F}));  // a tile code that is no tile is not counted
+  EXPECT_EQ(d.c.link.SeenTiles[2][4], 2);
+  EXPECT_EQ(d.c.link.SeenTiles[1][1], 3);
+  EXPECT_EQ(d.c.link.SeenTiles[0][0], 1);
+  EXPECT_EQ(d.c.link.SeenTiles[0][2], 0);
+}
+
+TEST(ConfirmedClaim, TheWinVoiceClipFollowsTheHandTypeBytes) {
+  const struct {
+    int b16, b17, b18, b19, dubao;
+    const char* clip;
+  } cases[] = {{1, 0, 0x11, 0, 0, "1006"}, {0, 0, 0, 2, 0, "0911"}, {0, 0x10, 0, 0, -1, "0002"},
+               {0, 0, 0, 0x10, 0, "0905"}, {3, 0, 0x20, 0, 0, "0902"}, {0, 0x10, 0, 0, 0, "0901"},
+               {0, 0x20, 0, 0, 0, "09"}};
+  for (auto k : cases) {
+    Desk d;
+    d.seated(1);
+    d.t.v.sound.open();
+    d.c.win.VoiceFolder = "/v/";
+    d.c.link.PlayerInfos[2].VoiceDialect = "27";
+    d.c.link.PlayerInfos[2].VoiceKind = "30";
+    d.c.link.PlayerInfos[2].Sex = 0;
+    d.c.link.PlayerInfos[2].VoiceByte = 2;
+    d.c.link.DubaoSeats[2] = static_cast<std::int16_t>(k.dubao);
+    d.send(ServerPacket(7, 4, {2, 0, 0, 0}, {{16, k.b16}, {17, k.b17}, {18, k.b18}, {19, k.b19}}));
+    ASSERT_EQ(d.t.v.sound.effectPaths().size(), 1u) << k.clip;
+    EXPECT_EQ(d.t.v.sound.effectPaths()[0], std::string("/v/v273002") + k.clip + ".wav");
+  }
+  Desk e;
+  e.seated(1);
+  e.t.v.sound.open();
+  e.send(ServerPacket(7, 4, {2, 0, 0, 0}));
+  EXPECT_TRUE(e.t.v.sound.effectPaths().empty());
+}
+
+Packet272 Result(int seat, int winner, long long amount, const std::string& text = {}) {
+  Packet272 p = ServerPacket(9, seat, {0, winner, 0, 0}, {{25, 1}, {26, 40}});
+  PutLe(p, 16, static_cast<unsigned long long>(amount), 8);
+  PutText(p, 27, text);
+  return p;
+}
+
+TEST(HandResult, AmountsAreSignedByTheWinnerFlagAndTheWinnersTextIsKept) {
+  Desk d;
+  d.seated(1);
+  d.send(Result(4, 1, -1, "平胡"));
+  EXPECT_EQ(d.c.table.Players[2].ResultAmount, -1);
+  d.send(Result(8, 0, -1));
+  EXPECT_EQ(d.c.table.Players[1].ResultAmount, 1);
+  d.send(Result(2, 0, 1000));
+  EXPECT_EQ(d.c.table.Players[3].ResultAmount, -1000);
+  EXPECT_EQ(d.c.link.ResultText, std::string("平胡") + std::string(16, '\0'));
+  EXPECT_EQ(d.c.link.ResultPercent, 40);
+  EXPECT_EQ(d.c.link.SeatCapped[2], 0);  // no wealth rule
+  EXPECT_EQ(d.c.link.HoldReadyCommand, -1);
+  EXPECT_EQ(d.c.link.ResultPackets, 3);
+  d.c.link.HeldPacketA[3] = 45;
+  d.send(Result(1, 0, 0));
+  EXPECT_EQ(d.c.link.ResultPackets, 0);
+  EXPECT_EQ(d.c.link.HeldPacketA[3], 0);
+  EXPECT_EQ(d.c.link.HoldArmedA, -1);
+}
+
+Packet272 Score(int seat, int base, int currency) {
+  Packet272 p = ServerPacket(17, seat, {base >> 8, base & 0xFF, 0, currency});
+  for (int r = 2; r <= 52; ++r) p[static_cast<std::size_t>(r + 14)] = static_cast<std::uint8_t>(r);
+  return p;
+}
+
+TEST(ScoreTable, RowsAreStoredAndTheFourthWritesTheReport) {
+  Desk d;
+  d.seated(1);
+  d.send(Score(4, 100, 1));
+  EXPECT_EQ(d.c.link.ScoreTable[2][0], 100);
+  EXPECT_EQ(d.c.link.ScoreTable[2][1], 1);
+  EXPECT_EQ(d.c.link.ScoreTable[2][52], 52);
+  d.send(Score(1, -2, 0xFFFF));  // signed 16-bit values
+  EXPECT_EQ(d.c.link.ScoreTable[0][1], -1);
+  d.c.link.HoldReadyCommand = -1;
+  d.send(Score(2, 100, 1));
+  EXPECT_FALSE(d.c.link.ReadyCountdownOn);
+  d.send(Score(8, 100, 1));
+  EXPECT_EQ(d.c.link.ScoreTablesReceived, 0);
+  EXPECT_EQ(d.c.link.ResultDisplayDue, -1);
+  EXPECT_EQ(d.c.link.HoldReadyCommand, 0);
+  EXPECT_TRUE(d.c.link.ReadyCountdownOn);
+  EXPECT_EQ(d.c.link.CountdownSeconds, 15);
+  EXPECT_EQ(d.ticker(0), "请点击【继续】按钮继续游戏！");
+}
+
+struct EndScreenPlugin : ItemPlugin {
+  void rec_state(int, bool) override {}
+  void Rec_MSG(const std::array<std::uint8_t, 272>&) override {}
+  void ExitGame(int) override {}
+  void SetKeyDown(int) override {}
+  void InitShowEnd() override { ++ends; }
+  int ends = 0;
+};
+
+TEST(ScoreTable, WithThePluginLoadedItsEndScreenComesFirst) {
+  Desk d;
+  d.seated(1);
+  auto plugin = std::make_shared<EndScreenPlugin>();
+  d.c.items.PropObject = plugin;
+  d.c.items.PropState = 1;
+  for (int seat : {1, 2, 4, 8}) d.send(Score(seat, 100, 1));
+  EXPECT_EQ(plugin->ends, 1);
+  EXPECT_EQ(d.c.link.AfterRoundMode, 1);
+  EXPECT_FALSE(d.c.link.ReadyCountdownOn);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "DispatchFixture.h"
+#include "table/PictureTables.h"
+
+using namespace dispatchtest;
+
+namespace {
+
+int Pic(const Client& c, int pictureIndex) { return PictureId(c.table.pics.TilePictureIds[static_cast<std::size_t>(pictureIndex)]); }
+
+TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
+  Desk d;
+  d.seated(1);
+  d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+  EXPECT_EQ(d.c.table.Players[0].IsDealer, -1);
+  EXPECT_EQ(d.c.table.WallFront, 110);
+  EXPECT_EQ(d.c.table.WallBack, 108);
+  EXPECT_EQ(d.c.link.HandNumber, 1);
+  EXPECT_EQ(d.c.link.HandInProgress, -1);
+  EXPECT_EQ(d.c.link.SpecialKongWindow, 2);
+  EXPECT_FALSE(d.m.lblDifen.Visible);
+  EXPECT_FALSE(d.m.imgsezi(0).Visible);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.m.lbfont(i).Visible);
+  // A dealer no record holds leaves the pointers; another seat as dealer: not the own window.
+  Desk e;
+  e.seated(1);
+  e.c.table.WallFront = 7;
+  e.send(ServerPacket(4, 3, {1, 1, 1, 1}));
+  EXPECT_EQ(e.c.table.WallFront, 7);
+  EXPECT_EQ(e.c.link.SpecialKongWindow, 1);
+}
+
+TEST(HandStart, TheDiceDoublingShowsTheSumAndTheSmallDice) {
+  Desk d;
+  d.seated(1);
+  d.send(ServerPacket(4, 2, {3, 4, 2, 5}, {{18, 1}}));
+  EXPECT_EQ(d.m.lblDifen.Caption, "7");
+  EXPECT_TRUE(d.m.imgBeishu.Visible);
+  EXPECT_EQ(d.m.imgsezi(0).picture().id(), PictureId(d.c.table.pics.SmallDicePictureIds[1]));
+  EXPECT_EQ(d.m.imgsezi(1).picture().id(), PictureId(d.c.table.pics.SmallDicePictureIds[4]));
+}
+
+TEST(HandStart, AHeldItemPacketGoesOutWithTheOwnSeatAndItsSlotEmpties) {
+  Desk d;
+  d.seated(4);
+  d.c.link.HeldPacketA[3] = 45;
+  d.c.link.HeldPacketA[20] = 9;
+  d.c.link.HoldArmedA = 0;
+  d.c.link.HoldReadyCommand = -1;
+  d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+  auto sent = linktest::DrainSendRing(d.c);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][3], 45);
+  EXPECT_EQ(sent[0][6], 4);
+  EXPECT_EQ(sent[0][20], 9);
+  EXPECT_EQ(d.c.link.HeldPacketA[3], 0);
+  EXPECT_EQ(d.c.link.HoldReadyCommand, 0);
+}
+
+TEST(WildTile, TheIndicatorIsShownAndTheSpecialTilesStandBesideTheTable) {
+  Desk d;
+  d.seated(1);
+  d.c.table.WallBack = 108;
+  d.send(ServerPacket(14, 0, {2, 3, 0x45, 0x44}));
+  EXPECT_EQ(d.c.table.IndicatorPos, (108 - 10 + 138) % 136);
+  EXPECT_EQ(d.c.table.WallTailPos, (d.c.table.IndicatorPos + 135) % 136);
+  EXPECT_EQ(d.c.table.WildTile, 0x45);
+  EXPECT_EQ(d.c.table.IndicatorTile, 0x44);
+  EXPECT_EQ(d.m.HX_Image.picture().id(), Pic(d.c, 144 + 2 * 9 + 4));
+  EXPECT_EQ(d.m.HXP_Image.picture().id(), Pic(d.c, 144 + 2 * 9 + 3));
+  EXPECT_TRUE(d.m.MJ_Image(d.c.table.IndicatorPos).Visible);
+  // A code that is no tile shows no face, and nothing faults.
+  Desk e;
+  e.seated(1);
+  e.send(ServerPacket(14, 0, {1, 1, 0x3A, 0x9F}));
+  EXPECT_FALSE(e.m.MJ_Image(e.c.table.IndicatorPos).Visible);
+}
+
+TEST(Discard, EachDiscardIsCountedAsSeenAndTheChanMarkIsRaised) {
+  Desk d;
+  d.seated(1);
+  d.send(ServerPacket(2, 4, {3, 0, 0, 0x85}));
+  EXPECT_EQ(d.c.link.SeenTiles[3][4], 1);
+  EXPECT_EQ(d.c.link.ChanPending, -1);
+  EXPECT_EQ(d.c.link.ChanThisHand, -1);
+  EXPECT_FALSE(d.m.Speak(1).Visible);  // a plain discard shows no bubble
+  d.send(ServerPacket(2, 4, {0, 0, 0, 0x00}));  // no tile: nothing counted, no fault
+  d.c.win.OnlookerMode = -1;
+  d.send(ServerPacket(2, 4, {3, 1, 0, 0x85}));
+  EXPECT_EQ(d.c.link.SeenTiles[3][4], 1);
+  EXPECT_EQ(d.c.link.ShangTaiCount[2], 0);
+}
+
+TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
+  Desk d;
+  d.seated(1);
+  d.c.win.VoiceFolder = "/v/";
+  d.t.v.sound.open();
+  d.c.link.PlayerInfos[3].VoiceDialect = "27";
+  d.c.link.PlayerInfos[3].VoiceKind = "20";
+  d.c.link.PlayerInfos[3].Sex = 1;
+  d.c.link.PlayerInfos[3].VoiceByte = 3;
+  d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));  // bob, relative seat 3
+  EXPECT_TRUE(d.m.Speak(2).Visible);
+  EXPECT_EQ(d.m.Speak(2).Left, 936);
+  EXPECT_TRUE(d.m.Words.Visible);
+  EXPECT_EQ(d.m.Words.picture().id(), 506);
+  EXPECT_EQ(d.c.link.ShangTaiCount[3], 1);
+  EXPECT_EQ(d.c.link.ShangTaiImages, 1);
+  const rt::Image& tile = d.m.img_ShangTai(0);
+  EXPECT_TRUE(tile.Visible);
+  EXPECT_EQ(tile.picture().id(), Pic(d.c, 3 * 36 + 2 * 9 + 4));
+  EXPECT_EQ(d.c.link.BubbleSpeakIndex, 2);
+  d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));
+  ASSERT_FALSE(d.t.v.sound.effectPaths().empty());
+  EXPECT_EQ(d.t.v.sound.effectPaths().back(), "/v/v272013012.wav");
+  EXPECT_EQ(d.c.link.ShangTaiDone, 0);
+}
+
+TEST(Discard, WithSevenShangTaiImagesInUseNoTileIsLaidButTheOwnDubaoStillLocksTheHand) {
+  Desk d;
+  d.seated(1);
+  d.c.link.ShangTaiImages = 7;
+  d.send(ServerPacket(2, 1, {0, 1, 0, 0x45}));
+  EXPECT_EQ(d.c.link.ShangTaiCount[0], 0);
+  EXPECT_EQ(d.c.link.ShangTaiDone, 0);
+  d.send(ServerPacket(2, 1, {0, 2, 0, 0x45}));
+  EXPECT_EQ(d.c.link.ShangTaiDone, -1);
+  EXPECT_EQ(d.c.link.DubaoSeats[0], -1);
+}
+
+TEST(Draw, DrawsAfterADeclaredSetAreListedUpToFour) {
+  Desk d;
+  d.seated(1);
+  d.c.link.SpecialKongWindow = 1;
+  d.c.table.SpecialKongDeclared = 1;
+  for (int t : {0x21, 0x22, 0x23, 0x24, 0x25}) d.send(ServerPacket(5, 1, {0, 0, 0, t}));
+  EXPECT_EQ(d.c.link.SpecialKongDraws[0], 4);
+  EXPECT_EQ(d.c.link.SpecialKongDraws[4], 0x24);
+}
+
+}  // namespace

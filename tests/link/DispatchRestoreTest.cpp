@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DispatchFixture.h"
+#include "table/PictureTables.h"
+
+using namespace dispatchtest;
+
+namespace {
+
+// A seat packet: tags 0x20 for exposed tiles, 0x10 for concealed ones, in that order.
+Packet272 Seat(int seat, int front, int back, int discards, std::vector<int> exposed, std::vector<int> concealed) {
+  Packet272 p = ServerPacket(40, seat, {0, front, 0, back});
+  p[7] = static_cast<std::uint8_t>(discards);
+  int k = 0;
+  for (int t : exposed) {
+    p[static_cast<std::size_t>(16 + 2 * k)] = 0x20;
+    p[static_cast<std::size_t>(17 + 2 * k++)] = static_cast<std::uint8_t>(t);
+  }
+  for (int t : concealed) {
+    if (k >= 24) break;
+    p[static_cast<std::size_t>(16 + 2 * k)] = 0x10;
+    p[static_cast<std::size_t>(17 + 2 * k++)] = static_cast<std::uint8_t>(t);
+  }
+  return p;
+}
+
+struct RestoreDesk : Desk {
+  RestoreDesk() {
+    seated(1);
+    c.table.WallFront = 20;
+    c.table.WallBack = 18;
+    c.table.WildTile = 0x45;
+  }
+  void header(int special = 0x44) { send(ServerPacket(41, 8, {3, 4, special, 0x43})); }
+  int picture(int image) { return m.MJ_Image(image).picture().id(); }
+  int tilePic(int index) { return PictureId(c.table.pics.TilePictureIds[static_cast<std::size_t>(index)]); }
+};
+
+TEST(TableRestore, TheHeaderClearsTheTableAndRecordsDealerDiceAndTiles) {
+  RestoreDesk d;
+  d.c.link.NamesReceived = 5;
+  d.header();
+  EXPECT_EQ(d.c.link.NamesReceived, 0);
+  EXPECT_EQ(d.m.Zhuang.Caption, "东");
+  EXPECT_TRUE(d.m.Host.Visible);
+  EXPECT_EQ(d.c.link.DealerSeatBit, 8);
+  EXPECT_EQ(d.c.table.DealState, 0x44);
+  EXPECT_EQ(d.c.table.IndicatorTile, 0x43);
+  EXPECT_EQ(d.c.link.Dice, (std::array<std::int16_t, 2>{3, 4}));
+  EXPECT_FALSE(d.m.AnNiu(1).Enabled);
+  EXPECT_EQ(d.c.win.ButtonLatch[2], -1);
+  EXPECT_EQ(d.c.table.WildTile, 0x45);
+}
+
+TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
+  RestoreDesk d;
+  d.header();
+  d.send(Seat(1, 30, 5, 0, {}, {0x11, 0x12, 0x13}));
+  const PlayerRecord& own = d.c.table.Players[0];
+  EXPECT_EQ(own.HandStart, 4);
+  EXPECT_EQ(own.HandCount, 3);
+  EXPECT_EQ(own.Slots[4].Image, 20);
+  EXPECT_EQ(own.Slots[6].Tile, 0x13);
+  EXPECT_EQ(own.Slots[4].State, 0);
+  EXPECT_EQ(d.picture(20), d.tilePic(7));
+  EXPECT_EQ(d.m.MJ_Image(21).Left, own.HandX + 5 * 48);
+  d.send(Seat(2, 31, 3, 0, {}, {}));
+  d.send(Seat(4, 29, 4, 0, {}, {}));
+  d.send(Seat(8, 31, 6, 2, {}, {0x21}));
+  EXPECT_EQ(d.c.link.RestoreDone, -1);
+  EXPECT_EQ(d.c.link.NamesReceived, 0);
+  // m = 3 (odd) moves the back by 4; the rest of the wall from front + 31 to there.
+  EXPECT_EQ(d.c.table.WallBack, 22);
+  EXPECT_EQ(d.c.table.WallFront, 51);
+  EXPECT_TRUE(d.m.MJ_Image(23).Visible);  // the image after the back, m odd
+  EXPECT_TRUE(d.m.MJ_Image(51).Visible);
+  EXPECT_EQ(d.picture(51), d.tilePic(44));  // wall side 1, lying back
+  EXPECT_TRUE(d.m.HXP_Image.Visible);
+  EXPECT_EQ(d.m.HX_Image.picture().id(), d.tilePic(144 + 2 * 9 + 4));
+}
+
+TEST(TableRestore, FourEqualExposedTilesMakeAPongMarkedKongWithTheFourthStacked) {
+  RestoreDesk d;
+  d.header(0x44);
+  d.send(Seat(1, 30, 5, 0, {0x11, 0x29, 0x29, 0x29, 0x29}, {0x12}));
+  const PlayerRecord& own = d.c.table.Players[0];
+  for (int s = 3; s <= 6; ++s) EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].State, 3) << s;
+  EXPECT_EQ(own.HandStart, 9);
+  EXPECT_EQ(own.Slots[6].Image, 24);  // image 23 (the fourth) lies on image 21
+  const rt::Image &second = d.m.MJ_Image(21), &fourth = d.m.MJ_Image(23);
+  EXPECT_EQ(fourth.Left, second.Left);
+  EXPECT_EQ(fourth.Top, second.Top - 17);
+  // The next exposed tile takes the fourth's slot over.
+  EXPECT_EQ(own.Slots[6].Tile, 0x11);  // sorted after the bamboo
+  EXPECT_EQ(own.MeldEnd, 7);
+}
+
+TEST(TableRestore, RedDragonsAndTheSpecialTileArePutAsideAboveTheHand) {
+  RestoreDesk d;
+  d.header(0x44);
+  d.send(Seat(4, 30, 5, 0, {0x15, 0x44, 0x15}, {}));  // carol, relative seat 2
+  const PlayerRecord& top = d.c.table.Players[2];
+  EXPECT_EQ(top.RedAsideCount, 2);
+  EXPECT_EQ(top.SpecialAsideCount, 1);
+  EXPECT_EQ(top.HandStart, 4);
+  const auto& aside = d.c.table.PutAsideImages[2];
+  EXPECT_EQ(d.m.MJ_Image(aside[0]).Top, top.HandY);
+  EXPECT_EQ(d.m.MJ_Image(aside[1]).Top, top.HandY - 18);
+  EXPECT_EQ(d.m.MJ_Image(aside[4]).Left, top.HandX - 34);
+  EXPECT_EQ(d.picture(aside[0]), d.tilePic(76));
+  EXPECT_EQ(d.picture(aside[4]), d.tilePic(72 + 2 * 9 + 3));
+  EXPECT_EQ(d.c.link.RestoreTaken, 3);
+}
+
+TEST(TableRestore, TheWallShownWrapsPastTheLastImageAndAnEvenBackHidesTheImageBeforeIt) {
+  RestoreDesk d;
+  d.c.table.WallFront = 130;
+  d.c.table.WallBack = 10;
+  d.header();
+  for (int seat : {1, 2, 4, 8}) d.send(Seat(seat, 4, 0, 0, {}, {}));
+  EXPECT_EQ(d.c.table.WallBack, 13);
+  EXPECT_FALSE(d.m.MJ_Image(12).Visible);
+  EXPECT_TRUE(d.m.MJ_Image(134).Visible);
+  EXPECT_TRUE(d.m.MJ_Image(0).Visible);
+  EXPECT_TRUE(d.m.MJ_Image(11).Visible);
+  EXPECT_FALSE(d.m.MJ_Image(133).Visible);
+  EXPECT_EQ(d.c.table.WallFront, 134);
+}
+
+TEST(TableRestore, MoreTilesThanTheRecordHoldsAreDroppedWithoutFault) {
+  RestoreDesk d;
+  d.header(0x44);
+  std::vector<int> many(24, 0x11);
+  d.send(Seat(1, 40, 5, 0, {}, many));  // 24 concealed pairs: 14 kept, and only 15 slots free
+  EXPECT_EQ(d.c.table.Players[0].HandCount, 14);
+  std::vector<int> exposed;
+  for (int i = 0; i < 6; ++i)
+    for (int k = 0; k < 4; ++k) exposed.push_back(0x21 + i);  // six sets of four
+  d.send(Seat(2, 40, 5, 0, exposed, {}));
+  const PlayerRecord& right = d.c.table.Players[3];
+  EXPECT_LE(right.MeldEnd, 19);
+  EXPECT_EQ(right.HandCount, 0);
+  for (const HandSlot& s : right.Slots) EXPECT_LT(s.Image, 136);
+}
+
+}  // namespace
