@@ -4,7 +4,7 @@
 #include "link/CommandHandlers.h"
 #include "link/DispatchCommon.h"
 #include "link/PacketFields.h"
-#include "moves/RevealHands.h"
+#include "moves/HandReveal.h"
 #include "runtime/CodePage.h"
 #include "settlement/Suanfen.h"
 

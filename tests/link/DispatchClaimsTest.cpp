@@ -70,6 +70,7 @@ TEST(ClaimPrompt, OptionTwoOffersNothingAndDubaoBringsItsTileList) {
 TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
   Desk d;
   d.seated(1);
+  d.dealt();
   d.send(ServerPacket(7, 4, {8, 0x45, 0x45, 0x45}));
   d.send(ServerPacket(7, 4, {16, 0x22, 0x22, 0x22}));
   d.send(ServerPacket(7, 4, {64, 0, 0, 0x11}));

@@ -80,6 +80,23 @@ struct Desk {
       m.Nid(r).Caption = std::string("[] ") + nicks[k];
     }
   }
+  // Thirteen concealed tiles in every hand (slots 4 to 16, images 13 per seat from 0), the
+  // own tiles 1 to 9 of characters and four honours, the others' all 0x45.
+  void dealt() {
+    for (std::size_t r = 0; r < 4; ++r) {
+      PlayerRecord& pl = c.table.Players[r];
+      pl.HandStart = 4;
+      pl.HandCount = 13;
+      pl.MeldEnd = r == 0 ? 3 : 4;
+      for (int i = 0; i < 13; ++i) {
+        HandSlot& s = pl.Slots[static_cast<std::size_t>(4 + i)];
+        s.State = slot::InHand;
+        s.Tile = static_cast<std::int16_t>(r == 0 ? (i < 9 ? 0x41 + i : 0x11 + i - 9) : 0x45);
+        s.Image = static_cast<std::int16_t>(13 * r + static_cast<std::size_t>(i));
+        m.MJ_Image(s.Image).Visible = true;
+      }
+    }
+  }
   std::string ticker(int line) {
     const rt::ListBox& l = m.Sysmsg(line);
     return l.ListCount() > 0 ? l.List(0) : std::string();

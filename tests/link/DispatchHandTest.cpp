@@ -80,9 +80,10 @@ TEST(WildTile, TheIndicatorIsShownAndTheSpecialTilesStandBesideTheTable) {
 TEST(Discard, EachDiscardIsCountedAsSeenAndTheChanMarkIsRaised) {
   Desk d;
   d.seated(1);
+  d.dealt();
   d.send(ServerPacket(2, 4, {3, 0, 0, 0x85}));
   EXPECT_EQ(d.c.link.SeenTiles[3][4], 1);
-  EXPECT_EQ(d.c.link.ChanPending, -1);
+  EXPECT_EQ(d.c.link.ChanPending, 0);  // raised before the display, which spoke it and cleared it
   EXPECT_EQ(d.c.link.ChanThisHand, -1);
   EXPECT_FALSE(d.m.Speak(1).Visible);  // a plain discard shows no bubble
   d.send(ServerPacket(2, 4, {0, 0, 0, 0x00}));  // no tile: nothing counted, no fault
@@ -95,6 +96,7 @@ TEST(Discard, EachDiscardIsCountedAsSeenAndTheChanMarkIsRaised) {
 TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
   Desk d;
   d.seated(1);
+  d.dealt();
   d.c.win.VoiceFolder = "/v/";
   d.t.v.sound.open();
   d.c.link.PlayerInfos[3].VoiceDialect = "27";
@@ -121,6 +123,7 @@ TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
 TEST(Discard, WithSevenShangTaiImagesInUseNoTileIsLaidButTheOwnDubaoStillLocksTheHand) {
   Desk d;
   d.seated(1);
+  d.dealt();
   d.c.link.ShangTaiImages = 7;
   d.send(ServerPacket(2, 1, {0, 1, 0, 0x45}));
   EXPECT_EQ(d.c.link.ShangTaiCount[0], 0);
