@@ -1,0 +1,341 @@
+#include "Harness.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+
+#include "runtime/Vb.h"
+#include "table/TileModel.h"
+
+namespace scn {
+
+namespace {
+
+std::string clockText(long long micros) {
+  char b[32];
+  std::snprintf(b, sizeof b, "t=+%lld.%03lld", micros / 1000000, (micros / 1000) % 1000);
+  return b;
+}
+
+std::string joinTiles(const std::vector<int>& tiles) {
+  std::string out;
+  for (int t : tiles) out += (out.empty() ? "" : ",") + TileName(t);
+  return out;
+}
+
+}  // namespace
+
+Harness::Harness(const Script& script) : script_(script) {
+  t.c.StartOnLoad = true;
+  t.v.services.command = "alice$secret$127.0.0.1$6000$Test$0$$0$$$0$$$0$0$";
+  t.v.services.screenW = 1280;
+  t.v.services.screenH = 1024;
+}
+
+rt::VirtualSocket* Harness::socket() {
+  if (t.v.network.sockets.empty()) return nullptr;
+  return &t.v.network.last();
+}
+
+void Harness::note(const std::string& dir, const std::string& text) {
+  record.push_back(clockText(t.v.loop.nowMicros()) + " " + dir + " " + text);
+}
+
+void Harness::fail(const Step& s, const std::string& what) {
+  std::string line = script_.name + ":" + std::to_string(s.line) + ": " + what;
+  failures.push_back(line);
+  note("!!", line);
+}
+
+void Harness::start() {
+  if (started_) return;
+  started_ = true;
+  t.v.hall.open("Pelmora");
+  try {
+    t.c.main();
+  } catch (const rt::ProgramEnd&) {
+    t.v.loop.ended = true;
+  }
+}
+
+void Harness::collect() {
+  rt::VirtualSocket* s = socket();
+  if (!s) return;
+  partial_ += s->takeSent();
+  while (partial_.size() >= 272) {
+    Packet p{};
+    std::copy(partial_.begin(), partial_.begin() + 272, p.begin());
+    partial_.erase(0, 272);
+    note("C>S", Describe(p));
+    std::string lint = Lint(p, ownSeat_);
+    if (!lint.empty()) {
+      std::string what = "lint:" + lint + " in " + Describe(p);
+      if (lintStrict_) {
+        failures.push_back(script_.name + ": " + what);
+        note("!!", what);
+      } else {
+        note("--", what);
+      }
+    }
+    if (std::find(ignore_.begin(), ignore_.end(), p[3]) != ignore_.end()) continue;
+    received_.push_back(p);
+  }
+}
+
+void Harness::runFor(long long ms) {
+  const long long slice = 10;
+  for (long long done = 0; done < ms && !t.v.loop.ended; done += slice) {
+    try {
+      t.v.loop.runForMs(std::min(slice, ms - done));
+    } catch (const std::exception& e) {
+      faulted_ = true;
+      failures.push_back(script_.name + ": the client faulted: " + e.what());
+      note("!!", std::string("client fault: ") + e.what());
+      t.v.loop.ended = true;
+    }
+    ownSeat_ = t.c.table.Players[0].SeatBit;
+    collect();
+  }
+  collect();
+}
+
+void Harness::flush() {
+  if (burst_.empty()) return;
+  std::string bytes;
+  for (const Packet& p : burst_) {
+    note("S>C", Describe(p));
+    bytes.append(p.begin(), p.end());
+  }
+  burst_.clear();
+  if (rt::VirtualSocket* s = socket(); s && s->State() == rt::sock::Connected) s->deliver(bytes);
+  else note("--", "dropped: no connection");
+}
+
+void Harness::acceptConnection(long long timeoutMs) {
+  start();
+  for (long long waited = 0; waited <= timeoutMs && !t.v.loop.ended; waited += 10) {
+    rt::VirtualSocket* s = socket();
+    if (s && s->connects.size() > acceptedConnects_ && s->State() == rt::sock::Connecting) {
+      acceptedConnects_ = s->connects.size();
+      s->accept();
+      note("--", "accepted " + s->connects.back().host + ":" + std::to_string(s->connects.back().port));
+      return;
+    }
+    runFor(10);
+  }
+  failures.push_back(script_.name + ": no connection within " + std::to_string(timeoutMs) + " ms");
+}
+
+bool Harness::waitForPacket(long long timeoutMs) {
+  for (long long waited = 0; received_.empty() && waited <= timeoutMs && !t.v.loop.ended; waited += 10) runFor(10);
+  return !received_.empty();
+}
+
+void Harness::expect(const Step& s) {
+  flush();
+  long long timeout = s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_;
+  Expected e = BuildExpected(s, vars_, ownSeat_);
+  if (!waitForPacket(timeout)) {
+    fail(s, "expected " + s.name() + ", nothing came" + (t.v.loop.ended ? " (the client ended)" : ""));
+    return;
+  }
+  Packet got = received_.front();
+  received_.pop_front();
+  std::string diff = Compare(e, got, token_, previousToken_);
+  if (!diff.empty()) {
+    fail(s, "expected " + s.name() + ", got " + Describe(got) + ":" + diff);
+    return;
+  }
+  vars_.setLast(got);
+  note("ok", s.name());
+}
+
+void Harness::expectQuiet(const Step& s) {
+  flush();
+  runFor(DurationMs(s.name().empty() ? s.get("for", "1s") : s.name()));
+  if (!received_.empty()) fail(s, "expected quiet, got " + Describe(received_.front()));
+}
+
+void Harness::expectClose(const Step& s) {
+  flush();
+  long long timeout = s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_;
+  rt::VirtualSocket* sock = socket();
+  int closesBefore = sock ? sock->closes : 0;
+  for (long long waited = 0; waited <= timeout; waited += 10) {
+    if (t.v.loop.ended || (sock && sock->closes > closesBefore) || (sock && sock->State() == rt::sock::Closed)) {
+      note("--", t.v.loop.ended ? "the client ended" : "the client closed the connection");
+      return;
+    }
+    runFor(10);
+  }
+  fail(s, "the client kept the connection");
+}
+
+std::string Harness::probe(const std::string& key) {
+  Client& c = t.c;
+  auto seatOf = [&](const std::string& prefix) { return std::stoi(key.substr(prefix.size())) & 3; };
+  auto starts = [&](const std::string& prefix) {
+    return key.size() > prefix.size() && key.rfind(prefix, 0) == 0 && std::isdigit(static_cast<unsigned char>(key[prefix.size()]));
+  };
+  MainForm& m = c.main();
+  if (key == "ticker0" || key == "ticker1") {
+    const rt::ListBox& l = m.Sysmsg(key.back() - '0');
+    return l.ListCount() > 0 ? l.List(0) : "";
+  }
+  if (key == "chat") {
+    std::string out;
+    if (c.Talk.isLoaded())
+      for (const std::string& line : c.Talk().Text1.items()) out += (out.empty() ? "" : "|") + line.substr(line.empty() ? 0 : 1);
+    return out;
+  }
+  if (key == "ended") return t.v.loop.ended ? "1" : "0";
+  if (key == "notice") return c.frmOtherExit.isLoaded() ? c.frmOtherExit().Label1.Caption : "";
+  if (key == "zhuang") return m.Zhuang.Caption;
+  if (key == "handnumber") return std::to_string(c.link.HandNumber);
+  if (key == "names") return std::to_string(c.link.NamesReceived);
+  if (key == "others") return std::to_string(c.link.OthersPresent);
+  if (key == "inprogress") return std::to_string(c.link.HandInProgress);
+  if (key == "kongrule") return std::to_string(c.link.DrawnKongRule);
+  if (key == "restored") return std::to_string(c.link.RestoreDone);
+  if (key == "front") return std::to_string(c.table.WallFront);
+  if (key == "back") return std::to_string(c.table.WallBack);
+  if (key == "broken") return std::to_string(c.link.TableBroken);
+  if (key == "countdown") return std::to_string(c.link.CountdownSeconds);
+  if (key == "wild") return TileName(c.table.WildTile);
+  if (key == "indicator") return TileName(c.table.IndicatorTile.value_or(0));
+  if (key == "lastdiscard") return TileName(c.table.LastDiscardTile);
+  if (key == "resulttext") return c.link.ResultText.substr(0, c.link.ResultText.find('\0'));
+  if (key == "blink") return std::to_string(c.link.ChatBlinkCount);
+  if (key.rfind("seen.", 0) == 0) {
+    int tile = Tile(key.substr(5));
+    return std::to_string(c.link.SeenTiles[static_cast<std::size_t>(SuitIndex(static_cast<std::int16_t>(tile)))][static_cast<std::size_t>(Rank(static_cast<std::int16_t>(tile)) - 1)]);
+  }
+  if (starts("hand")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("hand"))].HandCount);
+  if (starts("tiles")) {
+    const PlayerRecord& p = c.table.Players[static_cast<std::size_t>(seatOf("tiles"))];
+    std::vector<int> tiles;
+    for (int i = p.HandStart; i < p.HandStart + p.HandCount && i < kSlots; ++i)
+      if (i >= 0) tiles.push_back(p.Slots[static_cast<std::size_t>(i)].Tile);
+    return joinTiles(tiles);
+  }
+  if (starts("melds")) {
+    const PlayerRecord& p = c.table.Players[static_cast<std::size_t>(seatOf("melds"))];
+    std::vector<int> tiles;
+    for (const HandSlot& s : p.Slots)
+      if (s.State >= slot::Chow && s.State <= slot::AddedKongTile) tiles.push_back(s.Tile);
+    return joinTiles(tiles);
+  }
+  if (starts("seat")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("seat"))].SeatBit);
+  if (starts("account")) return c.table.Players[static_cast<std::size_t>(seatOf("account"))].Account;
+  if (starts("dealer")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("dealer"))].IsDealer);
+  if (starts("result")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("result"))].ResultAmount);
+  if (starts("nick")) return c.link.PlayerInfos[static_cast<std::size_t>(seatOf("nick"))].Nickname;
+  if (starts("coins")) return rt::numberText(c.link.PlayerInfos[static_cast<std::size_t>(seatOf("coins"))].Coins);
+  if (starts("level")) return std::to_string(c.link.ChallengeLevel[static_cast<std::size_t>(seatOf("level"))]);
+  if (starts("panel")) return m.Nid(seatOf("panel")).Caption;
+  if (starts("cash")) return m.Cash(seatOf("cash")).Caption;
+  if (starts("ok")) return m.OK(seatOf("ok")).Visible ? "1" : "0";
+  throw std::runtime_error("unknown check '" + key + "'");
+}
+
+void Harness::check(const Step& s) {
+  runFor(0);
+  for (const Arg& a : s.args) {
+    std::string want = vars_.resolve(a.value);
+    std::string clean;
+    for (char ch : want)
+      if (ch != '\x01') clean.push_back(ch);
+    std::string got = probe(a.key);
+    bool ok = a.op == '~' ? got.find(clean) != std::string::npos : got == clean;
+    if (!ok) fail(s, "check " + a.key + (a.op == '~' ? "~" : "=") + "\"" + clean + "\": it is \"" + got + "\"");
+  }
+}
+
+void Harness::step(const Step& s) {
+  const std::string& d = s.directive();
+  if (d == "set") {
+    for (const Arg& a : s.args) {
+      std::string v = vars_.resolve(a.value);
+      std::string clean;
+      for (char ch : v)
+        if (ch != '\x01') clean.push_back(ch);
+      if (a.key == "token") {
+        int n = Number(clean);
+        previousToken_ = token_;
+        token_ = {static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n & 0xFF)};
+      } else if (a.key == "timeout") {
+        defaultTimeoutMs_ = DurationMs(clean);
+      } else if (a.key == "ignore") {
+        ignore_ = Numbers(clean);
+      } else if (a.key == "lint") {
+        lintStrict_ = clean == "strict";
+      } else if (a.key == "commandline") {
+        t.v.services.command = clean;
+      } else if (a.key == "screen") {
+        std::vector<int> wh = Numbers(clean);
+        t.v.services.screenW = wh.at(0);
+        t.v.services.screenH = wh.at(1);
+      } else if (a.key == "pace") {
+        // Pacing matters only over TCP; in-process every burst is one data event.
+      } else {
+        fail(s, "unknown setting " + a.key);
+      }
+    }
+    return;
+  }
+  if (d == "let") {
+    for (const Arg& a : s.args) vars_.values[a.key] = vars_.resolve(a.value);
+    return;
+  }
+  if (d == "start") return start();
+  if (d == "accept") {
+    flush();
+    return acceptConnection(s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_);
+  }
+  if (d == "close") {
+    flush();
+    collect();
+    if (rt::VirtualSocket* sock = socket()) sock->closeByPeer();
+    note("--", "the server closed the connection");
+    return;
+  }
+  if (d == "send") {
+    for (const Packet& p : BuildServerPackets(s, vars_, token_)) burst_.push_back(p);
+    if (burst_.size() > 64) fail(s, "a burst of more than 64 packets");
+    return;
+  }
+  if (d == "flush") return flush();
+  if (d == "sleep") {
+    flush();
+    return runFor(DurationMs(s.name()));
+  }
+  if (d == "expect") return expect(s);
+  if (d == "expect-quiet") return expectQuiet(s);
+  if (d == "expect-close") return expectClose(s);
+  if (d == "check") return check(s);
+  if (d == "note") {
+    std::string text;
+    for (std::size_t i = 1; i < s.words.size(); ++i) text += (i > 1 ? " " : "") + s.words[i];
+    return note("##", text);
+  }
+  if (d == "include") return fail(s, "include is not supported in-process");
+  fail(s, "unknown directive " + d);
+}
+
+bool Harness::run() {
+  for (const Step& s : script_.steps) {
+    try {
+      step(s);
+    } catch (const std::exception& e) {
+      fail(s, e.what());
+    }
+    if (faulted_) break;
+  }
+  flush();
+  runFor(0);
+  for (const Packet& p : received_) failures.push_back(script_.name + ": unexpected client packet " + Describe(p));
+  return failures.empty();
+}
+
+}  // namespace scn
