@@ -10,7 +10,7 @@
 #include "runtime/CodePage.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
-#include "window/Voice.h"
+#include "window/Sound.h"
 
 namespace {
 
