@@ -165,11 +165,7 @@ TEST(ScoreTable, RowsAreStoredAndTheFourthWritesTheReport) {
   EXPECT_EQ(d.ticker(0), "请点击【继续】按钮继续游戏！");
 }
 
-struct EndScreenPlugin : ItemPlugin {
-  void rec_state(int, bool) override {}
-  void Rec_MSG(const std::array<std::uint8_t, 272>&) override {}
-  void ExitGame(int) override {}
-  void SetKeyDown(int) override {}
+struct EndScreenPlugin : linktest::RecordingPlugin {
   void InitShowEnd() override { ++ends; }
   int ends = 0;
 };

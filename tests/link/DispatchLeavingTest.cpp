@@ -125,19 +125,10 @@ TEST(Coins, ChangesAreAddedOrSubtractedAndNeverLeaveLessThanNothing) {
   EXPECT_EQ(d.m.Cash(2).Caption, "7金币");
 }
 
-struct RecordingPlugin : ItemPlugin {
-  void rec_state(int, bool) override {}
-  void Rec_MSG(const std::array<std::uint8_t, 272>& p) override { received.push_back(p[3]); }
-  void ExitGame(int) override {}
-  void SetKeyDown(int) override {}
-  void InitShowEnd() override { ++showEnds; }
-  std::vector<int> received;
-  int showEnds = 0;
-};
 
 TEST(ItemPackets, ReachThePluginOnlyWhileItIsLoaded) {
   Desk d;
-  auto plugin = std::make_shared<RecordingPlugin>();
+  auto plugin = std::make_shared<linktest::RecordingPlugin>();
   d.c.items.PropObject = plugin;
   d.c.items.PropState = 0;
   d.send(ServerPacket(46));
@@ -148,7 +139,9 @@ TEST(ItemPackets, ReachThePluginOnlyWhileItIsLoaded) {
   d.send(ServerPacket(46));
   d.send(ServerPacket(200));
   d.send(ServerPacket(8));
-  EXPECT_EQ(plugin->received, (std::vector<int>{46, 200}));
+  ASSERT_EQ(plugin->received.size(), 2u);
+  EXPECT_EQ(plugin->received[0][3], 46);
+  EXPECT_EQ(plugin->received[1][3], 200);
   EXPECT_EQ(d.c.link.PluginRewardPending, -1);
 }
 
