@@ -5,6 +5,7 @@
 #include "MovesFixture.h"
 #include "moves/DiscardDisplay.h"
 #include "moves/KongTable.h"
+#include "link/MainTick.h"
 
 namespace movestest {
 namespace {
@@ -279,6 +280,18 @@ TEST_F(Dealt, AnOwnSelfDrawnWinMovesNothing) {
   EXPECT_EQ(c.table.WinnerSeat, 0);
   EXPECT_DOUBLE_EQ(tile(centre).Left, left);
   EXPECT_EQ(c.table.SideTileWidth[0], 48);
+}
+
+TEST_F(Dealt, TheMainTickHidesTheBubbleTwoSecondsLater) {
+  h.confirm(8, 3, {0x27, 0x27, 0x27});
+  ASSERT_TRUE(h.m.Speak(2).Visible);
+  for (int n = 0; n < 39; ++n) MainTick(c);
+  EXPECT_TRUE(h.m.Speak(2).Visible);
+  EXPECT_TRUE(h.m.Words.Visible);
+  MainTick(c);
+  EXPECT_FALSE(h.m.Speak(2).Visible);
+  EXPECT_FALSE(h.m.Words.Visible);
+  EXPECT_EQ(c.table.BubbleShown, 0);
 }
 
 // Commands the server would never send in this state stop at a run-time fault (the loop skips

@@ -200,7 +200,7 @@ TEST(WholeHand, OwnMeldsAndWinOnADiscard) {
   EXPECT_EQ(h.m.Words.picture().id(), 184);
   EXPECT_EQ(h.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav", h.voice(2, "02.wav")}));
   EXPECT_NE(c.table.BubbleShown, 0);
-  EXPECT_EQ(c.moves.BubbleSpeakIndex, 1);
+  EXPECT_EQ(c.link.BubbleSpeakIndex, 1);
   EXPECT_EQ(h.seat(2).HandCount, 11);
   EXPECT_EQ(h.seat(2).HandStart, 7);
   EXPECT_EQ(h.seat(2).MeldEnd, 7);
