@@ -97,6 +97,40 @@ void showNormal(QWidget* w) {
   if (w->winId()) setStateHint(w, false);
 }
 
+void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+void mix(std::size_t& h, double v) { mix(h, std::hash<double>{}(v)); }
+void mix(std::size_t& h, const std::string& v) { mix(h, std::hash<std::string>{}(v)); }
+
+// Everything a surface paints: its background and its windowless controls in their order.
+std::size_t signature(rt::Container& c) {
+  std::size_t h = 0;
+  if (auto* box = dynamic_cast<rt::PictureBox*>(&c)) {
+    mix(h, reinterpret_cast<std::size_t>(box->Picture.data()));
+    mix(h, std::size_t{box->BackColor});
+  } else if (auto* form = dynamic_cast<rt::Form*>(&c)) {
+    mix(h, reinterpret_cast<std::size_t>(form->Picture.data()));
+    mix(h, std::size_t{form->BackColor});
+  }
+  for (rt::Control* ctl : c.windowlessChildren()) {
+    mix(h, reinterpret_cast<std::size_t>(ctl));
+    mix(h, std::size_t{ctl->Visible});
+    if (!ctl->Visible) continue;
+    for (double v : {ctl->Left, ctl->Top, ctl->Width, ctl->Height}) mix(h, v);
+    if (auto* im = dynamic_cast<rt::Image*>(ctl)) {
+      mix(h, reinterpret_cast<std::size_t>(im->picture().data()));
+      mix(h, std::size_t{im->Stretch});
+    } else if (auto* l = dynamic_cast<rt::Label*>(ctl)) {
+      mix(h, l->Caption);
+      mix(h, l->Font.Name);
+      mix(h, l->Font.Size);
+      for (std::size_t v : {std::size_t{l->ForeColor}, std::size_t{l->BackColor}, std::size_t(l->BackStyle),
+                            std::size_t(l->Alignment), std::size_t{l->Font.Bold}})
+        mix(h, v);
+    }
+  }
+  return h;
+}
+
 }  // namespace
 
 // A form's client area or a picture box: paints its background and windowless controls, and
@@ -342,6 +376,7 @@ bool QtForms::ownsWindow(unsigned long id) const {
 
 void QtForms::drop(ControlView& v) {
   if (!v.widget) return;
+  painted_.erase(v.widget.data());
   byWidget_.erase(v.widget.data());
   if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
   v.widget->hide();
@@ -366,6 +401,7 @@ void QtForms::sync() {
       }
     }
     if (it->second.window) {
+      painted_.erase(it->second.window.data());
       it->second.window->hide();
       it->second.window->deleteLater();
     }
@@ -468,7 +504,6 @@ void QtForms::syncForm(rt::Form& f) {
       w->activateWindow();
     }
   }
-  w->update();
 }
 
 QtForms::ControlView& QtForms::viewFor(rt::Control& c, QWidget* parent, rt::Form& f) {
@@ -560,7 +595,13 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
     auto it = controls_.find(ctl);
     if (it != controls_.end() && it->second.widget) it->second.widget->raise();
   }
-  surface->update();
+  // Repaint only what changed: an idle table costs no painting.
+  std::size_t sig = signature(c);
+  auto [it, fresh] = painted_.try_emplace(surface, sig);
+  if (fresh || it->second != sig) {
+    it->second = sig;
+    surface->update();
+  }
 }
 
 void QtForms::syncControl(rt::Control& c, ControlView& v) {

@@ -112,6 +112,7 @@ class QtForms : public QObject {
   };
   std::map<const void*, Decoded> images_;
   std::map<const void*, QRegion> masks_;
+  std::map<const QWidget*, std::size_t> painted_;  // what each surface last painted
 };
 
 }  // namespace rtqt

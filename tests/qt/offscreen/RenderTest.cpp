@@ -266,3 +266,44 @@ TEST_F(RenderTest, UnloadedFormsLoseTheirWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(RenderTest, ASurfaceRepaintsWhenWhatItShowsChangesAndOnlyThen) {
+  f.a.setPicture(pics.store().byId(1));
+  f.list.Visible = false;
+  f.Show();
+  q.forms.sync();
+  QWidget* box = surfaceAt(f, QPoint(5, 5));
+  PaintCounter counter;
+  box->installEventFilter(&counter);
+  auto settle = [&] {
+    q.forms.sync();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  };
+  settle();
+  counter.paints = 0;
+  settle();
+  settle();
+  EXPECT_EQ(counter.paints, 0);  // nothing changed: nothing painted
+  f.a.Move(50, 50);
+  settle();
+  EXPECT_EQ(counter.paints, 1);
+  f.lab.Caption = "东";
+  settle();
+  EXPECT_EQ(counter.paints, 2);
+  f.a.ZOrder(0);  // the order changed: repainted
+  settle();
+  EXPECT_EQ(counter.paints, 3);
+}
+
+}  // namespace
