@@ -144,7 +144,19 @@ TEST(DealAndDraw, WorkedPlacesOfTheFirstRound) {
 TEST(DealAndDraw, DrawGapsDuringAndAfterTheDeal) {
   Table h;
   h.startHand(2, 40);  // the opposite seat deals
-  h.deal({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26});
+  int sleeps = 0;
+  h.loop().beforeSleep = [&] {
+    ++sleeps;
+    EXPECT_EQ(h.seat(0).HandCount, 13);  // the own hand, complete at 13, lies face down
+    EXPECT_EQ(h.pictureOf(h.seat(0).Slots[4].Image), 201 + 7);
+  };
+  std::int64_t before = h.loop().nowMicros();
+  h.deal({0x17, 0x12, 0x13, 0x14, 0x15, 0x16, 0x11, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26});
+  h.loop().beforeSleep = nullptr;
+  EXPECT_EQ(sleeps, 1);
+  EXPECT_EQ(h.loop().nowMicros() - before, 1000000);
+  EXPECT_EQ(h.seat(0).Slots[4].Tile, 0x21);  // then sorted: bamboo before honours
+  EXPECT_EQ(h.pictureOf(h.seat(0).Slots[4].Image), 201 + 144 + 9);
   const PlayerRecord& top = h.seat(2);
   const PlayerRecord& left = h.seat(1);
   // The dealer's fourteenth stands 10 pixels apart; the thirteenth tiles of the others do not.
