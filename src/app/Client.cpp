@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "window/StartTable.h"
+#include "window/TableInput.h"
 
 Client::Client(rt::Runtime& runtime)
     : rt(runtime),
@@ -11,11 +12,14 @@ Client::Client(rt::Runtime& runtime)
       Score([this] { return std::make_unique<ScoreForm>(rt); }),
       Talk([this] { return std::make_unique<TalkForm>(rt); }),
       huifu([this] { return std::make_unique<HuifuForm>(rt); }),
-      Hero([this] { return std::make_unique<HeroForm>(rt); }) {}
+      Hero([this] { return std::make_unique<HeroForm>(rt); }),
+      Information([this] { return std::make_unique<InformationForm>(rt); }),
+      VosSet([this] { return std::make_unique<VosSetForm>(rt); }) {}
 
 std::unique_ptr<::MainForm> Client::makeMainForm() {
   auto form = std::make_unique<::MainForm>(rt);
   WireMainForm(*this, *form);
+  WireTableInput(*this, *form);
   if (StartOnLoad) {
     form->LoadStep = [this] { StartTable(*this); };
     form->UnloadStep = [this] { StopTable(*this); };

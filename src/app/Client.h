@@ -10,9 +10,11 @@
 #include "settlement/SettlementState.h"
 #include "table/TableState.h"
 #include "window/HuifuForm.h"
+#include "window/InformationForm.h"
 #include "window/MainForm.h"
 #include "window/SpeechBubble.h"
 #include "window/TalkForm.h"
+#include "window/VosSetForm.h"
 #include "window/WindowState.h"
 #include "window/frmExit.h"
 #include "window/frmOtherExit.h"
@@ -41,6 +43,8 @@ struct Client {
   rt::FormRef<HeroForm> Hero;
   // The speech-bubble windows by relative seat, created on first use.
   std::array<std::unique_ptr<SpeakBubbleForm>, 4> SpeakBoxes;
+  rt::FormRef<InformationForm> Information;
+  rt::FormRef<VosSetForm> VosSet;
 
   // The table window, loaded on first touch.
   ::MainForm& main() { return MainForm(); }

@@ -27,6 +27,10 @@ struct WindowState {
   std::int16_t BankHoverShown = 0;
   // The Alt then C sequence of the table's keys: (0) Alt seen, (1) C seen.
   std::array<std::int16_t, 2> AltCState{};
+  // The chat line: -1 while it has the focus; the whisper prefix standing in it and its target.
+  std::int16_t ChatHasFocus = 0;
+  std::string WhisperPrefix;
+  std::uint8_t WhisperSeat = 0;
   std::string HallTitle;
   rt::WindowHandle HallWindow = 0;
 

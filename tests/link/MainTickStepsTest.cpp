@@ -135,7 +135,9 @@ TEST(MainTickSteps, TheThirdTimeOutInARowPressesTheBossKeyButNotUnderIt) {
       EXPECT_EQ(tb.c.win.ClaimState, 3);
     }
     EXPECT_EQ(tb.c.link.ActionReset, bossKey ? 0 : 3);
-    EXPECT_EQ(plugin->keys, bossKey ? std::vector<int>{} : std::vector<int>{112});
+    // The tick hands F1 to the plug-in, then the table's key handler passes it on again.
+    EXPECT_EQ(plugin->keys, (bossKey ? std::vector<int>{} : std::vector<int>{112, 112}));
+    EXPECT_EQ(tb.c.win.BossKeyMode, -1);
   }
 }
 

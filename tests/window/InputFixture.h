@@ -3,6 +3,7 @@
 // client queued read back from the send ring. Shared by the window and settlement tests.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/Client.h"
@@ -24,6 +25,7 @@ constexpr std::int16_t Honour(int r) { return static_cast<std::int16_t>(0x10 + r
 struct Sent {
   int cmd, seat;
   std::int16_t v0, v1, v2, v3;
+  std::string text = {};  // the chat body
   bool operator==(const Sent&) const = default;
 };
 
@@ -38,7 +40,7 @@ inline std::vector<Sent> TakeSent(Client& c) {
       l.SendReadPos = (l.SendReadPos + 1) % kRingSize;
     }
     auto word = [&](int at) { return static_cast<std::int16_t>((p[static_cast<std::size_t>(at)] << 8) | p[static_cast<std::size_t>(at + 1)]); };
-    out.push_back({word(2), p[6], word(8), word(10), word(12), word(14)});
+    out.push_back({word(2), p[6], word(8), word(10), word(12), word(14), DecodeChatBody(p)});
   }
   return out;
 }

@@ -1,0 +1,267 @@
+#include "window/ButtonBar.h"
+
+#include <string>
+
+#include "app/Client.h"
+#include "link/Codec.h"
+#include "runtime/CodePage.h"
+#include "table/HandResets.h"
+#include "table/PictureTables.h"
+#include "table/TableClear.h"
+#include "window/HallWindow.h"
+#include "window/Keys.h"
+
+namespace {
+
+// Entries of ButtonPictureIds: normal, then hover one further.
+int normalEntry(const Client& c, int i) {
+  if (i < 2) return 2 * i;
+  if (i == 2) return c.link.HandNumber < 1 && c.win.ShowStartPicture ? 4 : 6;
+  return 2 * i + 2;
+}
+
+int hoverEntry(const Client& c, int i) {
+  if (i == 2) return c.link.HandNumber <= 0 && c.win.ShowStartPicture ? 5 : 7;
+  return normalEntry(c, i) + 1;
+}
+
+void showEntry(Client& c, int button, int entry) {
+  LoadGifPicture(c, PictureId(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(entry)]), "GIF",
+                 c.main().AnNiu(button));
+}
+
+}  // namespace
+
+void ResetButtonBarHover(Client& c) {
+  for (int i = 0; i <= 8; ++i) {
+    std::int16_t& hover = c.win.ButtonHover[static_cast<std::size_t>(i)];
+    if (!hover) continue;
+    hover = 0;
+    showEntry(c, i, normalEntry(c, i));
+  }
+}
+
+void AnNiu_MouseMove(Client& c, int index) {
+  if (index < 0 || index > 8) return;
+  std::int16_t& hover = c.win.ButtonHover[static_cast<std::size_t>(index)];
+  if (hover) return;
+  hover = -1;
+  showEntry(c, index, hoverEntry(c, index));
+}
+
+namespace {
+
+// The hidden switch of the send button: the fast automatic mode on and off.
+constexpr const char* kFastAutoOnPhrase = "qvmjk快速托管：开";
+constexpr const char* kFastAutoOffPhrase = "qvmjk快速托管：关";
+constexpr const char* kRulesPage = "http://info.brenlow.example/gameinfo/index.php?game=dwrx";
+
+template <class Ref>
+void hideIfLoaded(Ref& ref) {
+  if (auto* f = ref.loaded()) f->Hide();
+}
+
+template <class Ref>
+bool isShown(Ref& ref) {
+  return ref.loaded() && ref.loaded()->Visible;
+}
+
+std::string trimmed(const std::string& s) {
+  std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// Centred over the table surface, in twips of the screen.
+void centreOverTable(Client& c, rt::Form& f) {
+  MainForm& m = c.main();
+  f.Top = (m.Pic1.Height - f.Height) / 2 + m.Top + m.Pic1.Top;
+  f.Left = (m.Pic1.Width - f.Width) / 2 + m.Left + m.Pic1.Left;
+}
+
+// The line of the chat box as the Enter key composes it: a whisper to its seat (a seat 0
+// whispers to everybody, naming the target), else a public line with the own nickname.
+void sendChatLine(Client& c) {
+  CommandRecord rec;
+  rec.Cmd = 19;
+  rec.Seat = c.table.Players[0].SeatBit;
+  MainForm& m = c.main();
+  std::string text = m.Chat.text();
+  WindowState& w = c.win;
+  if (w.CustomHall && (text == kFastAutoOnPhrase || text == kFastAutoOffPhrase)) {
+    bool on = text == kFastAutoOnPhrase;
+    c.link.TurnSeconds = on ? 0 : 8;
+    w.FastAutoMode = on ? -1 : 0;
+    text.clear();
+    m.Chat.setText("");
+  }
+  if (text.empty() || trimmed(text) == w.WhisperPrefix) return;
+  const std::string& nickname = c.link.PlayerInfos[0].Nickname;
+  if (!w.WhisperPrefix.empty() && text.find(w.WhisperPrefix) != std::string::npos) {
+    rec.V[1] = w.WhisperSeat;
+    std::size_t prefixLength = rt::utf8Length(w.WhisperPrefix);
+    text = rt::utf8Sub(text, prefixLength, rt::utf8Length(text));
+    if (w.WhisperSeat == 0) text = nickname + rt::utf8Sub(w.WhisperPrefix, 1, prefixLength) + text;
+  } else {
+    text = nickname + "说道： " + text;
+  }
+  c.link.ChatText = text;
+  w.WhisperPrefix.clear();
+  m.Chat.setText("");
+  SendCommand(c, rec);
+}
+
+void toggleChatLog(Client& c) {
+  if (isShown(c.Talk)) {
+    c.Talk.loaded()->Hide();
+    return;
+  }
+  ShowChatLog(c);
+}
+
+// Ready for the next hand: once per hand; after the table broke up, back to the hall.
+void start(Client& c) {
+  WindowState& w = c.win;
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  hideIfLoaded(c.Hero);
+  hideIfLoaded(c.Score);
+  if (l.TableBroken) {
+    w.FirstHandReady = 0;
+    ResetTableToIdle(c);
+    ResetPlayers(c);
+    ClearTable(c);
+    if (FindHallWindow(c) == 0) {
+      c.rt.services.End();
+      return;
+    }
+    m.setWindowState(1);
+    RestoreHallWindow(c);
+    return;
+  }
+  if (w.ButtonLatch[2]) return;
+  w.ShowStartPicture = 0;
+  showEntry(c, 2, 6);
+  m.OK(0).Visible = true;
+  m.OK(0).ZOrder(0);
+  w.StartPressed = -1;
+  l.ReadyCountdownOn = false;
+  m.Time_Img.Visible = false;
+  m.Number.Visible = false;
+  w.ButtonLatch[2] = -1;
+  if (w.FirstHandReady == 0) {
+    ResetTableGeometry(c);
+    ClearTable(c);
+    ResetPlayersOnStart(c);
+    w.FirstHandReady = -1;
+  }
+  CommandRecord ready;
+  ready.Cmd = 16;
+  ready.Seat = c.table.Players[0].SeatBit;
+  ready.V[3] = 1;
+  SendCommand(c, ready);
+  if (!l.ShufflePending || !l.RandomSeatMode) return;
+  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
+  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
+  m.ImgShuffle.ZOrder(0);
+  m.LblShuffle.ZOrder(0);
+  m.TimerShuffle.setInterval(300);
+  m.TimerShuffle.setEnabled(true);
+  m.LblShuffle.Caption = l.ShuffleFrames[0];
+  l.ShufflePending = 0;
+}
+
+void toggleSettings(Client& c) {
+  if (isShown(c.VosSet)) {
+    c.VosSet.loaded()->Hide();
+    return;
+  }
+  MainForm& m = c.main();
+  VosSetForm& v = c.VosSet();
+  v.Top = m.Top + m.Pic1.Top + m.Pic1.Height - 1.35 * v.Height;
+  v.Left = m.Left + m.Pic1.Left + m.Pic1.Width - 1.1 * v.Width;
+  v.Show();
+}
+
+void hideGame(Client& c) {
+  c.main().setWindowState(1);
+  hideIfLoaded(c.Hero);
+  hideIfLoaded(c.Score);
+  hideIfLoaded(c.Talk);
+  hideIfLoaded(c.huifu);
+  hideIfLoaded(c.VosSet);
+  hideIfLoaded(c.frmExit);
+  hideIfLoaded(c.frmOtherExit);
+  hideIfLoaded(c.Information);
+  int key = kBossKey;
+  Form_KeyDown(c, key, 0);
+}
+
+void toggleRecord(Client& c) {
+  hideIfLoaded(c.Hero);
+  if (isShown(c.Score)) {
+    c.Score.loaded()->Hide();
+    return;
+  }
+  ScoreForm& s = c.Score();
+  centreOverTable(c, s);
+  s.Show();
+}
+
+void toggleHistory(Client& c) {
+  hideIfLoaded(c.Score);
+  if (isShown(c.Hero)) {
+    c.Hero.loaded()->Hide();
+    return;
+  }
+  HeroForm& h = c.Hero();
+  centreOverTable(c, h);
+  h.Show();
+}
+
+void toggleExitDialog(Client& c) {
+  MainForm& m = c.main();
+  frmExit& d = c.frmExit();
+  if (d.Visible) {
+    d.Hide();
+  } else {
+    LinkState& l = c.link;
+    if (l.HandNumber < 0) l.HandNumber = 0;
+    d.Label2.Visible = l.HandInProgress != 0 && c.win.OnlookerMode == 0;
+    d.Show();
+  }
+  d.TopMost = true;
+  d.Left = (m.Pic1.Width - d.Width) / 2 + m.Left;
+  d.Top = (m.Pic1.Height - d.Height) / 2 + m.Top;
+}
+
+}  // namespace
+
+void ShowChatLog(Client& c) {
+  MainForm& m = c.main();
+  TalkForm& t = c.Talk();
+  t.TopMost = true;
+  if (c.win.ScaleY < 1) {
+    t.Top = m.Top + m.Pic1.Top + 0.60 * m.Height;
+    t.Left = m.Left + m.Pic1.Left + 0.27 * m.Width;
+  } else {
+    t.Top = m.Top + m.Pic1.Top + 0.66 * m.Pic1.Height;
+    t.Left = m.Left + m.Pic1.Left + 0.30 * m.Pic1.Width;
+  }
+  t.Show();
+}
+
+void AnNiu_Click(Client& c, int index) {
+  if (index < 0 || index > 8) return;
+  if (index != 2 && c.win.ButtonLatch[static_cast<std::size_t>(index)]) return;
+  switch (index) {
+    case 0: sendChatLine(c); break;
+    case 1: toggleChatLog(c); break;
+    case 2: start(c); break;
+    case 3: toggleSettings(c); break;
+    case 4: hideGame(c); break;
+    case 5: toggleRecord(c); break;
+    case 6: toggleHistory(c); break;
+    case 7: c.rt.services.shellOpen(kRulesPage); break;
+    case 8: toggleExitDialog(c); break;
+  }
+}

@@ -1,0 +1,117 @@
+#include "window/SideContestButtons.h"
+
+#include "app/Client.h"
+#include "link/Codec.h"
+#include "moves/MoveHelpers.h"
+#include "table/PictureTables.h"
+#include "window/TilePicking.h"
+
+namespace {
+
+constexpr int kHuangGang = 452, kHuangGangHover = 453, kBuHuangGang = 454, kBuHuangGangHover = 455;
+
+void showChallengePicture(Client& c, int button, int entry) {
+  LoadGifPicture(c, PictureId(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(entry)]), "GIF",
+                 c.main().operZ(button));
+}
+
+void answer(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values) {
+  CommandRecord rec;
+  rec.Cmd = cmd;
+  rec.Seat = c.table.Players[0].SeatBit;
+  rec.V = values;
+  SendCommand(c, rec);
+}
+
+void hideCountdown(Client& c) {
+  c.main().Number.Visible = false;
+  c.main().Time_Img.Visible = false;
+}
+
+}  // namespace
+
+void DealerChallengeClick(Client& c, int index) {
+  HideChatWindows(c);
+  LinkState& l = c.link;
+  if (l.AtTable == 0) return;
+  std::int16_t kind = l.ChallengeOfferKind;
+  l.ChallengeOfferKind = 0;
+  hideCountdown(c);
+  switch (index) {
+    case 0:
+      if (l.ChallengeOffersToMe == 1) PlayOwnVoice(c, "34.wav");
+      if (l.ChallengeOffersToMe == 2) PlayOwnVoice(c, "35.wav");
+      answer(c, 26, {0, 2, 0, 1});
+      break;
+    case 1:
+      PlayOwnVoice(c, "36.wav");
+      answer(c, 26, {0, 6, 0, 1});
+      break;
+    case 2:
+      answer(c, 26, {0, static_cast<std::int16_t>(kind == 1 ? 2 : kind == 2 ? 6 : 0), 0, 0});
+      break;
+    default:
+      return;
+  }
+  MainForm& m = c.main();
+  for (int i = 0; i <= 2; ++i) {
+    m.operZ(i).Visible = false;
+    m.operZ(i).Enabled = false;
+  }
+}
+
+void DealerChallengeHover(Client& c, int index) {
+  LinkState& l = c.link;
+  if (l.BetHover != 0 || index < 0 || index > 2) return;
+  l.BetHover = static_cast<std::int16_t>(index + 1);
+  if (index == 0) {
+    if (l.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 4);
+    if (l.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 5);
+    return;
+  }
+  showChallengePicture(c, index, index + 5);
+}
+
+void ResetChallengeHover(Client& c) {
+  LinkState& l = c.link;
+  if (l.BetHover == 0) return;
+  if (l.BetHover == 1) {
+    if (l.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 0);
+    if (l.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 1);
+  } else if (l.BetHover == 2 || l.BetHover == 3) {
+    showChallengePicture(c, l.BetHover - 1, l.BetHover);
+  }
+  l.BetHover = 0;
+}
+
+void KongVoteClick(Client& c, int vote) {
+  MainForm& m = c.main();
+  LinkState& l = c.link;
+  m.imgHuangGang.Visible = false;
+  m.imgBuHuangGang.Visible = false;
+  l.CountdownSeconds = l.TurnSeconds;
+  hideCountdown(c);
+  l.DrawnKongVote = 0;
+  answer(c, 27, {0, 0, 0, static_cast<std::int16_t>(vote)});
+}
+
+void KongVoteHover(Client& c, int vote) {
+  LinkState& l = c.link;
+  std::int16_t& normal = vote == 1 ? l.HuangGangNormal : l.BuHuangGangNormal;
+  if (!normal) return;
+  normal = 0;
+  LoadGifPicture(c, vote == 1 ? kHuangGangHover : kBuHuangGangHover, "GIF",
+                 vote == 1 ? c.main().imgHuangGang : c.main().imgBuHuangGang);
+}
+
+void ResetKongVoteHover(Client& c) {
+  LinkState& l = c.link;
+  if (l.HuangGangNormal == 0) {
+    l.HuangGangNormal = -1;
+    LoadGifPicture(c, kHuangGang, "GIF", c.main().imgHuangGang);
+  }
+  if (l.BuHuangGangNormal == 0) {
+    l.BuHuangGangNormal = -1;
+    LoadGifPicture(c, kBuHuangGang, "GIF", c.main().imgBuHuangGang);
+  }
+}

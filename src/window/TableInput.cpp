@@ -1,0 +1,45 @@
+#include "window/TableInput.h"
+
+#include "app/Client.h"
+#include "window/ButtonBar.h"
+#include "window/ChoiceClicks.h"
+#include "window/ClaimButtons.h"
+#include "window/Keys.h"
+#include "window/SideContestButtons.h"
+#include "window/TilePicking.h"
+
+namespace {
+
+// Sets the handler on every member loaded so far; members loaded later copy member 0's.
+template <class T, class Handler>
+void onAll(rt::ControlArray<T>& array, Handler rt::Control::*event, Handler handler) {
+  for (T* member : array.all()) member->*event = handler;
+}
+
+}  // namespace
+
+void WireTableInput(Client& c, MainForm& m) {
+  m.MJ_Image(0).MouseMove = [&c](int i, const rt::MouseArgs&) { RaiseTile(c, i); };
+  m.MJ_Image(0).MouseDown = [&c](int i, const rt::MouseArgs&) { DiscardTile(c, i); };
+  onAll(m.MJ_Image, &rt::Control::MouseMove, m.MJ_Image(0).MouseMove);
+  onAll(m.MJ_Image, &rt::Control::MouseDown, m.MJ_Image(0).MouseDown);
+  m.Pic1.MouseMove = [&c](int, const rt::MouseArgs& a) { LowerTile(c, a.X, a.Y); };
+  m.Pic1.MouseDown = [&c](int, const rt::MouseArgs& a) { Pic1_MouseDown(c, a.Button); };
+  m.Pic1.KeyDown = [&c](int, int& key, int shift) { Pic1_KeyDown(c, key, shift); };
+
+  onAll(m.Operation, &rt::Control::Click, rt::IndexHandler([&c](int i) { ClaimButtonClick(c, i); }));
+  onAll(m.Chi, &rt::Control::Click, rt::IndexHandler([&c](int i) { ChowChoiceClick(c, i); }));
+  onAll(m.Gang, &rt::Control::Click, rt::IndexHandler([&c](int i) { KongChoiceClick(c, i); }));
+
+  onAll(m.operZ, &rt::Control::Click, rt::IndexHandler([&c](int i) { DealerChallengeClick(c, i); }));
+  onAll(m.operZ, &rt::Control::MouseMove,
+        rt::MouseHandler([&c](int i, const rt::MouseArgs&) { DealerChallengeHover(c, i); }));
+  m.imgHuangGang.Click = [&c](int) { KongVoteClick(c, 1); };
+  m.imgBuHuangGang.Click = [&c](int) { KongVoteClick(c, 2); };
+  m.imgHuangGang.MouseMove = [&c](int, const rt::MouseArgs&) { KongVoteHover(c, 1); };
+  m.imgBuHuangGang.MouseMove = [&c](int, const rt::MouseArgs&) { KongVoteHover(c, 2); };
+
+  onAll(m.AnNiu, &rt::Control::Click, rt::IndexHandler([&c](int i) { AnNiu_Click(c, i); }));
+  onAll(m.AnNiu, &rt::Control::MouseMove,
+        rt::MouseHandler([&c](int i, const rt::MouseArgs&) { AnNiu_MouseMove(c, i); }));
+}

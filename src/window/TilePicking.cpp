@@ -1,0 +1,140 @@
+#include "window/TilePicking.h"
+
+#include "app/Client.h"
+#include "table/PictureTables.h"
+#include "table/SharedHelpers.h"
+#include "table/TileModel.h"
+#include "window/ButtonBar.h"
+#include "window/ClaimButtons.h"
+#include "window/OwnDiscard.h"
+#include "window/SideContestButtons.h"
+
+namespace {
+
+constexpr int kLift = 10;  // pixels, not scaled
+constexpr int kHandPointer = 99, kDefaultPointer = 0;
+
+template <class Ref>
+void hideIfLoaded(Ref& ref) {
+  if (auto* f = ref.loaded()) f->Hide();
+}
+
+bool isRaised(const Client& c, const rt::Image& img) { return img.Top == c.table.Players[0].HandY - kLift; }
+
+// Own hand slots from HandStart, at most to slot 17.
+template <class Fn>
+void forEachHandSlot(Client& c, Fn fn) {
+  PlayerRecord& own = c.table.Players[0];
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount && i < kSlots; ++i)
+    if (i >= 0 && !fn(i, own.Slots[static_cast<std::size_t>(i)])) return;
+}
+
+void lowerAllRaised(Client& c) {
+  MainForm& m = c.main();
+  forEachHandSlot(c, [&](int, HandSlot& s) {
+    if (s.Image >= 0 && isRaised(c, m.MJ_Image(s.Image))) m.MJ_Image(s.Image).Top = c.table.Players[0].HandY;
+    return true;
+  });
+}
+
+// The first lifted tile the mouse is not over (the strip below it counts as over) goes down.
+void lowerTileLeft(Client& c, double x, double y) {
+  PlayerRecord& own = c.table.Players[0];
+  if (own.HandStart + own.HandCount - 1 > 17) own.HandCount = static_cast<std::int16_t>(18 - own.HandStart);
+  MainForm& m = c.main();
+  forEachHandSlot(c, [&](int, HandSlot& s) {
+    if (s.Image < 0) return true;
+    rt::Image& img = m.MJ_Image(s.Image);
+    if (!isRaised(c, img)) return true;
+    bool over = x > img.Left && x < img.Left + img.Width && y > img.Top && y < img.Top + img.Height + kLift;
+    if (over) return true;
+    img.Top = own.HandY;
+    return false;
+  });
+}
+
+void resetCaptionButtons(Client& c) {
+  if (c.win.CaptionButtonsNormal != 0) return;
+  c.win.CaptionButtonsNormal = -1;
+  MainForm& m = c.main();
+  if (rt::Image* normal = m.ImgClose.find(1)) m.ImgClose(0).setPicture(normal->picture());
+  if (rt::Image* normal = m.ImgMin.find(1)) m.ImgMin(0).setPicture(normal->picture());
+}
+
+void resetBank(Client& c) {
+  if (!c.win.BankHoverShown) return;
+  c.win.BankHoverShown = 0;
+  LoadGifPicture(c, 450, "GIF", c.main().Bank);
+}
+
+}  // namespace
+
+void HideChatWindows(Client& c) {
+  hideIfLoaded(c.huifu);
+  hideIfLoaded(c.Talk);
+}
+
+void HideBoards(Client& c) {
+  hideIfLoaded(c.Score);
+  hideIfLoaded(c.Hero);
+}
+
+void Pic1_MouseDown(Client& c, int button) {
+  HideBoards(c);
+  HideChatWindows(c);
+  if (button == 2 && c.link.ClaimOffered[4] == 2 && c.table.ClaimAnswered == 0) ClaimButtonClick(c, 4);
+}
+
+void RaiseTile(Client& c, int index) {
+  LinkState& l = c.link;
+  if (l.DubaoSelect == -1) return;
+  MainForm& m = c.main();
+  rt::Image& img = m.MJ_Image(index);
+  const PlayerRecord& own = c.table.Players[0];
+  bool eligible = img.Top >= own.HandY - kLift && c.win.OnlookerMode == 0 && c.win.ButtonLatch[2] != 0 &&
+                  MayDiscard(c, static_cast<std::int16_t>(index));
+  if (eligible) {
+    if (img.MousePointer != kHandPointer) img.MousePointer = kHandPointer;
+    if (img.Top == own.HandY) {
+      lowerAllRaised(c);
+      img.Top = own.HandY - kLift;
+    }
+  } else if (img.MousePointer != kDefaultPointer) {
+    img.MousePointer = kDefaultPointer;
+  }
+  ResetChallengeHover(c);
+}
+
+void LowerTile(Client& c, double x, double y) {
+  ResetButtonBarHover(c);
+  if (c.win.ButtonLatch[2] != 0 && c.win.OnlookerMode == 0 && c.link.DubaoSelect == 0) lowerTileLeft(c, x, y);
+  hideIfLoaded(c.Information);
+  resetBank(c);
+  ResetChallengeHover(c);
+  resetCaptionButtons(c);
+  ResetKongVoteHover(c);
+}
+
+void DiscardTile(Client& c, int index) {
+  HideChatWindows(c);
+  LinkState& l = c.link;
+  PlayerRecord& own = c.table.Players[0];
+  auto image = static_cast<std::int16_t>(index);
+  if (c.win.ClaimState == 3 || l.AtTable == 0) return;
+  if (!MayDiscard(c, image) || l.MustDiscard == 0 || !MustDiscardCount(own.HandCount)) return;
+  std::int16_t slot = FindInHand(c, image);
+  if (slot < 0) return;
+
+  l.ActionReset = 0;
+  c.win.ClaimState = 2;
+  l.MustDiscard = 0;
+  l.TurnCountdownOn = 0;
+  l.CountdownSeconds = l.TurnSeconds;
+  c.main().Time_Img.Visible = false;
+  c.main().Number.Visible = false;
+  SendPassOnce(c);
+  CloseClaimButtons(c);
+  DiscardFromSlot(c, slot, l.DubaoSelect == -1 ? 2 : 0);
+  ClearDubao(c);
+  CountSpecialKongWindow(c);
+}

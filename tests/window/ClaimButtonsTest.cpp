@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "window/ClaimButtons.h"
+#include "window/InputFixture.h"
+
+using namespace inputtest;
+
+namespace {
+
+class ClaimButtonsTest : public ::testing::Test {
+ protected:
+  Table table;
+  Client& c = table.c;
+  MainForm& m = table.m;
+  rt::Input& input() { return table.t.v.rt.input; }
+
+  // Another seat's discard at the table centre, claimable.
+  void discardAtCentre(std::int16_t tile) {
+    c.table.LastDiscardTile = tile;
+    c.table.LastDiscardImage = 100;
+    m.MJ_Image(100).Move(494, 359, 36, 50);
+  }
+  void expectPromptClosed() {
+    EXPECT_EQ(c.win.ClaimState, 1);
+    for (int i = 0; i <= 4; ++i) {
+      EXPECT_FALSE(m.Operation(i).Enabled) << i;
+      EXPECT_EQ(m.Operation(i).picture().id(), i == 0 ? 0 : 141 + 3 * i) << i;
+    }
+    for (int i : {5, 6}) EXPECT_FALSE(m.Operation(i).Visible || m.Operation(i).Enabled) << i;
+  }
+};
+
+TEST_F(ClaimButtonsTest, OnlyTheFirstClickOnAnOfferedButtonAnswers) {
+  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  discardAtCentre(Bamboo(5));
+  table.prompt({1, 4});
+  ClaimButtonClick(c, 0);  // chow not offered
+  EXPECT_EQ(c.win.ClaimState, 0);
+  input().click(m.Operation(1));
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].cmd, 7);
+  EXPECT_EQ(out[0].v0, 8);
+  EXPECT_EQ(out[0].v1, 0x2000 | Bamboo(5));
+  expectPromptClosed();
+  for (int i = 0; i <= 4; ++i) EXPECT_FALSE(m.Operation(i).Visible) << i;
+  EXPECT_EQ(c.link.ClaimOffered[4], 0);
+  EXPECT_FALSE(m.Time_Img.Visible);
+  ClaimButtonClick(c, 4);
+  EXPECT_TRUE(table.sent().empty());
+}
+
+TEST_F(ClaimButtonsTest, PassOnTheOwnTurnKeepsTheCountdownAndTheDiscard) {
+  table.hand({Dots(2), Dots(5), Bamboo(7), Bamboo(3), Honour(1)});
+  table.prompt({4});
+  input().click(m.Operation(4));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
+  EXPECT_EQ(c.link.TurnCountdownOn, -1);
+  EXPECT_TRUE(m.Time_Img.Visible);
+  EXPECT_EQ(c.link.MustDiscard, -1);
+  input().click(table.slotImage(8));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+}
+
+TEST_F(ClaimButtonsTest, PassOnAnotherSeatsDiscardStopsTheCountdown) {
+  table.hand({Dots(2), Dots(5), Bamboo(7), Bamboo(3)});
+  table.prompt({1, 4});
+  c.link.TurnCountdownTicks = 13;
+  input().click(m.Operation(4));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
+  EXPECT_EQ(c.link.TurnCountdownOn, 0);
+  EXPECT_EQ(c.link.TurnCountdownTicks, 0);
+  EXPECT_EQ(c.link.CountdownSeconds, 15);
+  EXPECT_FALSE(m.Time_Img.Visible || m.Number.Visible);
+}
+
+TEST_F(ClaimButtonsTest, ShangTaiWithoutADiscardDueOnlyClosesThePrompt) {
+  table.hand({Dots(2), Honour(6), Bamboo(7), Bamboo(3)});
+  table.prompt({4, 5});
+  input().click(m.Operation(5));
+  EXPECT_TRUE(table.sent().empty());
+  expectPromptClosed();
+  EXPECT_EQ(table.own().HandCount, 4);
+}
+
+TEST_F(ClaimButtonsTest, ShangTaiDiscardsTheFirstWildOrIndicatorTileAfterThePass) {
+  table.hand({Dots(2), Honour(7), Honour(6), Bamboo(3), Bamboo(4)});
+  table.prompt({4, 5});
+  input().click(m.Operation(5));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | Honour(7)}}));
+  EXPECT_EQ(c.table.LastDiscardImage, 45);
+  EXPECT_EQ(m.MJ_Image(45).Width, 36);
+  EXPECT_EQ(table.own().HandCount, 4);
+  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(c.link.TurnCountdownOn, 0);
+  expectPromptClosed();
+}
+
+TEST_F(ClaimButtonsTest, ShangTaiWithoutSuchATileLeavesTheTurnOpen) {
+  table.hand({Dots(2), Dots(3), Bamboo(3), Bamboo(4), Bamboo(9)});
+  table.prompt({4, 5});
+  input().click(m.Operation(5));
+  EXPECT_TRUE(table.sent().empty());
+  EXPECT_EQ(c.link.MustDiscard, -1);
+  input().click(table.slotImage(8));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Bamboo(9)}}));
+}
+
+TEST_F(ClaimButtonsTest, DubaoRaisesTheListedTilesAndWaitsForTheClick) {
+  table.hand({Dots(2), Bamboo(7), Dots(5), Bamboo(7), Bamboo(3)});
+  table.prompt({4, 6});
+  c.link.DubaoTiles[0] = 2;
+  c.link.DubaoTiles[1] = Bamboo(7);
+  c.link.DubaoTiles[2] = Bamboo(3);
+  input().click(m.Operation(6));
+  EXPECT_TRUE(table.sent().empty());
+  EXPECT_EQ(c.link.DubaoSelect, -1);
+  double y = table.own().HandY;
+  EXPECT_EQ(table.slotImage(4).Top, y);
+  EXPECT_EQ(table.slotImage(5).Top, y - 10);
+  EXPECT_EQ(table.slotImage(6).Top, y);
+  EXPECT_EQ(table.slotImage(7).Top, y - 10);
+  EXPECT_EQ(table.slotImage(8).Top, y - 10);
+  input().click(table.slotImage(8));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | Bamboo(3)}}));
+}
+
+TEST_F(ClaimButtonsTest, WinSendsTheWinAnswer) {
+  table.hand({Dots(2), Dots(2), Bamboo(7), Bamboo(8)});
+  discardAtCentre(Bamboo(9));
+  table.prompt({3, 4});
+  input().click(m.Operation(3));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
+  EXPECT_EQ(c.link.MustDiscard, 0);
+  expectPromptClosed();
+}
+
+TEST_F(ClaimButtonsTest, ChowWithTwoPairsWaitsForTheChoice) {
+  table.hand({Bamboo(3), Bamboo(4), Bamboo(6), Bamboo(7)});
+  discardAtCentre(Bamboo(5));
+  table.prompt({0, 4});
+  input().click(m.Operation(0));
+  EXPECT_TRUE(table.sent().empty());
+  EXPECT_EQ(c.win.ClaimState, 1);
+  ASSERT_TRUE(m.Chi(2).Visible);
+  input().click(m.Chi(2));
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].v0, 4);
+  EXPECT_FALSE(m.Chi(0).Visible);
+  EXPECT_FALSE(m.Operation(0).Visible);
+}
+
+TEST_F(ClaimButtonsTest, KongWithOneCandidateIsSentAtOnce) {
+  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1)});
+  discardAtCentre(Bamboo(5));
+  c.link.OfferedKongMask = 0x10;
+  table.prompt({1, 2, 4});
+  input().click(m.Operation(2));
+  std::vector<Sent> out = table.sent();
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].cmd, 7);
+  EXPECT_EQ(out[0].v0, 16);
+  expectPromptClosed();
+}
+
+TEST_F(ClaimButtonsTest, NothingAwayFromTheTable) {
+  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  table.prompt({4});
+  c.link.AtTable = 0;
+  input().click(m.Operation(4));
+  EXPECT_TRUE(table.sent().empty());
+  EXPECT_EQ(c.win.ClaimState, 0);
+}
+
+}  // namespace
