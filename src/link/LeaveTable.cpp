@@ -36,6 +36,15 @@ void CloseTable(Client& c) {
     m.Tou(i).clearPicture();
     m.Sysmsg(0).Clear();
     c.table.Players[static_cast<std::size_t>(i)].Account.clear();
+    PlayerInfoRecord& info = l.PlayerInfos[static_cast<std::size_t>(i)];
+    info.Nickname.clear();
+    info.Face.clear();
+    info.Region.clear();
+    info.LevelTitle.clear();
+    info.Sex = 0;
+    info.Points = info.Credit = 0;
+    info.Figure104 = info.Figure128 = info.Figure136 = info.Figure144 = 0;
+    info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
   if (rt::Socket* s = m.Winsock1.get()) s->Close();
   SleepSeconds(c, 2);

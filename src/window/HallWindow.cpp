@@ -141,6 +141,22 @@ void ResetTableToIdle(Client& c) {
     c.table.Players[static_cast<std::size_t>(i)].Account.clear();
     c.table.Players[static_cast<std::size_t>(i)].SeatBit = 0;
   }
+  for (PlayerInfoRecord& info : l.PlayerInfos) {
+    info.Nickname.clear();
+    info.Face.clear();
+    info.Region.clear();
+    info.LevelTitle.clear();
+    info.Sex = 0;
+    info.Points = info.Credit = info.Coins = 0;
+    info.Figure128 = info.Figure136 = info.Figure144 = 0;
+    info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
+  }
+  // The scoreboard, when it has been shown, is emptied and hidden.
+  if (ScoreForm* score = c.Score.loaded()) {
+    for (int i = 0; i <= 3; ++i)
+      if (rt::Label* id = score->ID.find(i)) id->Caption.clear();
+    score->Hide();
+  }
   for (int i = 0; i <= 2; ++i) {
     m.operZ(i).Visible = false;
     m.operZ(i).Enabled = false;

@@ -178,7 +178,14 @@ TEST(Leave, NotConnectedSendsNothingAndStopsTheSame) {
 TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   Table tb;
   tb.connectDirect();
-  for (int i = 0; i < 4; ++i) tb.c.table.Players[static_cast<std::size_t>(i)].Account = "p" + std::to_string(i);
+  for (int i = 0; i < 4; ++i) {
+    tb.c.table.Players[static_cast<std::size_t>(i)].Account = "p" + std::to_string(i);
+    PlayerInfoRecord& info = tb.c.link.PlayerInfos[static_cast<std::size_t>(i)];
+    info.Nickname = "n";
+    info.Coins = 500;
+    info.UserId = 77;
+    info.Wins = 3;
+  }
   tb.main().OK(2).Visible = true;
   tb.main().setWindowState(1);
   tb.c.link.RecvWritePos = 544;
@@ -188,7 +195,15 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   EXPECT_EQ(tb.loop().sleeps, 1);
   EXPECT_EQ(tb.sock->State(), rt::sock::Closed);
   EXPECT_EQ(tb.c.table.Players[0].Account, "p0");
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(tb.c.table.Players[static_cast<std::size_t>(i)].Account.empty());
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(tb.c.table.Players[static_cast<std::size_t>(i)].Account.empty());
+    const PlayerInfoRecord& info = tb.c.link.PlayerInfos[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(info.Nickname.empty());
+    EXPECT_EQ(info.Wins, 0);
+    EXPECT_EQ(info.Coins, 500);  // coins and user ids stay
+    EXPECT_EQ(info.UserId, 77);
+  }
+  EXPECT_EQ(tb.c.link.PlayerInfos[0].Nickname, "n");
   EXPECT_FALSE(tb.main().OK(2).Visible);
   EXPECT_EQ(tb.c.link.RecvWritePos, 0);
   EXPECT_EQ(tb.c.link.RoundComplete, -1);
