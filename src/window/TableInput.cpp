@@ -26,6 +26,14 @@ void WireTableInput(Client& c, MainForm& m) {
   m.Pic1.MouseMove = [&c](int, const rt::MouseArgs& a) { LowerTile(c, a.X, a.Y); };
   m.Pic1.MouseDown = [&c](int, const rt::MouseArgs& a) { Pic1_MouseDown(c, a.Button); };
   m.Pic1.KeyDown = [&c](int, int& key, int shift) { Pic1_KeyDown(c, key, shift); };
+  m.FormKeyDown = [&c](int, int& key, int shift) { Form_KeyDown(c, key, shift); };
+  m.Pic2.KeyDown = [&c](int, int& key, int shift) { Pic2_KeyDown(c, key, shift); };
+  onAll(m.Sysmsg, &rt::Control::KeyDown,
+        rt::KeyHandler([&c](int i, int& key, int shift) { Sysmsg_KeyDown(c, i, key, shift); }));
+  m.Chat.KeyDown = [&c](int, int& key, int shift) { Chat_KeyDown(c, key, shift); };
+  // The window's keys pass F2 to F6 on only while the chat line lacks the focus.
+  m.Chat.GotFocus = [&c](int) { c.win.ChatHasFocus = -1; };
+  m.Chat.LostFocus = [&c](int) { c.win.ChatHasFocus = 0; };
 
   onAll(m.Operation, &rt::Control::Click, rt::IndexHandler([&c](int i) { ClaimButtonClick(c, i); }));
   onAll(m.Chi, &rt::Control::Click, rt::IndexHandler([&c](int i) { ChowChoiceClick(c, i); }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "link/CommandHandlers.h"
 #include "settlement/AutoPlay.h"
 #include "window/InputFixture.h"
 
@@ -74,6 +75,30 @@ TEST_F(TimeoutTurnTest, SmallScaleLyingSize) {
   TimeoutTurn(small.c);
   EXPECT_EQ(small.slotImage(5).Width, 28);
   EXPECT_EQ(small.slotImage(5).Height, 39);
+}
+
+TEST_F(TimeoutTurnTest, TheMainTickPlaysARunOutPromptOnce) {
+  for (bool fast : {false, true}) {
+    Table t;
+    t.c.win.FastAutoMode = fast ? -1 : 0;
+    t.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+    // The server's prompt for the own seat: only the pass offered, two seconds to answer.
+    CommandRecord prompt;
+    prompt.Cmd = 6;
+    prompt.Seat = 2;
+    prompt.V[0] = 1;
+    t.c.link.Packet = {};
+    t.c.link.Packet[100] = 2;
+    OnClaimPrompt(t.c, prompt);
+    t.m.TimerBong.setEnabled(true);
+    t.t.v.loop.runForMs(5'000);
+    std::int16_t discard = fast ? Honour(1) : Dots(5);
+    EXPECT_EQ(t.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, static_cast<std::int16_t>(0x4000 | discard)}})) << fast;
+    EXPECT_EQ(t.c.win.ClaimState, 3);
+    // A click on a tile now does nothing.
+    t.t.v.rt.input.click(t.slotImage(4));
+    EXPECT_TRUE(t.sent().empty());
+  }
 }
 
 }  // namespace

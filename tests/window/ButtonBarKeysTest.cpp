@@ -152,20 +152,29 @@ TEST_F(ButtonBarKeysTest, TheBossKeyHidesTheGame) {
   EXPECT_EQ(table.t.v.hall.requests.back().what, "minimise");
 }
 
-TEST_F(ButtonBarKeysTest, FunctionKeysReachThePluginOnce) {
+TEST_F(ButtonBarKeysTest, FunctionKeysReachThePluginThroughTheWindowAndTheChatLine) {
   auto plugin = std::make_shared<KeyPlugin>();
   c.items.PropObject = plugin;
   c.items.PropState = 1;
-  // F2 typed in the chat line: its own handler passes it, the window's does not.
-  c.win.ChatHasFocus = -1;
-  int k = rt::vk::F2;
-  Chat_KeyDown(c, k, 0);
-  Form_KeyDown(c, k, 0);
+  m.KeyPreview = true;
+  // F2 typed in the chat line reaches the plug-in once, through the chat line's handler.
+  m.SetFocus(&m.Chat);
+  EXPECT_EQ(c.win.ChatHasFocus, -1);
+  input().keyDown(m, rt::vk::F2);
   EXPECT_EQ(plugin->keys, (std::vector<int>{rt::vk::F2}));
-  c.win.ChatHasFocus = 0;
-  Form_KeyDown(c, k, 0);
-  key(rt::vk::F3);  // the table passes F1 only
+  // On the table surface F2 comes through the window only; F3 on the table is not passed on.
+  m.SetFocus(&m.Pic1);
+  EXPECT_EQ(c.win.ChatHasFocus, 0);
+  input().keyDown(m, rt::vk::F2);
+  int k = rt::vk::F3;
+  Pic1_KeyDown(c, k, 0);
   EXPECT_EQ(plugin->keys, (std::vector<int>{rt::vk::F2, rt::vk::F2}));
+  // F1 in the chat line: both handlers pass it, and the game hides.
+  m.SetFocus(&m.Chat);
+  input().keyDown(m, rt::vk::F1);
+  EXPECT_EQ(plugin->keys, (std::vector<int>{rt::vk::F2, rt::vk::F2, rt::vk::F1, rt::vk::F1}));
+  EXPECT_EQ(c.win.BossKeyMode, -1);
+  EXPECT_EQ(c.link.TurnSeconds, 0);
 }
 
 TEST_F(ButtonBarKeysTest, HoverPicturesAndLatchedButtons) {
