@@ -249,6 +249,7 @@ void Harness::check(const Step& s) {
     std::string got = probe(a.key);
     bool ok = a.op == '~' ? got.find(clean) != std::string::npos : got == clean;
     if (!ok) fail(s, "check " + a.key + (a.op == '~' ? "~" : "=") + "\"" + clean + "\": it is \"" + got + "\"");
+    else note("ok", "check " + a.key + " \"" + got + "\"");
   }
 }
 
@@ -319,19 +320,28 @@ void Harness::step(const Step& s) {
     for (std::size_t i = 1; i < s.words.size(); ++i) text += (i > 1 ? " " : "") + s.words[i];
     return note("##", text);
   }
-  if (d == "include") return fail(s, "include is not supported in-process");
+  if (d == "include") {
+    std::optional<Script> inc = includer ? includer(s.name()) : std::nullopt;
+    if (!inc) return fail(s, "cannot include " + s.name());
+    runSteps(*inc);
+    return;
+  }
   fail(s, "unknown directive " + d);
 }
 
-bool Harness::run() {
-  for (const Step& s : script_.steps) {
+void Harness::runSteps(const Script& script) {
+  for (const Step& s : script.steps) {
+    if (faulted_) return;
     try {
       step(s);
     } catch (const std::exception& e) {
       fail(s, e.what());
     }
-    if (faulted_) break;
   }
+}
+
+bool Harness::run() {
+  runSteps(script_);
   flush();
   runFor(0);
   for (const Packet& p : received_) failures.push_back(script_.name + ": unexpected client packet " + Describe(p));

@@ -4,6 +4,8 @@
 // Every packet both ways is recorded; every client packet must match the scenario's next
 // expectation and the wire rules.
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,16 @@ class Harness {
   // Plays the whole script; false when anything failed (see failures).
   bool run();
 
+  // Reads a file that an `include` names (relative to the scenario's folder).
+  std::function<std::optional<Script>(const std::string&)> includer;
+
   std::vector<std::string> failures;
   std::vector<std::string> record;
   TestClient t;
 
  private:
   void step(const Step& s);
+  void runSteps(const Script& script);
   void start();
   void acceptConnection(long long timeoutMs);
   void flush();
