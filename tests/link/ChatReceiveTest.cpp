@@ -69,9 +69,9 @@ TEST(ReceivedChat, AQuickReplyShowsThePhraseOfItsNumberInTheBubbleWithoutVoice) 
 
 TEST(ReceivedChat, AVoicePhrasePlaysTheSendersClipAndShowsTheTextWithoutTheNamePrefix) {
   ChatDesk d;
-  d.send(Chat(4, 1, 0, 97, 12, "Carol说道： 快点吧"));
+  d.send(Chat(4, 1, 0, 97, 12, "Carol说道： 快点吧傻逼"));
   EXPECT_EQ(d.voices(), (std::vector<std::string>{"/v/v271013a12.wav"}));
-  EXPECT_EQ(d.c.SpeakBoxes[2]->Text.Caption, "快点吧");
+  EXPECT_EQ(d.c.SpeakBoxes[2]->Text.Caption, "快点吧");  // filtered as the log line is
   // Minimised: logged only.
   ChatDesk e;
   e.m.setWindowState(1);

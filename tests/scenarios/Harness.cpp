@@ -206,10 +206,19 @@ std::string Harness::probe(const std::string& key) {
   if (key == "indicator") return TileName(c.table.IndicatorTile.value_or(0));
   if (key == "lastdiscard") return TileName(c.table.LastDiscardTile);
   if (key == "resulttext") return c.link.ResultText.substr(0, c.link.ResultText.find('\0'));
+  if (key == "voice") {
+    for (auto it = t.v.sound.events.rbegin(); it != t.v.sound.events.rend(); ++it)
+      if (it->what == "voice") return it->path.substr(it->path.find_last_of("/\\") + 1);
+    return "";
+  }
   if (key == "blink") return std::to_string(c.link.ChatBlinkCount);
   if (key.rfind("seen.", 0) == 0) {
     int tile = Tile(key.substr(5));
     return std::to_string(c.link.SeenTiles[static_cast<std::size_t>(SuitIndex(static_cast<std::int16_t>(tile)))][static_cast<std::size_t>(Rank(static_cast<std::int16_t>(tile)) - 1)]);
+  }
+  if (starts("bubble")) {
+    const auto& box = c.SpeakBoxes[static_cast<std::size_t>(seatOf("bubble"))];
+    return box && box->Visible ? box->Text.Caption : "";
   }
   if (starts("hand")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("hand"))].HandCount);
   if (starts("tiles")) {
