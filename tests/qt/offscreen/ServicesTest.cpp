@@ -42,3 +42,35 @@ TEST(QtServicesTest, TheLockGoesWithItsHolder) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "runtime/qt/QtLoop.h"
+
+namespace {
+
+TEST(QtServicesTest, AMessageBoxWaitsForThePlayerWhileTimersRunUnderneath) {
+  qttest::app();
+  rtqt::QtLoop loop;
+  rt::Timer t(loop, 20);
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  t.setEnabled(true);
+  QString title, text;
+  QTimer::singleShot(300, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    title = box->windowTitle();
+    text = box->text();
+    box->accept();
+  });
+  rtqt::QtServices services({});
+  services.MsgBox(" Quorvan麻将游戏已经运行！", "警告");
+  EXPECT_EQ(title, QString::fromUtf8("警告"));
+  EXPECT_EQ(text, QString::fromUtf8(" Quorvan麻将游戏已经运行！"));
+  EXPECT_GE(ticks, 5);  // 300 ms of a 20 ms timer while the box was up
+}
+
+}  // namespace

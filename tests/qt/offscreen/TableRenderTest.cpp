@@ -182,4 +182,19 @@ TEST(TableRenderTest, ADealtTableAtTheSmallScale) {
   s.expectOwnHandDrawn(img);
 }
 
+TEST(TableRenderTest, OnALargeScreenTheTableSitsInItsSkinnedFrame) {
+  TableScreen s(1280, 1024);
+  s.c.main();
+  ASSERT_EQ(s.c.win.ScaleX, 1.0f);
+  s.playDeal();
+  QImage img = s.shot("dwrx-table-1280x1024.png");
+  EXPECT_EQ(img.size(), QSize(1040, 796));
+  MainForm& m = s.c.main();
+  EXPECT_DOUBLE_EQ(m.Pic1.Left, 120);  // the table at (8, 20) pixels inside the window
+  EXPECT_DOUBLE_EQ(m.Pic1.Top, 300);
+  // Around the table the window's own surface shows (the skin is painted on it).
+  EXPECT_NE(img.pixel(3, 3), img.pixel(8 + 3, 20 + 3));
+  s.expectOwnHandDrawn(img);  // places include the table's offset in the window
+}
+
 }  // namespace
