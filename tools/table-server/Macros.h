@@ -1,0 +1,13 @@
+#pragma once
+// The `send` macros: each builds the packets of one server command from a scenario line.
+#include <vector>
+
+#include "Eval.h"
+#include "Wire.h"
+
+namespace ts {
+
+// The packets of `send MACRO args`, without the session token (the caller stamps it).
+std::vector<Packet> BuildPackets(const std::string& macro, Eval& e);
+
+}  // namespace ts

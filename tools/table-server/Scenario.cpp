@@ -1,0 +1,146 @@
+#include "Scenario.h"
+
+#include <fstream>
+
+namespace ts {
+
+namespace {
+
+struct Token {
+  std::string text;
+  bool quoted = false;  // the value part was quoted
+};
+
+[[noreturn]] void fail(const std::string& file, int number, const std::string& why) {
+  throw ScenarioError(file + ":" + std::to_string(number) + ": " + why);
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Splits at blanks outside quotes and stops at a "#" outside quotes. Inside quotes \" \\ \n
+// and \xNN are decoded.
+std::vector<Token> tokens(const std::string& s, const std::string& file, int number) {
+  std::vector<Token> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
+    if (i >= s.size() || s[i] == '#') break;
+    Token t;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') {
+      if (s[i] == '"') {
+        t.quoted = true;
+        ++i;
+        while (i < s.size() && s[i] != '"') {
+          if (s[i] == '\\' && i + 1 < s.size()) {
+            char e = s[i + 1];
+            if (e == 'x' && i + 3 < s.size() && hexDigit(s[i + 2]) >= 0 && hexDigit(s[i + 3]) >= 0) {
+              t.text.push_back(static_cast<char>(hexDigit(s[i + 2]) * 16 + hexDigit(s[i + 3])));
+              i += 4;
+              continue;
+            }
+            t.text.push_back(e == 'n' ? '\n' : e);
+            i += 2;
+            continue;
+          }
+          t.text.push_back(s[i++]);
+        }
+        if (i >= s.size()) fail(file, number, "unterminated quote");
+        ++i;
+        continue;
+      }
+      t.text.push_back(s[i++]);
+    }
+    out.push_back(t);
+  }
+  return out;
+}
+
+std::string rest(const std::string& text, std::size_t afterWords) {
+  std::size_t i = 0;
+  for (std::size_t w = 0; w < afterWords; ++w) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+  }
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string r = text.substr(i);
+  while (!r.empty() && (r.back() == '\r' || r.back() == ' ')) r.pop_back();
+  return r;
+}
+
+}  // namespace
+
+const Arg* Line::find(const std::string& key) const {
+  for (const Arg& a : args)
+    if (a.key == key) return &a;
+  return nullptr;
+}
+
+Line ParseLine(const std::string& text, const std::string& file, int number) {
+  Line l;
+  l.file = file;
+  l.number = number;
+  l.text = text;
+  std::vector<Token> t = tokens(text, file, number);
+  if (t.empty()) return l;
+  l.verb = t[0].text;
+  if (l.verb == "note" || l.verb == "include") {
+    l.word = rest(text, 1);
+    return l;
+  }
+  std::size_t i = 1;
+  if ((l.verb == "send" || l.verb == "expect") && i < t.size() && t[i].text.find('=') == std::string::npos) {
+    l.word = t[i++].text;
+  }
+  for (; i < t.size(); ++i) {
+    // A quoted token carries its key before the quote: key="value".
+    std::size_t eq = t[i].text.find('=');
+    Arg a;
+    if (eq == std::string::npos) {
+      // A bare word after an argument continues its value ("token=12 34").
+      if (!l.args.empty() && !l.args.back().key.empty() && !t[i].quoted) {
+        l.args.back().value += " " + t[i].text;
+        continue;
+      }
+      a.value = t[i].text;
+      a.quoted = t[i].quoted;
+    } else {
+      a.key = t[i].text.substr(0, eq);
+      a.value = t[i].text.substr(eq + 1);
+      a.quoted = t[i].quoted;
+    }
+    l.args.push_back(a);
+  }
+  return l;
+}
+
+std::vector<Line> LoadScenario(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw ScenarioError("cannot read " + path);
+  std::string dir;
+  std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos) dir = path.substr(0, slash + 1);
+  std::vector<Line> lines;
+  std::string text;
+  int number = 0;
+  while (std::getline(in, text)) {
+    ++number;
+    Line l = ParseLine(text, path, number);
+    if (l.verb.empty()) continue;
+    if (l.verb == "include") {
+      std::string name = l.word;
+      if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+      std::vector<Line> inner = LoadScenario(!name.empty() && name[0] == '/' ? name : dir + name);
+      lines.insert(lines.end(), inner.begin(), inner.end());
+      continue;
+    }
+    lines.push_back(std::move(l));
+  }
+  return lines;
+}
+
+}  // namespace ts
