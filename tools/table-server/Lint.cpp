@@ -37,12 +37,12 @@ void Lint::serverPacket(const Packet& p, int ownSeat) {
 std::vector<std::string> Lint::check(const Packet& p, int own) {
   std::vector<std::string> bad;
   auto say = [&](const std::string& s) { bad.push_back(s); };
+  int cmd = p.cmd();
   for (std::size_t i : {0u, 1u, 2u, 4u, 5u, 7u})
     if (p.b[i]) say("byte " + std::to_string(i) + " is " + std::to_string(p.b[i]) + ", not 0");
   static const std::set<int> kCommands = {2, 7, 16, 18, 19, 24, 26, 27, 28, 45};
-  int cmd = p.cmd();
   if (!kCommands.count(cmd)) say("command " + std::to_string(cmd) + " is not one the client sends");
-  if (p.seat() != 0 && (own <= 0 || p.seat() != own)) say("seat byte " + std::to_string(p.seat()) + " is neither 0 nor the own seat");
+  if (p.seat() != 0 && p.seat() != own && cmd != 18 && cmd != 28) say("seat byte " + std::to_string(p.seat()) + " is neither 0 nor the own seat");
   bool bodyOk = true;
   if (cmd == 19) bodyOk = zeroRange(p, 216, 271);
   else if (cmd == 18 || cmd == 28) bodyOk = zeroRange(p, 262, 267);

@@ -13,7 +13,7 @@ const std::map<std::string, int> kClaimKinds = {{"pass", 1},   {"winvoice", 2}, 
                                                 {"mkong", 16}, {"ckong", 32},   {"akong", 64}, {"win", 128}};
 const std::map<std::string, int> kSteps = {{"offer", 1}, {"kick-offer", 5}, {"declared", 0}, {"dealer-answer", 7}};
 const std::map<std::string, int> kVoteStates = {{"open", 0}, {"void", 1}, {"count", 2}};
-const std::map<std::string, int> kOptionBits = {{"pass", 0x01},  {"chow", 0x04},  {"pong", 0x08}, {"mkong", 0x10},
+const std::map<std::string, int> kOptionBits = {{"none", 0}, {"pass", 0x01},  {"chow", 0x04},  {"pong", 0x08}, {"mkong", 0x10},
                                                 {"ckong", 0x20}, {"akong", 0x40}, {"win", 0x80}};
 
 Packet make(int cmd) {
@@ -109,7 +109,7 @@ std::vector<Packet> playerReady(Eval& e) {
   Packet p = make(23);
   if (!e.has("account")) e.fail("missing account=");
   p.setBytes(16, e.str("account"), 16);
-  p.setValue(3, 1);
+  p.setValue(3, static_cast<int>(e.num("ready", 1)));
   return {p};
 }
 
@@ -140,7 +140,7 @@ std::vector<Packet> coinsOut(Eval& e) {
   Packet p = make(16);
   p.setSeat(static_cast<int>(e.required("stay")));
   p.setValue(1, static_cast<int>(e.num("room", 0)));
-  p.setValue(3, 3);
+  p.setValue(3, static_cast<int>(e.num("kind", 3)));
   return {p};
 }
 
@@ -164,17 +164,17 @@ std::vector<Packet> wild(Eval& e) {
   std::vector<std::int64_t> d = exactly(e, "dice", 2);
   p.setValue(0, static_cast<int>(d[0]));
   p.setValue(1, static_cast<int>(d[1]));
-  if (!e.has("wild") || !e.has("indicator")) e.fail("wild= and indicator= are needed");
-  p.setValue(2, e.tile("wild"));
-  p.setValue(3, e.tile("indicator"));
+  p.setValue(2, e.tile("wild", 0));
+  p.setValue(3, e.tile("indicator", 0));
   return {p};
 }
 
 std::vector<Packet> deal(Eval& e) {
   Packet p = make(1);
   std::vector<int> t = e.tiles("tiles");
-  if (t.empty() || t.size() > 12) e.fail("deal takes 1 to 12 tiles");
-  p.setValue(1, static_cast<int>(t.size()));
+  if (t.size() > 12) e.fail("deal takes at most 12 tiles");
+  p.setSeat(static_cast<int>(e.num("seat", 0)));
+  p.setValue(1, static_cast<int>(e.num("count", 12)));
   for (std::size_t i = 0; i < t.size(); ++i) {
     p.setByte(16 + 2 * i, 0);
     p.setByte(17 + 2 * i, t[i]);
@@ -192,8 +192,7 @@ std::vector<Packet> draw(Eval& e) {
 std::vector<Packet> discard(Eval& e) {
   Packet p = make(2);
   p.setSeat(static_cast<int>(e.required("seat")));
-  if (!e.has("tile")) e.fail("missing tile=");
-  p.setValue(3, e.tile("tile"));
+  p.setValue(3, e.tile("tile", 0));
   p.setValue(1, static_cast<int>(e.named("mark", kMarks, 0)));
   if (e.num("chan", 0)) p.setValue(0, 3);
   return {p};
@@ -259,8 +258,8 @@ std::vector<Packet> score(Eval& e) {
   Packet p = make(17);
   p.setSeat(static_cast<int>(e.required("seat")));
   std::int64_t base = e.required("base");
-  p.setValue(0, static_cast<int>(base / 256));
-  p.setValue(1, static_cast<int>(base % 256));
+  p.setValue(0, static_cast<int>((base >> 8) & 0xFF));
+  p.setValue(1, static_cast<int>(base & 0xFF));
   p.setValue(3, static_cast<int>(e.num("currency", 1)));
   std::vector<std::int64_t> hand = e.nums("hand");
   if (hand.size() > 4) e.fail("hand= takes rows 3 to 6");
@@ -316,10 +315,15 @@ std::vector<Packet> chat(Eval& e) {
 std::vector<Packet> playerLeft(Eval& e) {
   Packet p = make(21);
   p.setSeat(static_cast<int>(e.num("seat", 0)));
-  p.setByte(8, static_cast<int>(e.num("plus1", 0)));
   p.setValue(1, static_cast<int>(e.num("short", 0)));
   if (!e.has("account")) e.fail("missing account=");
-  p.setBytes(16, e.str("account"), 16);
+  std::string name = e.str("account");
+  // The flag in byte 8 tells the client that the first character was sent one code higher.
+  if (e.num("plus1", 0) && !name.empty()) {
+    p.setByte(8, 1);
+    name[0] = static_cast<char>(name[0] + 1);
+  }
+  p.setBytes(16, name, 16);
   return {p};
 }
 
@@ -335,9 +339,8 @@ std::vector<Packet> restoreHeader(Eval& e) {
   std::vector<std::int64_t> d = exactly(e, "dice", 2);
   p.setValue(0, static_cast<int>(d[0]));
   p.setValue(1, static_cast<int>(d[1]));
-  if (!e.has("special") || !e.has("indicator")) e.fail("special= and indicator= are needed");
-  p.setValue(2, e.tile("special"));
-  p.setValue(3, e.tile("indicator"));
+  p.setValue(2, e.tile("special", 0));
+  p.setValue(3, e.tile("indicator", 0));
   return {p};
 }
 

@@ -1,189 +1,120 @@
 #include "Patterns.h"
 
 #include <map>
-#include <vector>
 
 namespace ts {
 
 namespace {
 
-const std::map<std::string, int> kKinds = {{"pass", 1},   {"chow", 4},   {"pong", 8},  {"mkong", 16},
-                                           {"ckong", 32}, {"akong", 64}, {"win", 128}};
+const std::map<std::string, int> kKinds = {{"pass", 1},   {"winvoice", 2}, {"chow", 4},   {"pong", 8},
+                                           {"mkong", 16}, {"ckong", 32},   {"akong", 64}, {"win", 128}};
 const std::map<std::string, int> kMarks = {{"plain", 0}, {"shangtai", 1}, {"dubao", 2}};
 
-std::vector<std::string> split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t at = s.find(sep, start);
-    out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return out;
-    start = at + 1;
-  }
+Packet header(int cmd, int seat, int v0 = 0, int v1 = 0, int v2 = 0, int v3 = 0) {
+  Packet p;
+  p.setCmd(cmd);
+  p.setSeat(seat);
+  p.setValue(0, v0);
+  p.setValue(1, v1);
+  p.setValue(2, v2);
+  p.setValue(3, v3);
+  return p;
 }
 
-std::string hex4(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "0x%04x", v);
-  return b;
-}
+// A tile in a claim answer carries 0x20 in its high byte, in a discard 0x40; no tile is 0.
+int claimWord(int t) { return t == 0 ? 0 : ((t & 0xFFF) | 0x2000); }
+int discardWord(int t) { return (t & 0xFFF) | 0x4000; }
 
-class Checker {
- public:
-  Checker(Eval& e, const Packet& p) : e_(e), p_(p) {}
-
-  void require(bool ok, const std::string& what) {
-    if (!ok) add(what);
-  }
-  // key=value (or value|value): the packet's field must equal one of them.
-  void field(const std::string& key, int actual, const std::map<std::string, int>& names = {}) {
-    if (!e_.has(key)) return;
-    std::string want = e_.str(key);
-    for (const std::string& alt : split(want, '|')) {
-      if (auto it = names.find(alt); it != names.end() && it->second == actual) return;
-      if (auto code = TileCode(alt); code && *code == actual) return;
-    }
-    add(key + "=" + want + " but the packet has " + std::to_string(actual) + " (" + hex4(actual) + ")");
-  }
-  void text(const std::string& key, const std::string& actual, bool contains = false) {
-    if (!e_.has(key)) return;
-    std::string want = e_.str(key);
-    bool ok = contains ? actual.find(want) != std::string::npos : actual == want;
-    if (!ok) add(key + "=\"" + want + "\" but the packet has \"" + actual + "\"");
-  }
-  std::string result() const { return why_; }
-
- private:
-  void add(const std::string& w) { why_ += (why_.empty() ? "" : "; ") + w; }
-  Eval& e_;
-  const Packet& p_;
-  std::string why_;
-};
-
-void checkSeat(Checker& c, Eval& e, const Packet& p, int own) {
-  if (e.has("seat")) {
-    std::string s = e.str("seat");
-    if (s == "any") return;
-    c.field("seat", p.seat());
-    return;
-  }
-  if (own > 0) c.require(p.seat() == 0 || p.seat() == own, "seat byte " + std::to_string(p.seat()) + " is neither 0 nor the own seat " + std::to_string(own));
-}
-
-bool valuesZero(const Packet& p, int from, int to) {
-  for (int i = from; i <= to; ++i)
-    if (p.value(i)) return false;
-  return true;
-}
-
-void tileWord(Checker& c, const std::string& name, int word, int wantTile, int high) {
-  if (wantTile == 0) {
-    c.require(word == 0, name + " should be 0, the packet has " + hex4(word));
-    return;
-  }
-  c.require((word & 0xFF) == wantTile && (word >> 8) == high,
-            name + " should be " + TileName(wantTile) + " (" + hex4((high << 8) | wantTile) + "), the packet has " + hex4(word));
-}
-
-std::string matchOne(const std::string& pattern, Eval& e, const Packet& p, int own) {
-  Checker c(e, p);
-  auto cmdIs = [&](int cmd) {
-    c.require(p.cmd() == cmd, "command " + std::to_string(p.cmd()) + " (" + DescribeClientPacket(p) + ") where " +
-                                  pattern + " (command " + std::to_string(cmd) + ") was expected");
-    return p.cmd() == cmd;
-  };
-  if (pattern == "login") {
-    if (!cmdIs(18)) return c.result();
-    c.require(p.seat() == 0 && p.b[14] == 1 && valuesZero(p, 0, 2), "login header: seat 0, byte 14 = 1, V0..V2 = 0");
-    c.text("account", p.zeroEnded(16, 16));
-    c.text("credential", p.zeroEnded(32, 228));
-    return c.result();
-  }
-  if (pattern == "reconnect") {
-    if (!cmdIs(28)) return c.result();
-    c.text("account", p.zeroEnded(16, 16));
-    c.text("credential", p.zeroEnded(32, 228));
-    c.field("ticket", static_cast<int>(p.getLE(268, 4)));
-    if (e.has("token")) {
-      std::vector<std::string> t = split(e.str("token"), ' ');
-      int want = t.size() == 2 ? static_cast<int>(std::strtol(t[0].c_str(), nullptr, 16) * 256 + std::strtol(t[1].c_str(), nullptr, 16))
-                               : static_cast<int>(std::strtol(t[0].c_str(), nullptr, 0));
-      c.require(p.token() == want, "token " + hex4(p.token()) + " where " + hex4(want) + " was expected");
-    }
-    return c.result();
-  }
-  if (pattern == "keepalive") {
-    if (cmdIs(24)) c.require(valuesZero(p, 0, 3), "keep-alive values not 0");
-  } else if (pattern == "ready") {
-    if (cmdIs(16)) c.require(p.value(3) == 1 && valuesZero(p, 0, 2), "ready is V3 = 1, V0..V2 = 0; the packet has V3 = " + std::to_string(p.value(3)));
-  } else if (pattern == "leave") {
-    if (cmdIs(16)) {
-      bool clean = true;
-      for (std::size_t i = 0; i < kPacketSize; ++i)
-        if (i != 3 && i != 6 && p.b[i]) clean = false;
-      c.require(clean, "the leave packet has bytes other than 3 and 6 set");
-    }
-  } else if (pattern == "pass") {
-    if (cmdIs(7)) c.require(p.value(0) == 1 && valuesZero(p, 1, 3), "a pass is V0 = 1 and V1..V3 = 0; the packet is " + DescribeClientPacket(p));
-  } else if (pattern == "claim") {
-    if (cmdIs(7)) {
-      c.field("kind", p.value(0), kKinds);
-      if (e.has("tiles")) {
-        std::vector<int> t = e.tiles("tiles");
-        for (std::size_t i = 0; i < 3; ++i) tileWord(c, "V" + std::to_string(i + 1), p.value(static_cast<int>(i) + 1), i < t.size() ? t[i] : 0, 0x20);
-      }
-    }
-  } else if (pattern == "discard") {
-    if (cmdIs(2)) {
-      c.require((p.value(3) >> 8) == 0x40, "the discarded tile's word lacks 0x40 in its high byte: " + hex4(p.value(3)));
-      if (e.has("tile")) tileWord(c, "tile", p.value(3), e.tile("tile"), 0x40);
-      c.field("mark", p.value(1), kMarks);
-    }
-  } else if (pattern == "challenge-answer") {
-    if (cmdIs(26)) {
-      c.field("step", p.value(1));
-      c.field("yes", p.value(3));
-    }
-  } else if (pattern == "kong-vote-answer") {
-    if (cmdIs(27)) c.field("vote", p.value(3));
-  } else if (pattern == "chat") {
-    if (cmdIs(19)) {
-      c.field("kind", p.value(0));
-      c.field("to", p.value(1));
-      std::string body = FromGbk(p.zeroEnded(16, 200));
-      c.text("text", body);
-      c.text("text~", body, true);
-    }
-  } else if (pattern == "raw") {
-    c.field("cmd", p.cmd());
-    c.field("a5", p.b[5]);
-    c.field("a7", p.b[7]);
-    for (int i = 0; i < 4; ++i) c.field("v" + std::to_string(i), p.value(i));
-    for (const std::string& k : e.keys()) {
-      if (k.rfind("at", 0) != 0) continue;
-      std::size_t off = static_cast<std::size_t>(std::atoi(k.c_str() + 2));
-      std::string want = e.str(k);
-      std::string got = off < kPacketSize ? Hex(p.b.data() + off, std::min(want.size() / 2, kPacketSize - off)) : "";
-      c.require(got == want, k + "=" + want + " but the packet has " + got);
-    }
-  } else {
-    e.fail("unknown expect pattern \"" + pattern + "\"");
-  }
-  if (pattern != "leave" && pattern != "raw") checkSeat(c, e, p, own);
-  if (pattern == "raw" && e.has("seat")) checkSeat(c, e, p, own);
-  return c.result();
+bool isLeave(const Packet& p) {
+  for (std::size_t i = 0; i < kPacketSize; ++i)
+    if (i != 3 && i != 6 && p.b[i]) return false;
+  return p.cmd() == 16;
 }
 
 }  // namespace
 
-std::string MatchPattern(const std::string& pattern, Eval& e, const Packet& p, int ownSeat) {
-  std::string why;
-  for (const std::string& alt : split(pattern, '|')) {
-    std::string w = matchOne(alt, e, p, ownSeat);
-    if (w.empty()) return {};
-    why += (why.empty() ? "" : " | ") + w;
+Expected BuildExpected(const std::string& m, Eval& e, int ownSeat) {
+  Expected x;
+  std::string seatArg = e.has("seat") ? e.str("seat") : "";
+  x.anySeat = seatArg == "any";
+  int seat = seatArg.empty() || x.anySeat ? ownSeat : static_cast<int>(e.num("seat"));
+  if (m == "login" || m == "reconnect") {
+    // Byte 14 = 1 is the high byte of V3.
+    x.bytes = header(m == "login" ? 18 : 28, 0, 0, 0, 0, 0x0100);
+    x.bytes.setBytes(16, e.str("account", ""), 16);
+    x.bytes.setBytes(32, e.str("credential", ""), 228);
+    if (m == "reconnect") {
+      x.bytes.setLE(268, static_cast<std::uint32_t>(e.num("ticket", 0)), 4);
+      if (e.has("token")) e.str("token");  // the token is checked like every other one
+    }
+    x.tokenZero = m == "login";
+    x.anySeat = true;
+    return x;
   }
-  return why;
+  if (m == "keepalive") {
+    x.bytes = header(24, seat);
+  } else if (m == "ready") {
+    x.bytes = header(16, seat, 0, 0, 0, 1);
+  } else if (m == "leave") {
+    x.bytes = header(16, seat);
+    x.tokenZero = true;
+  } else if (m == "pass") {
+    x.bytes = header(7, seat, 1);
+  } else if (m == "claim") {
+    if (!e.has("kind")) e.fail("missing kind=");
+    std::vector<int> t = e.tiles("tiles");
+    t.resize(3, 0);
+    x.bytes = header(7, seat, static_cast<int>(e.named("kind", kKinds, 0)), claimWord(t[0]), claimWord(t[1]), claimWord(t[2]));
+  } else if (m == "discard") {
+    x.bytes = header(2, seat, 0, static_cast<int>(e.named("mark", kMarks, 0)), 0, discardWord(e.tile("tile", 0)));
+  } else if (m == "challenge-answer") {
+    x.bytes = header(26, seat, 0, static_cast<int>(e.num("step", 2)), 0, static_cast<int>(e.num("yes", 0)));
+  } else if (m == "kong-vote-answer") {
+    x.bytes = header(27, seat, 0, 0, 0, static_cast<int>(e.required("vote")));
+  } else if (m == "chat") {
+    x.bytes = header(19, seat, static_cast<int>(e.num("kind", 0)), static_cast<int>(e.num("to", 0)),
+                     static_cast<int>(e.num("letter", 0)), static_cast<int>(e.num("phrase", 0)));
+    const Arg* a = e.line().find("text");
+    if (a) {
+      x.text = e.str("text");
+      x.textContains = a->op == '~';
+      if (!x.textContains) {
+        std::optional<std::string> g = ToGbk(x.text);
+        if (!g) e.fail("the text has no GBK form");
+        x.bytes.setBytes(16, *g, 200);
+      }
+    }
+  } else if (m == "raw") {
+    x.bytes = header(static_cast<int>(e.required("cmd")), seat, static_cast<int>(e.num("v0", 0)), static_cast<int>(e.num("v1", 0)),
+                     static_cast<int>(e.num("v2", 0)), static_cast<int>(e.num("v3", 0)));
+  } else {
+    e.fail("unknown expect pattern \"" + m + "\"");
+  }
+  return x;
+}
+
+std::string Compare(const Expected& want, const Packet& got, int token, int previousToken) {
+  std::string diff;
+  for (std::size_t i = 0; i < kPacketSize; ++i) {
+    if (i == 260 || i == 261) continue;
+    if (i == 6 && want.anySeat) continue;
+    if (want.textContains && i >= 16 && i <= 215) continue;
+    if (want.bytes.b[i] != got.b[i])
+      diff += " b" + std::to_string(i) + "=" + std::to_string(got.b[i]) + " (want " + std::to_string(want.bytes.b[i]) + ")";
+  }
+  if (want.textContains) {
+    std::string body = FromGbk(got.zeroEnded(16, 200));
+    if (body.find(want.text) == std::string::npos) diff += " text \"" + body + "\" lacks \"" + want.text + "\"";
+  }
+  int tok = got.token();
+  if (want.tokenZero) {
+    if (tok != 0) diff += " token not 0";
+  } else if (tok != token && tok != previousToken) {
+    char b[96];
+    std::snprintf(b, sizeof b, " token %04x is neither the current %04x nor the previous %04x", tok, token, previousToken);
+    diff += b;
+  }
+  return diff;
 }
 
 std::string DescribeClientPacket(const Packet& p) {
@@ -192,12 +123,9 @@ std::string DescribeClientPacket(const Packet& p) {
     case 18: return "login " + p.zeroEnded(16, 16);
     case 28: return "reconnect " + p.zeroEnded(16, 16) + " ticket=" + std::to_string(p.getLE(268, 4));
     case 24: return "keepalive";
-    case 16: {
-      bool leave = true;
-      for (std::size_t i = 0; i < kPacketSize; ++i)
-        if (i != 3 && i != 6 && p.b[i]) leave = false;
-      return leave ? "leave" : p.value(3) == 1 ? "ready" : "command 16 V3=" + std::to_string(p.value(3));
-    }
+    case 16:
+      if (isLeave(p)) return "leave";
+      return p.value(3) == 1 ? "ready" : "command 16 V3=" + std::to_string(p.value(3));
     case 7: {
       int kind = p.value(0);
       if (kind == 1) return "pass";
@@ -206,9 +134,9 @@ std::string DescribeClientPacket(const Packet& p) {
       return "claim kind=" + std::to_string(kind);
     }
     case 2: {
-      static const char* marks[] = {"plain", "shangtai", "dubao"};
       int m = p.value(1);
-      return "discard " + tile(p.value(3)) + " " + (m >= 0 && m <= 2 ? marks[m] : std::to_string(m).c_str());
+      std::string mark = m == 0 ? "plain" : m == 1 ? "shangtai" : m == 2 ? "dubao" : std::to_string(m);
+      return "discard " + tile(p.value(3)) + " " + mark;
     }
     case 26: return "challenge-answer step=" + std::to_string(p.value(1)) + " yes=" + std::to_string(p.value(3));
     case 27: return "kong-vote-answer vote=" + std::to_string(p.value(3));

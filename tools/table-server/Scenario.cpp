@@ -8,7 +8,8 @@ namespace {
 
 struct Token {
   std::string text;
-  bool quoted = false;  // the value part was quoted
+  bool quoted = false;                      // the value part was quoted
+  std::size_t keyEnd = std::string::npos;  // where the first quote began: no key after it
 };
 
 [[noreturn]] void fail(const std::string& file, int number, const std::string& why) {
@@ -33,6 +34,7 @@ std::vector<Token> tokens(const std::string& s, const std::string& file, int num
     Token t;
     while (i < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\r') {
       if (s[i] == '"') {
+        if (!t.quoted) t.keyEnd = t.text.size();
         t.quoted = true;
         ++i;
         while (i < s.size() && s[i] != '"') {
@@ -85,36 +87,36 @@ Line ParseLine(const std::string& text, const std::string& file, int number) {
   l.file = file;
   l.number = number;
   l.text = text;
+  while (!l.text.empty() && (l.text.back() == '\r' || l.text.back() == ' ')) l.text.pop_back();
   std::vector<Token> t = tokens(text, file, number);
   if (t.empty()) return l;
-  l.verb = t[0].text;
-  if (l.verb == "note" || l.verb == "include") {
-    l.word = rest(text, 1);
-    return l;
-  }
-  std::size_t i = 1;
-  if ((l.verb == "send" || l.verb == "expect") && i < t.size() && t[i].text.find('=') == std::string::npos) {
-    l.word = t[i++].text;
-  }
-  for (; i < t.size(); ++i) {
-    // A quoted token carries its key before the quote: key="value".
-    std::size_t eq = t[i].text.find('=');
-    Arg a;
-    if (eq == std::string::npos) {
-      // A bare word after an argument continues its value ("token=12 34").
-      if (!l.args.empty() && !l.args.back().key.empty() && !t[i].quoted) {
-        l.args.back().value += " " + t[i].text;
-        continue;
+  for (const Token& tok : t) {
+    // The key ends at the first "=" or "~" before any quote: key="value", text~"part".
+    std::size_t eq = std::string::npos;
+    for (std::size_t i = 0; i < tok.text.size() && i < tok.keyEnd; ++i) {
+      if (tok.text[i] == '=' || tok.text[i] == '~') {
+        eq = i;
+        break;
       }
-      a.value = t[i].text;
-      a.quoted = t[i].quoted;
-    } else {
-      a.key = t[i].text.substr(0, eq);
-      a.value = t[i].text.substr(eq + 1);
-      a.quoted = t[i].quoted;
     }
+    if (l.words.empty() && eq != std::string::npos) fail(file, number, "no directive");
+    if (eq == std::string::npos || eq == 0) {
+      if (!l.args.empty() && l.words.front() != "let" && l.words.front() != "note")
+        fail(file, number, "word after the arguments: " + tok.text);
+      if (l.args.empty()) l.words.push_back(tok.text);
+      continue;
+    }
+    Arg a;
+    a.key = tok.text.substr(0, eq);
+    a.op = tok.text[eq];
+    a.value = tok.text.substr(eq + 1);
+    a.quoted = tok.quoted;
     l.args.push_back(a);
   }
+  if (l.words.empty()) fail(file, number, "no directive");
+  l.verb = l.words[0];
+  if (l.words.size() > 1) l.word = l.words[1];
+  if (l.verb == "note" || l.verb == "include") l.word = rest(l.text, 1);
   return l;
 }
 

@@ -8,7 +8,8 @@
 namespace ts {
 
 struct Arg {
-  std::string key;    // empty for a bare word
+  std::string key;
+  char op = '=';      // '=' or '~' (contains)
   std::string value;  // quotes removed, escapes decoded when quoted
   bool quoted = false;
 };
@@ -17,8 +18,9 @@ struct Line {
   std::string file;
   int number = 0;
   std::string text;  // the line as written, for messages
-  std::string verb;  // accept, send, expect, ...
-  std::string word;  // the macro or pattern of send and expect, the rest of a note
+  std::string verb;                // accept, send, expect, ...
+  std::string word;                // the second word: the macro or pattern, a duration
+  std::vector<std::string> words;  // every word before the first argument
   std::vector<Arg> args;
 
   const Arg* find(const std::string& key) const;

@@ -47,8 +47,8 @@ std::string layout(const Packet& p) {
   return s;
 }
 
-const std::set<std::string> kVerbs = {"set",    "let",    "accept",       "close",        "send", "flush",
-                                      "sleep",  "expect", "expect-quiet", "expect-close", "note"};
+const std::set<std::string> kVerbs = {"set",    "let",          "accept",       "close", "send",  "flush", "sleep",
+                                      "expect", "expect-quiet", "expect-close", "note",  "check", "start"};
 
 }  // namespace
 
@@ -94,10 +94,20 @@ Server::~Server() {
   if (listenFd_ >= 0) ::close(listenFd_);
 }
 
-int Server::ownSeat() const {
-  std::optional<std::string> own = ctx_.variable("own");
-  if (!own) return 0;
-  return static_cast<int>(std::strtol(own->c_str(), nullptr, 0));
+void Server::followSeat(const Packet& p) {
+  std::string account = p.zeroEnded(16, 16);
+  if (p.cmd() == 3) {
+    if (!loginAccount_.empty() && account == loginAccount_) seatCandidate_ = p.seat() & 15;
+    if (++namesSent_ % 4 == 0) {
+      if (seatCandidate_) ownSeat_ = seatCandidate_;
+      seatCandidate_ = 0;
+    }
+  }
+  if (p.cmd() == 21 && account != loginAccount_) ownSeat_ = 0;
+}
+
+void Server::notOverTcp(const Line& l, const std::string& what) {
+  rec_.line("not checked over TCP " + l.where() + ": " + what);
 }
 
 void Server::listenOn() {
@@ -135,6 +145,14 @@ int Server::run() {
     }
     current_ = nullptr;
     flush();
+    // What the client sent that no expectation took: read what has arrived, then report it.
+    pump(NowMs() + 100, [] { return false; });
+    if (!received_.empty()) {
+      std::string extra;
+      for (const Packet& p : received_) extra += " " + DescribeClientPacket(p) + ";";
+      if (!o_.demo) throw Failure{kExpectFailed, "unexpected client packets after the last line:" + extra};
+      rec_.line("unexpected client packets after the last line:" + extra, true);
+    }
   } catch (const ScenarioError& e) {
     rec_.line(std::string("FAIL scenario error: ") + e.what(), true);
     std::fprintf(stderr, "table-server: scenario error: %s\n", e.what());
@@ -172,21 +190,33 @@ void Server::step(const Line& l) {
   if (l.verb == "expect-close") return expectClose(l);
   if (l.verb == "sleep") {
     Eval e(l, ctx_);
-    if (l.args.size() != 1) e.fail("sleep takes one duration");
-    std::optional<std::int64_t> ms = DurationMs(ctx_.expand(l.args[0].value, l));
-    if (!ms) e.fail("not a duration");
+    std::optional<std::int64_t> ms = DurationMs(ctx_.expand(l.word, l));
+    if (!ms) e.fail("sleep takes one duration");
     flush();
     return sleepFor(*ms);
   }
+  // The client's inner state is seen only in-process; over TCP the client is already started.
+  if (l.verb == "check") return notOverTcp(l, "the client's state");
+  if (l.verb == "start") return;
 }
 
 void Server::set(const Line& l) {
   Eval e(l, ctx_);
   if (e.has("token")) {
+    // A 16-bit number (0x1234), or the two bytes in hex ("12 34").
     std::string t = e.str("token");
     unsigned hi = 0, lo = 0;
-    if (std::sscanf(t.c_str(), "%x %x", &hi, &lo) != 2 || hi > 255 || lo > 255) e.fail("token= takes two hex bytes");
-    token_ = static_cast<int>(hi * 256 + lo);
+    int value = 0;
+    if (std::sscanf(t.c_str(), "%x %x", &hi, &lo) == 2 && hi < 256 && lo < 256) value = static_cast<int>(hi * 256 + lo);
+    else value = static_cast<int>(e.num("token"));
+    if (value < 0 || value > 0xFFFF) e.fail("token= is 16 bits");
+    previousToken_ = token_;
+    token_ = value;
+  }
+  if (e.has("commandline") || e.has("screen")) {
+    e.str("commandline");
+    e.str("screen");
+    notOverTcp(l, "the command line and the screen are test-hall's and the display's");
   }
   if (e.has("pace") && o_.paceMs < 0 && !o_.demo) paceMs_ = e.durationMs("pace", 0);
   if (e.has("pace")) e.durationMs("pace", 0);
@@ -275,6 +305,7 @@ void Server::writeAll(const std::vector<Packet>& packets) {
   for (const Packet& p : packets) {
     bytes.append(reinterpret_cast<const char*>(p.b.data()), kPacketSize);
     rec_.packet("S>C", ++sentCount_, p, current_ ? current_->word : "");
+    followSeat(p);
     lint_.serverPacket(p, ownSeat());
   }
   std::size_t off = 0;
@@ -324,6 +355,7 @@ void Server::readable() {
 
 void Server::onClientPacket(const Packet& p) {
   rec_.packet("C>S", ++receivedCount_, p, DescribeClientPacket(p));
+  if (p.cmd() == 18 || p.cmd() == 28) loginAccount_ = p.zeroEnded(16, 16);
   if (lintMode_ != LintMode::Off) {
     for (const std::string& bad : lint_.check(p, ownSeat())) {
       std::string text = "lint: client packet #" + std::to_string(receivedCount_) + " (" + DescribeClientPacket(p) + "): " + bad;
@@ -350,19 +382,20 @@ void Server::expect(const Line& l) {
   std::int64_t timeout = e.durationMs("timeout", timeoutMs_);
   flush();
   pump(NowMs() + timeout, [&] { return !received_.empty() || peerClosed_ || connFd_ < 0; });
+  Expected want = BuildExpected(l.word, e, ownSeat());
+  e.done();
   if (received_.empty()) {
-    std::string why = std::string(peerClosed_ || connFd_ < 0 ? "the connection ended" : "timed out") + " waiting for " +
-                      l.word + " (" + std::to_string(timeout) + " ms)";
+    std::string why = "expected " + l.word + ", nothing came in " + std::to_string(timeout) + " ms" +
+                      (peerClosed_ || connFd_ < 0 ? " (the connection ended)" : "");
     expectFailed(l, why);
     return;
   }
   Packet p = received_.front();
   received_.pop_front();
-  std::string why = MatchPattern(l.word, e, p, ownSeat());
-  e.done();
+  std::string diff = Compare(want, p, token_, previousToken_);
   ctx_.last = p;
-  if (!why.empty()) {
-    expectFailed(l, "expected " + l.word + ", received " + DescribeClientPacket(p) + ": " + why);
+  if (!diff.empty()) {
+    expectFailed(l, "expected " + l.word + ", got " + DescribeClientPacket(p) + ":" + diff);
     return;
   }
   rec_.line("ok " + l.where() + " " + DescribeClientPacket(p), true);
@@ -370,9 +403,9 @@ void Server::expect(const Line& l) {
 
 void Server::expectQuiet(const Line& l) {
   Eval e(l, ctx_);
-  if (l.args.size() != 1) e.fail("expect-quiet takes one duration");
-  std::optional<std::int64_t> ms = DurationMs(ctx_.expand(l.args[0].value, l));
-  if (!ms) e.fail("not a duration");
+  std::optional<std::int64_t> ms = l.word.empty() ? e.durationMs("for", 1000) : DurationMs(ctx_.expand(l.word, l));
+  if (!ms) e.fail("expect-quiet takes a duration");
+  if (!l.word.empty() && e.has("for")) e.fail("a duration or for=, not both");
   flush();
   pump(NowMs() + *ms, [&] { return !received_.empty(); });
   if (received_.empty()) return;

@@ -80,7 +80,9 @@ class Server {
   void onClientPacket(const Packet& p);
   void writeAll(const std::vector<Packet>& packets);
   void expectFailed(const Line& l, const std::string& why);
-  int ownSeat() const;
+  int ownSeat() const { return ownSeat_; }
+  void followSeat(const Packet& p);
+  void notOverTcp(const Line& l, const std::string& what);
 
   ServerOptions o_;
   std::vector<Line> lines_;
@@ -90,7 +92,11 @@ class Server {
   LintMode lintMode_ = LintMode::Strict;
   std::int64_t timeoutMs_ = 15000, paceMs_ = 0;
   std::set<int> ignore_ = {24};
-  int token_ = 0x1234;
+  int token_ = 0x1234, previousToken_ = 0x1234;
+  // The client's own seat bit as the packets sent so far set it (the 4th seat-order packet
+  // fixes it, a player leaving voids it); the default seat of every expectation.
+  int ownSeat_ = 0, namesSent_ = 0, seatCandidate_ = 0;
+  std::string loginAccount_;
   int listenFd_ = -1, connFd_ = -1;
   bool peerClosed_ = false;
   std::string inbuf_;
