@@ -1,0 +1,153 @@
+# Helpers of the end-to-end tests: a virtual X server, table-server, test-hall with dwrx, and
+# waits on their logs. Sourced by each test; every process a test starts is ended by its pid
+# when the test ends.
+#
+# The test's files (records, logs, screenshots) go to $E2E_OUT/<test name>/.
+
+set -uo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_BUILD=${E2E_BUILD:-$E2E_ROOT/build}
+TABLE_SERVER=$E2E_BUILD/tools/table-server/table-server
+TEST_HALL=$E2E_BUILD/tools/test-hall/test-hall
+DWRX=$E2E_BUILD/src/runtime/qt/dwrx
+SCENARIOS=$E2E_ROOT/tests/scenarios
+E2E_SCENARIOS=$E2E_ROOT/tests/e2e/scenarios
+
+E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
+E2E_OUT=${E2E_OUT:-$E2E_BUILD/e2e}
+OUT=$E2E_OUT/$E2E_NAME
+rm -rf "$OUT"
+mkdir -p "$OUT"
+
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null
+  done
+  for pid in "${E2E_PIDS[@]}"; do
+    wait "$pid" 2>/dev/null
+  done
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL $E2E_NAME: $*" >&2
+  echo "  files: $OUT" >&2
+  exit 1
+}
+
+# A virtual X server of its own on a free display number, 1280 x 1024 (the table at full scale
+# in a framed window). Sets DISPLAY.
+start_display() {
+  local n
+  for n in $(seq 91 140); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 1 50); do
+      [ -e /tmp/.X11-unix/X$n ] && { export DISPLAY=:$n; return 0; }
+      sleep 0.1
+    done
+  done
+  fail "no virtual X server could start"
+}
+
+# start_server SCENARIO [table-server options...]: sets SERVER_PID and PORT.
+start_server() {
+  local scenario=$1; shift
+  rm -f "$OUT/port"
+  "$TABLE_SERVER" --scenario "$scenario" --port 0 --port-file "$OUT/port" --record "$OUT/server.record" "$@" \
+    >"$OUT/server.out" 2>&1 &
+  SERVER_PID=$!
+  E2E_PIDS+=($SERVER_PID)
+  local i
+  for i in $(seq 1 50); do
+    [ -s "$OUT/port" ] && { PORT=$(cat "$OUT/port"); return 0; }
+    sleep 0.1
+  done
+  cat "$OUT/server.out" >&2
+  fail "table-server did not start"
+}
+
+# start_hall [test-hall options...]: dwrx against the server on $PORT; sets HALL_PID and the
+# control FIFO $HALL_CONTROL.
+start_hall() {
+  HALL_CONTROL=$OUT/hall.control
+  rm -f "$HALL_CONTROL"
+  mkfifo "$HALL_CONTROL"
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$TEST_HALL" --client "$DWRX" --port "$PORT" \
+    --log "$OUT/hall.log" --control "$HALL_CONTROL" "$@" >"$OUT/hall.out" 2>&1 &
+  HALL_PID=$!
+  E2E_PIDS+=($HALL_PID)
+}
+
+# hall_say LINE: a control line to test-hall (post state, close, ...).
+hall_say() {
+  echo "$1" >"$HALL_CONTROL"
+}
+
+# wait_for FILE PATTERN SECONDS: waits until FILE has a line matching the extended regex.
+wait_for() {
+  local file=$1 pattern=$2 seconds=$3 i
+  for i in $(seq 1 $((seconds * 10))); do
+    grep -Eq -- "$pattern" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_exit PID SECONDS: the exit status of the process, or 124 when it did not end in time.
+wait_exit() {
+  local pid=$1 seconds=$2 i
+  for i in $(seq 1 $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      return $?
+    fi
+    sleep 0.1
+  done
+  return 124
+}
+
+# server_passes SECONDS: table-server ended with 0 in time; otherwise the test fails with its
+# failing line.
+server_passes() {
+  wait_exit "$SERVER_PID" "$1"
+  local rc=$?
+  if [ $rc -ne 0 ]; then
+    tail -5 "$OUT/server.out" >&2
+    fail "table-server exit status $rc"
+  fi
+}
+
+# The wall-clock second (from the @ field) of the first line of FILE matching PATTERN.
+time_of() {
+  grep -E -- "$2" "$1" | head -1 | sed -E 's/^t=\+[0-9.]+ @([0-9.]+) .*/\1/'
+}
+
+# earlier A B: true when the time A is before the time B.
+earlier() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && b != "" && a + 0 < b + 0) }'
+}
+
+# The window of the table client (caption "dwrx" unless given), and its geometry as
+# X Y W H on the screen.
+client_window() {
+  xdotool search --name "^${1:-dwrx}\$" 2>/dev/null | head -1
+}
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+screenshot() {
+  import -window root "$1" 2>/dev/null || xwd -root -silent | convert xwd:- "$1"
+}
+
+pass() {
+  echo "PASS $E2E_NAME"
+  exit 0
+}
