@@ -151,11 +151,18 @@ void ResetTableToIdle(Client& c) {
     info.Figure128 = info.Figure136 = info.Figure144 = 0;
     info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
-  // The scoreboard, when it has been shown, is emptied and hidden.
+  // The boards, when they have been shown, are emptied and hidden.
   if (ScoreForm* score = c.Score.loaded()) {
     for (int i = 0; i <= 3; ++i)
       if (rt::Label* id = score->ID.find(i)) id->Caption.clear();
     score->Hide();
+  }
+  if (HeroForm* hero = c.Hero.loaded()) {
+    for (int i = 0; i <= 3; ++i) {
+      if (rt::Label* id = hero->ID.find(i)) id->Caption.clear();
+      if (rt::Image* avatar = hero->Tou.find(i)) avatar->clearPicture();
+    }
+    hero->Hide();
   }
   for (int i = 0; i <= 2; ++i) {
     m.operZ(i).Visible = false;
@@ -163,6 +170,7 @@ void ResetTableToIdle(Client& c) {
   }
   for (int i = 0; i <= 5; ++i) m.Speak(i).Visible = false;
   m.Words.Visible = false;
+  if (TalkForm* talk = c.Talk.loaded()) talk->Text1.Clear();
   l.OthersPresent = 0;
   m.HXP_Image.Visible = m.HX_Image.Visible = false;
   c.win.FirstHandReady = 0;
@@ -175,6 +183,7 @@ void ResetTableToIdle(Client& c) {
   l.HandNumber = 0;
   showStartPicture(c);
   c.win.ShowStartPicture = -1;
+  for (auto& box : c.SpeakBoxes) box.reset();
   m.Chat.setText("");
   if (c.items.PropState > 0) ExitGameDll(c, 0);
   m.lbwealth.Caption = "0";
@@ -182,4 +191,5 @@ void ResetTableToIdle(Client& c) {
   m.Imgwealth.Visible = false;
   c.link.SeatWealth.fill(0);
   m.imgShowHuangGang.Visible = false;
+  l.DrawnKongRule = 0;
 }

@@ -303,8 +303,8 @@ void StopTable(Client& c) {
 void MainForm_Resize(Client& c) {
   MainForm& m = c.main();
   if (m.windowState() == 1) {
-    for (rt::Form* f : c.rt.forms.all())
-      if (f->Caption == "speakbox") f->Hide();
+    for (auto& box : c.SpeakBoxes)
+      if (box) box->Hide();
     return;
   }
   m.bringToTop();
@@ -317,11 +317,11 @@ void MainForm_Resize(Client& c) {
   if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->FixBuffPos();
   if (c.link.HandNumber > 0) {
     // The speech bubbles wait hidden and fully transparent on the topmost band.
-    for (rt::Form* f : c.rt.forms.all()) {
-      if (f->Caption != "speakbox") continue;
-      f->Opacity = 0;
-      f->Hide();
-      f->TopMost = true;
+    for (auto& box : c.SpeakBoxes) {
+      if (!box) continue;
+      box->Opacity = 0;
+      box->Hide();
+      box->TopMost = true;
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "../link/LinkTestSupport.h"
 #include "window/HallWindow.h"
+#include "window/SpeechBubble.h"
 
 using namespace linktest;
 
@@ -179,6 +180,9 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   tb.c.link.SeatWealth = {1, 2, 3, 4};
   tb.c.frmExit();
   tb.c.frmOtherExit();
+  tb.c.Talk().Text1.AddItem("a chat line");
+  PrepareSpeakBox(tb.c, 1);
+  tb.c.link.DrawnKongRule = 1;
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("dwrx-idle-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "info.hx") << "records";
@@ -200,6 +204,9 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   EXPECT_EQ(tb.c.link.SeatWealth, (std::array<std::int32_t, 4>{}));
   EXPECT_FALSE(tb.c.frmExit.isLoaded());
   EXPECT_FALSE(tb.c.frmOtherExit.isLoaded());
+  EXPECT_EQ(tb.c.Talk().Text1.ListCount(), 0);
+  EXPECT_FALSE(tb.c.SpeakBoxes[1]);
+  EXPECT_EQ(tb.c.link.DrawnKongRule, 0);
   EXPECT_EQ(tb.c.win.ButtonLatch[2], -1);
   EXPECT_FALSE(std::filesystem::exists(folder / "info.hx"));
   std::filesystem::remove_all(folder);

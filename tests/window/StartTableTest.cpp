@@ -2,6 +2,7 @@
 
 #include "../link/LinkTestSupport.h"
 #include "window/HallWindow.h"
+#include "window/SpeechBubble.h"
 #include "window/StartTable.h"
 
 using namespace linktest;
@@ -239,8 +240,7 @@ TEST(StopTable, PutsTheProcedureBackAndEnds) {
 TEST(Resize, RestoringResetsTheBossKeyAndMinimisesTheHallMinimisingHidesTheBubbles) {
   Started s(kPlayerLine);
   MainForm& m = s.t.c.main();
-  rt::Form bubble(s.t.c.rt.forms, "speakbox1");
-  bubble.Caption = "speakbox";
+  SpeakBubbleForm& bubble = PrepareSpeakBox(s.t.c, 2);
   bubble.Show();
   s.t.c.win.BossKeyMode = -1;
   s.t.c.link.TurnSeconds = 1;
