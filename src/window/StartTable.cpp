@@ -294,7 +294,7 @@ void StartTable(Client& c) {
 void StopTable(Client& c) {
   c.rt.hall.windowProcedure = nullptr;
   c.win.HallProcInstalled = 0;
-  if (c.win.SoundOn) c.rt.sound.stopEffect();
+  if (c.win.SoundOn) StopSound(c);
   if (c.items.PropState > 0) ExitGameDll(c, 1);
   c.items.PropObject.reset();
   c.rt.services.End();

@@ -1,6 +1,7 @@
 #include "window/frmReconnect.h"
 
 #include "app/Client.h"
+#include "link/Codec.h"
 #include "link/Connection.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
@@ -117,6 +118,10 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   rt::Socket* s = m.Winsock1.get();
   if (s) s->Close();
   if (l.ConnectMode == 0) {
+    // The rings keep what they hold, but a packet the old connection broke off would put the
+    // new stream out of step: its bytes are dropped.
+    std::int32_t whole = RingCount(l.RecvReadPos, l.RecvWritePos) / kPacketSize * kPacketSize;
+    l.RecvWritePos = (l.RecvReadPos + whole) % kRingSize;
     if (s) s->Connect();
     l.LoginPending = true;
     l.ConnectTicks = 0;

@@ -79,6 +79,29 @@ TEST(Reconnect, TheReconnectPacketCarriesTheTokenAndTheTicketLowestByteFirst) {
   EXPECT_EQ(tb.sock->connects.size(), connects);
 }
 
+TEST(Reconnect, APacketBrokenOffByTheLostLinkDoesNotPutTheNewStreamOutOfStep) {
+  Table tb;
+  tb.c.link.LoginPacket[3] = 18;
+  tb.connectDirect();
+  tb.loggedIn(2);
+  tb.c.link.HoldReadyCommand = -1;  // one whole packet stays waiting in the ring
+  tb.serverSends(ServerPacket(21, 4, {}, {{260, 0x21}}));
+  tb.loop().runForMs(150);
+  tb.sock->deliver(std::string(100, '\x07'));  // the link breaks inside the next packet
+  tb.loop().runForMs(1);
+  tb.sock->closeByPeer();
+  ASSERT_TRUE(tb.loop().runUntil([&] { return tb.c.link.ReconnectAttempts == 1; }, 6'000'000));
+  EXPECT_EQ(RingCount(tb.c.link.RecvReadPos, tb.c.link.RecvWritePos), 272);
+  tb.sock->accept();
+  tb.loop().runForMs(300);
+  tb.c.link.HoldReadyCommand = 0;
+  tb.serverSends(ServerPacket(29, 0, {0, 0, 0, 1}));
+  tb.loop().runForMs(200);
+  EXPECT_EQ(tb.c.link.SessionToken[0], 0x21);  // the waiting packet, then the answer, in step
+  EXPECT_EQ(tb.c.link.AtTable, -1);
+  EXPECT_EQ(tb.c.link.LongLeaveWait, -1);
+}
+
 TEST(Reconnect, ALinkBackBeforeTheFirstAttemptUnloadsTheFormWithoutAnAttempt) {
   LostLink tb;
   tb.untilNoticed();
