@@ -311,9 +311,11 @@ void SeatPlayers(Client& c) {
   TableState& t = c.table;
   std::array<PlayerInfoRecord, 4> rows;
   for (std::size_t k = 0; k < 4; ++k) DecodePlayerInfo(rows[k], l.PlayerBlocks[k]);
+  // The watched user id: entry 0's, or the command line's while entry 0 holds none.
+  double watched = l.PlayerInfos[0].UserId != 0 ? l.PlayerInfos[0].UserId : c.win.WatchedUserId;
   int w = -1;
   for (int k = 0; k < 4 && w < 0; ++k)
-    if (rows[static_cast<std::size_t>(k)].UserId == l.PlayerInfos[0].UserId) w = k;
+    if (rows[static_cast<std::size_t>(k)].UserId == watched) w = k;
   if (w >= 0) {
     auto wi = static_cast<std::size_t>(w);
     t.Players[0].SeatBit = l.PlayerBlocks[wi][6] & 15;
