@@ -47,6 +47,12 @@ void CloseTable(Client& c) {
     info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
   if (rt::Socket* s = m.Winsock1.get()) s->Close();
+  if (m.windowState() != 1) {
+    HeroForm& hero = c.Hero();
+    hero.Left = m.Left + rt::roundHalfEven(m.Width - hero.Width) / 2;
+    hero.Top = m.Top + rt::roundHalfEven(m.Height - hero.Height) / 2;
+    hero.Show();
+  }
   SleepSeconds(c, 2);
   l.RoundComplete = -1;
   l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;

@@ -233,6 +233,24 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   ASSERT_TRUE(tb.c.frmOtherExit.isLoaded());
   EXPECT_TRUE(tb.c.frmOtherExit().Visible);
   EXPECT_TRUE(tb.c.frmOtherExit().TopMost);
+  EXPECT_FALSE(tb.c.Hero.isLoaded());  // minimised: no history board
+}
+
+TEST(CloseTable, ANormalWindowShowsTheHistoryBoardCentredOnIt) {
+  Table tb;
+  tb.main().setWindowState(0);
+  tb.main().Width = 15600;
+  tb.main().Height = 11940;
+  tb.main().Left = 300;
+  tb.main().Top = 150;
+  CloseTable(tb.c);
+  ASSERT_TRUE(tb.c.Hero.isLoaded());
+  HeroForm& hero = tb.c.Hero();
+  EXPECT_TRUE(hero.Visible);
+  // The window is 15600 by 11940 twips, the board as large as it was designed.
+  EXPECT_EQ(hero.Left, 300 + (15600 - hero.Width) / 2);
+  EXPECT_EQ(hero.Top, 150 + (11940 - hero.Height) / 2);
+  EXPECT_TRUE(tb.c.frmOtherExit().Visible);
 }
 
 TEST(CloseTable, AfterTheEndScreenTheLeaveWaitsForTheRoundOtherwiseThePluginGoes) {
