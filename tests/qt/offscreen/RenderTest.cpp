@@ -307,3 +307,40 @@ TEST_F(RenderTest, ASurfaceRepaintsWhenWhatItShowsChangesAndOnlyThen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ABlockingSleepPaintsWhatChangedBeforeItBlocks) {
+  f.a.setPicture(pics.store().byId(1));
+  f.list.Visible = false;
+  f.Show();
+  q.forms.sync();
+  QCoreApplication::processEvents();
+  QWidget* box = surfaceAt(f, QPoint(5, 5));
+  PaintCounter counter;
+  box->installEventFilter(&counter);
+  f.a.Move(60, 40);
+  q.loop.sleep(1);  // no event loop runs: the paint happens inside the sleep
+  EXPECT_EQ(counter.paints, 1);
+}
+
+TEST_F(RenderTest, TheMousePointerFollowsTheControlUnderIt) {
+  f.a.setPicture(pics.store().byId(1));
+  f.a.Move(10, 10);
+  f.a.MousePointer = 99;  // the hand of the tile images
+  f.b.setPicture(pics.store().byId(2));
+  f.b.Move(100, 10);
+  f.b.MousePointer = 15;
+  f.list.Visible = false;
+  f.Show();
+  q.forms.sync();
+  QWidget* box = surfaceAt(f, QPoint(20, 20));
+  QTest::mouseMove(box, QPoint(20, 20));
+  EXPECT_EQ(box->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseMove(box, QPoint(110, 20));
+  EXPECT_EQ(box->cursor().shape(), Qt::SizeAllCursor);
+  QTest::mouseMove(box, QPoint(180, 100));
+  EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
