@@ -9,10 +9,10 @@ Client::Client(rt::Runtime& runtime)
       frmReconnect([this] { return std::make_unique<::frmReconnect>(*this); }),
       frmOtherExit([this] { return std::make_unique<::frmOtherExit>(*this); }),
       frmExit([this] { return std::make_unique<::frmExit>(*this); }),
-      Score([this] { return std::make_unique<ScoreForm>(rt); }),
+      Score([this] { return std::make_unique<ScoreForm>(*this); }),
       Talk([this] { return std::make_unique<TalkForm>(rt); }),
       huifu([this] { return std::make_unique<HuifuForm>(rt); }),
-      Hero([this] { return std::make_unique<HeroForm>(rt); }),
+      Hero([this] { return std::make_unique<HeroForm>(*this); }),
       Information([this] { return std::make_unique<InformationForm>(rt); }),
       VosSet([this] { return std::make_unique<VosSetForm>(rt); }) {}
 
