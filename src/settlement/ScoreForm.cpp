@@ -75,6 +75,7 @@ void ScoreForm::Form_KeyDown(int key) {
   c_.main().setWindowState(1);
   c_.Talk.Unload();
   c_.huifu.Unload();
+  c_.Information.Unload();
   MinimizeHallWindow(c_);
 }
 

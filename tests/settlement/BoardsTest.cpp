@@ -91,6 +91,7 @@ TEST(ScoreBoard, F1HidesTheTableAndTheHall) {
   ScoreForm& s = r.c.Score();
   r.c.Talk();
   r.c.huifu();
+  r.c.Information();
   r.c.rt.input.mouseDown(s, 100, 100);  // the focus in a list
   r.c.rt.input.mouseUp(s, 100, 100);
   r.c.rt.input.keyDown(s, rt::vk::F2);
@@ -100,6 +101,7 @@ TEST(ScoreBoard, F1HidesTheTableAndTheHall) {
   EXPECT_EQ(r.m.windowState(), 1);
   EXPECT_FALSE(r.c.Talk.isLoaded());
   EXPECT_FALSE(r.c.huifu.isLoaded());
+  EXPECT_FALSE(r.c.Information.isLoaded());
   ASSERT_EQ(r.t.v.hall.requests.size(), 1u);
   EXPECT_EQ(r.t.v.hall.requests[0].what, "minimise");
 }
