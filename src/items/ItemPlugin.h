@@ -37,6 +37,8 @@ class ItemPlugin {
   virtual void ExitGame(int code) = 0;
   // A key the player pressed at the table.
   virtual void SetKeyDown(int key) = 0;
+  // The item warehouse: 0 its button was clicked, 2 close it before a dialog opens.
+  virtual void setbankstate(int state) { (void)state; }
   // The count of outputs waiting, and the next one.
   virtual std::int16_t CheckSendBuff() = 0;
   virtual void GetSendBuff(PropOutput& out) = 0;

@@ -71,6 +71,11 @@ std::string trimmed(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
+// The plug-in's item warehouse closes before a dialog of the table opens.
+void closeWarehouse(Client& c) {
+  if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->setbankstate(2);
+}
+
 // Centred over the table surface, in twips of the screen.
 void centreOverTable(Client& c, rt::Form& f) {
   MainForm& m = c.main();
@@ -257,11 +262,23 @@ void AnNiu_Click(Client& c, int index) {
     case 0: sendChatLine(c); break;
     case 1: toggleChatLog(c); break;
     case 2: start(c); break;
-    case 3: toggleSettings(c); break;
+    case 3:
+      toggleSettings(c);
+      closeWarehouse(c);
+      break;
     case 4: hideGame(c); break;
-    case 5: toggleRecord(c); break;
-    case 6: toggleHistory(c); break;
+    case 5:
+      toggleRecord(c);
+      closeWarehouse(c);
+      break;
+    case 6:
+      toggleHistory(c);
+      closeWarehouse(c);
+      break;
     case 7: c.rt.services.shellOpen(kRulesPage); break;
-    case 8: toggleExitDialog(c); break;
+    case 8:
+      closeWarehouse(c);
+      toggleExitDialog(c);
+      break;
   }
 }

@@ -96,6 +96,7 @@ void ShowExitDialogFromKey(Client& c) {
 
 void Pic1_KeyDown(Client& c, int& key, int) {
   if (key == rt::vk::Escape) {
+    if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->setbankstate(2);
     ShowExitDialogFromKey(c);
     return;
   }

@@ -15,6 +15,8 @@ struct KeyPlugin : ItemPlugin {
   void Rec_MSG(const Packet272&) override {}
   void ExitGame(int) override {}
   void SetKeyDown(int key) override { keys.push_back(key); }
+  void setbankstate(int state) override { bank.push_back(state); }
+  std::vector<int> bank;
   std::int16_t CheckSendBuff() override { return 0; }
   void GetSendBuff(PropOutput&) override {}
   std::int16_t GetScoreInfo(PropScoreInfo&) override { return 0; }
@@ -190,6 +192,16 @@ TEST_F(ButtonBarKeysTest, HoverPicturesAndLatchedButtons) {
   input().click(m.AnNiu(6));
   EXPECT_FALSE(c.Score().Visible);
   EXPECT_TRUE(c.Hero().Visible);
+}
+
+TEST_F(ButtonBarKeysTest, TheWarehouseClosesBeforeTheTablesDialogs) {
+  auto plugin = std::make_shared<KeyPlugin>();
+  c.items.PropObject = plugin;
+  c.items.PropState = 1;
+  for (int button : {3, 5, 6, 8}) input().click(m.AnNiu(button));
+  key(rt::vk::Escape);
+  input().click(m.AnNiu(7));
+  EXPECT_EQ(plugin->bank, (std::vector<int>{2, 2, 2, 2, 2}));
 }
 
 TEST_F(ButtonBarKeysTest, RulesAndExitButtons) {
