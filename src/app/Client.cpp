@@ -1,5 +1,6 @@
 #include "app/Client.h"
 
+#include "items/Chests.h"
 #include "window/StartTable.h"
 #include "window/TableInput.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<::MainForm> Client::makeMainForm() {
   auto form = std::make_unique<::MainForm>(rt);
   WireMainForm(*this, *form);
   WireTableInput(*this, *form);
+  WireItemControls(*this, *form);
   if (StartOnLoad) {
     form->LoadStep = [this] { StartTable(*this); };
     form->UnloadStep = [this] { StopTable(*this); };

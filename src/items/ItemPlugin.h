@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Picture.h"
+
 struct Client;
 
 // One output of the plug-in (GetSendBuff): type 0 text, 1 label, 2 packet, 3 avatar click,
@@ -20,11 +22,26 @@ struct PropOutput {
   std::vector<std::int32_t> style;
 };
 
-// What the plug-in reports for the settlement (GetScoreInfo).
+// What the plug-in reports for the settlement (GetScoreInfo), by relative seat: the score
+// lines joined by "|", the gold won or lost, and texts[seat][0] the line prefix,
+// texts[seat][1] the item texts joined by "|". A seat with a prefix or item texts is rewarded.
 struct PropScoreInfo {
   std::array<std::string, 4> lines;
   std::array<double, 4> gold{};
   std::array<std::array<std::string, 2>, 4> texts;
+};
+
+// The treasure chests as the plug-in lays them out (GetBaoInfo), in pixels of the table surface.
+struct ChestGeometry {
+  std::array<std::array<std::int32_t, 2>, 15> ChestSlots{};     // left, top of each slot
+  std::array<std::int32_t, 2> ChestCentre{};                    // where a chest opens
+  std::array<std::array<std::int32_t, 2>, 4> ChestSeatEnds{};   // where an opened chest flies, by seat
+  std::array<std::int32_t, 2> ChestLabelAnchor{};               // x of the centre, y of the top of the label
+  std::array<std::int16_t, 2> ChestTiming{};                    // animation tick in ms, number of steps
+  rt::Picture ChestClosedPicture;
+  std::array<std::int32_t, 2> ChestClosedSize{};
+  rt::Picture ChestOpenPicture;
+  std::array<std::int32_t, 2> ChestOpenSize{};
 };
 
 class ItemPlugin {
@@ -34,6 +51,7 @@ class ItemPlugin {
   virtual void rec_state(int kind, bool on) = 0;
   // A packet the client does not handle itself, whole.
   virtual void Rec_MSG(const std::array<std::uint8_t, 272>& packet) = 0;
+  // Shuts the plug-in down (its InitExit): code 1 when the program ends, else 0.
   virtual void ExitGame(int code) = 0;
   // A key the player pressed at the table.
   virtual void SetKeyDown(int key) = 0;
@@ -60,14 +78,24 @@ class ItemPlugin {
   virtual void ClearUser(int /*position*/) {}
   virtual void Ainit(const std::string& /*file*/) {}
   virtual void InitShowEnd() {}
+
+  // Creation and the chest pick.
+  // Starts the plug-in for the player; true when it is ready. `scaleMode` 1 on the full-size
+  // table, 2 on the small one.
+  virtual bool Initdll(const std::string& /*account*/, const std::string& /*credential*/, std::int32_t /*window*/,
+                       int /*scaleMode*/, int /*initArg*/) {
+    return true;
+  }
+  // The chests' places and pictures; true when the plug-in offers the chest pick.
+  virtual bool GetBaoInfo(ChestGeometry& /*geometry*/) { return false; }
+  // Its opening animation (which 1) on or off.
+  virtual void ShowGif(int /*which*/, bool /*on*/) {}
+  // 0: the warehouse button was clicked; 2: a dialog opens (close the warehouse).
+  virtual void setbankstate(int /*state*/) {}
+  virtual void UpdataMyProp(bool /*on*/) {}
 };
 
-// Shuts the plug-in down and forgets it (PropState back to 0).
-void ExitGameDll(Client& c, int code);
-
-// The plug-in's outputs on the table (not built yet: they show nothing).
-void ShowPropText(Client& c, std::string& text);
-void ShowPropMsg(Client& c, std::string& text, std::vector<std::int32_t>& geometry, std::vector<std::int32_t>& style);
-// The treasure-chest pick and one main-tick step of its countdown (not built yet: no chest).
-void StartBaoXiang(Client& c);
-void ChestCountdownStep(Client& c);
+// The bridge's operations, for the callers that include this header.
+#include "items/Chests.h"
+#include "items/PluginCalls.h"
+#include "items/PropMessages.h"

@@ -7,6 +7,7 @@
 #include "runtime/Input.h"
 #include "runtime/Loop.h"
 #include "runtime/PictureStore.h"
+#include "runtime/PluginHost.h"
 #include "runtime/Random.h"
 #include "runtime/RegistryStore.h"
 #include "runtime/Services.h"
@@ -34,6 +35,7 @@ struct Runtime {
   Forms forms;
   Input input;
   RegistryStore registry{RegistryStore::systemFolder()};
+  PluginHost plugins{registry};
 };
 
 // The headless runtime: virtual clock, recorded services, in-process hall.

@@ -140,6 +140,8 @@ void MainForm::design(rt::Runtime& rt) {
   LblShuffle.Visible = false;
   ImgProp(0).Visible = false;
   LbProp.Visible = false;
+  LbProp.Font.Size = 15;
+  LbProp.Font.Bold = true;
   Sysmsg(0).Font.Size = 9;
   Sysmsg.Load(1);
   Sysmsg(1).Visible = true;

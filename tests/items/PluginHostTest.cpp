@@ -1,0 +1,112 @@
+// The plug-in host: in-process classes, and libraries named by the registry store only.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "items/LateBoundPlugin.h"
+#include "runtime/PluginHost.h"
+#include "runtime/RegistryStore.h"
+#include "TestMuxari.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempRegistry {
+  fs::path folder;
+  rt::RegistryStore store{""};
+  TempRegistry() {
+    char pattern[] = "/tmp/dwrx-plugins-XXXXXX";
+    folder = ::mkdtemp(pattern);
+    store.setFolder(folder.string());
+  }
+  ~TempRegistry() { fs::remove_all(folder); }
+  void name(const std::string& programId, const std::string& library) {
+    rt::reg::Key key = 0;
+    ASSERT_EQ(store.createKey(rt::PluginHost::kClassesKey + programId, key), rt::reg::Success);
+    ASSERT_EQ(store.setValue(key, rt::PluginHost::kLibraryValue, rt::reg::REG_SZ, library, library.size() + 1),
+              rt::reg::Success);
+    store.closeKey(key);
+  }
+};
+
+TEST(PluginHost, AnInProcessClassIsCreatedByItsIdOnly) {
+  rt::RegistryStore none{""};
+  rt::PluginHost host{none};
+  auto object = std::make_shared<itemstest::TestMuxari>();
+  host.registerClass("Tolvane.Muxari", [&] { return object; });
+  EXPECT_TRUE(host.available("Tolvane.Muxari"));
+  EXPECT_FALSE(host.available("Tolvane.Other"));
+  EXPECT_EQ(host.create("Tolvane.Muxari"), object);
+  std::string why;
+  EXPECT_EQ(host.create("Tolvane.Other", &why), nullptr);
+  EXPECT_NE(why.find("not registered"), std::string::npos);
+}
+
+TEST(PluginHost, OnlyAnAbsolutePathToAnExistingFileIsEverLoaded) {
+  TempRegistry reg;
+  rt::PluginHost host{reg.store};
+  fs::path file = reg.folder / "libplain.so";
+  std::ofstream(file) << "not a library";
+  struct Case {
+    std::string stored;
+    bool usable;
+  } cases[] = {
+      {"plugin/tools/libMuxari.so", false},            // relative: would follow the current folder
+      {"./libplain.so", false},
+      {(reg.folder / "missing.so").string(), false},
+      {reg.folder.string(), false},                    // a folder is no library
+      {file.string(), true},
+  };
+  for (const Case& k : cases) {
+    reg.name("Tolvane.Muxari", k.stored);
+    EXPECT_EQ(host.available("Tolvane.Muxari"), k.usable) << k.stored;
+  }
+  // The named file is no shared library: creation fails with the loader's reason.
+  std::string why;
+  EXPECT_EQ(host.create("Tolvane.Muxari", &why), nullptr);
+  EXPECT_NE(why.find(file.string()), std::string::npos) << why;
+}
+
+TEST(PluginHost, ALibraryNamedByTheRegistryIsLoadedAndCalledByMemberName) {
+  TempRegistry reg;
+  rt::PluginHost host{reg.store};
+  reg.name("Tolvane.Muxari", DWRX_EXAMPLE_PLUGIN);
+  reg.name("Tolvane.Other", DWRX_EXAMPLE_PLUGIN);
+  std::string why;
+  EXPECT_EQ(host.create("Tolvane.Other", &why), nullptr) << "the library serves its own id only";
+  EXPECT_NE(why.find("does not serve"), std::string::npos);
+
+  std::shared_ptr<rt::PluginObject> object = host.create("Tolvane.Muxari", &why);
+  ASSERT_NE(object, nullptr) << why;
+  LateBoundPlugin plugin{object};
+  EXPECT_TRUE(plugin.Initdll("alice", "pw", 0, 1, 0));
+  EXPECT_FALSE(plugin.Initdll("", "pw", 0, 1, 0));
+  ChestGeometry g;
+  EXPECT_FALSE(plugin.GetBaoInfo(g));
+  std::array<std::uint8_t, 272> packet{};
+  packet[3] = 44;
+  plugin.Rec_MSG(packet);
+  ASSERT_EQ(plugin.CheckSendBuff(), 1);
+  PropOutput out;
+  plugin.GetSendBuff(out);
+  EXPECT_EQ(out.type, 0);
+  EXPECT_EQ(out.text, "packet 44");
+  EXPECT_EQ(plugin.CheckSendBuff(), 0);
+  // A member the library refuses is a run-time fault of the calling step.
+  rt::PluginArgs none;
+  EXPECT_THROW(object->call("Missing", none), rt::PluginError);
+}
+
+TEST(PluginHost, APictureFromPluginBytesKeepsItsGifSize) {
+  std::vector<std::uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 40, 0, 30, 0, 0, 0, 0, 0x3B};
+  rt::Picture p = rt::pictureFromGif(gif);
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(p.width(), 40);
+  EXPECT_EQ(p.height(), 30);
+  EXPECT_TRUE(rt::pictureFromGif({'n', 'o'}).empty());
+}
+
+}  // namespace
