@@ -352,10 +352,18 @@ bool QtForms::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress:
       if (kind != Kind::Text) {
         keyEvent(f, static_cast<QKeyEvent*>(e));
+        e->accept();
         return true;
       }
-      keyEvent(f, static_cast<QKeyEvent*>(e));
-      return false;  // the line edit inserts the character after the model saw it
+      {
+        // The model sees the key first; then the line edit inserts the character. A key the
+        // line edit leaves (Enter, Esc) must not travel on to the surface: the model had it.
+        QPointer<QWidget> edit = w;
+        keyEvent(f, static_cast<QKeyEvent*>(e));
+        if (edit) static_cast<QObject*>(edit.data())->event(e);
+        e->accept();
+        return true;
+      }
     default:
       return false;
   }

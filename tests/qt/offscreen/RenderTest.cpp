@@ -3,6 +3,7 @@
 // going back into the model through real Qt events.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -22,12 +23,14 @@ struct TestForm : rt::Form {
     Height = 120 * 15;
     Pic.Move(0, 0, 200 * 15, 120 * 15);
     Pic.BackColor = rt::rgb(0, 0, 255);
+    text.Visible = false;
   }
   rt::PictureBox Pic{*this, "Pic"};
   rt::Image a{Pic, "a"};
   rt::Image b{Pic, "b"};
   rt::Label lab{Pic, "lab"};
   rt::ListBox list{Pic, "list"};
+  rt::TextBox text{Pic, "text"};
 };
 
 struct RenderTest : ::testing::Test {
@@ -341,6 +344,42 @@ TEST_F(RenderTest, TheMousePointerFollowsTheControlUnderIt) {
   EXPECT_EQ(box->cursor().shape(), Qt::SizeAllCursor);
   QTest::mouseMove(box, QPoint(180, 100));
   EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, TypingInATextBoxGoesThroughTheModelKeyByKey) {
+  f.list.Visible = false;
+  f.text.Visible = true;
+  f.text.Move(20, 90, 150, 20);
+  f.text.MaxLength = 5;
+  std::vector<int> downs, presses;
+  std::vector<std::string> changes;
+  f.text.KeyDown = [&](int, int& key, int) { downs.push_back(key); };
+  f.text.KeyPress = [&](int, int& ascii) {
+    presses.push_back(ascii);
+    if (ascii == 13) f.text.setText("");  // the line is sent and emptied
+  };
+  f.text.Change = [&](int) { changes.push_back(f.text.text()); };
+  f.Show();
+  q.forms.sync();
+  auto* edit = q.forms.windowOf(f)->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(f.focused(), &f.text);
+  QTest::keyClicks(edit, "ab");
+  EXPECT_EQ(f.text.text(), "ab");
+  EXPECT_EQ(changes, (std::vector<std::string>{"a", "ab"}));
+  EXPECT_EQ(f.text.SelStart, 2);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(downs, (std::vector<int>{65, 66, 13}));
+  EXPECT_EQ(presses, (std::vector<int>{97, 98, 13}));
+  EXPECT_EQ(f.text.text(), "");
+  EXPECT_EQ(edit->text(), "");  // the model's text shows in the widget
+  QTest::keyClicks(edit, "1234567");
+  EXPECT_EQ(f.text.text(), "12345");  // at most MaxLength characters
 }
 
 }  // namespace
