@@ -173,6 +173,7 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   l.RandomSeatMode = 0;
   l.PropRoundResetDue = -1;
   if (c.items.PropState > 0) ClearPropShow(c);
+  if (c.frmExit.isLoaded() && c.frmExit().Visible) c.frmExit.Unload();
   l.TableBroken = 0;
   if (onlooker(c)) {
     ResetTableForNextHand(c);

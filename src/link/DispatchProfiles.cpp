@@ -57,6 +57,7 @@ void showPanel(Client& c, int p) {
   const PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(p)];
   int a = AvatarIndex(info.Face);
   int avatar = IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(a)]);
+  c.Score().Tou(p).Tag = std::to_string(a);
   SetPictureId(c, m.Tou(p), avatar);
   SetPictureId(c, c.Hero().Tou(p), avatar);
   m.Nid(p).Caption = "[" + info.Title + "] " + info.Nickname;
@@ -345,6 +346,7 @@ void SeatPlayers(Client& c) {
   for (int p = 0; p < 4; ++p) {
     showPanel(c, p);
     c.Score().ID(p).Caption = l.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
+    SetPictureId(c, c.Score().Tou(p), IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(AvatarIndex(l.PlayerInfos[static_cast<std::size_t>(p)].Face))]));
   }
   (void)m;
 }

@@ -69,6 +69,7 @@ void OnScoreTable(Client& c, CommandRecord& rec) {
   l.ResultDisplayDue = -1;
   if (c.items.PropState > 0 && c.items.PropObject) {
     l.AfterRoundMode = 1;
+    c.items.PropScore = {};
     c.items.PropObject->InitShowEnd();
     return;
   }

@@ -12,6 +12,7 @@ int Pic(const Client& c, int pictureIndex) { return PictureId(c.table.pics.TileP
 TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
   Desk d;
   d.seated(1);
+  d.c.frmExit().Visible = true;
   d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
   EXPECT_EQ(d.c.table.Players[0].IsDealer, -1);
   EXPECT_EQ(d.c.table.WallFront, 110);
@@ -19,6 +20,7 @@ TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
   EXPECT_EQ(d.c.link.HandNumber, 1);
   EXPECT_EQ(d.c.link.HandInProgress, -1);
   EXPECT_EQ(d.c.link.SpecialKongWindow, 2);
+  EXPECT_FALSE(d.c.frmExit.isLoaded());  // an exit dialog left open goes with the new hand
   EXPECT_FALSE(d.m.lblDifen.Visible);
   EXPECT_FALSE(d.m.imgsezi(0).Visible);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.m.lbfont(i).Visible);
