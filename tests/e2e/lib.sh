@@ -137,7 +137,7 @@ earlier() {
 # The window of the table client (caption "dwrx" unless given), and its geometry as
 # X Y W H on the screen.
 client_window() {
-  xdotool search --name "^${1:-dwrx}\$" 2>/dev/null | head -1
+  xdotool search --onlyvisible --name "^${1:-dwrx}\$" 2>/dev/null | head -1
 }
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
@@ -150,4 +150,55 @@ screenshot() {
 pass() {
   echo "PASS $E2E_NAME"
   exit 0
+}
+
+# A TCP port on 127.0.0.1 that nothing listens on now.
+free_port() {
+  local p
+  for p in $(shuf -i 20000-40000 -n 50); do
+    (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null || { echo $p; return 0; }
+  done
+  return 1
+}
+
+# start_proxy USER PASSWORD: Debian's microsocks on 127.0.0.1 with user and password; sets
+# PROXY_PORT.
+start_proxy() {
+  PROXY_PORT=$(free_port) || fail "no free port for the proxy"
+  microsocks -i 127.0.0.1 -p "$PROXY_PORT" -u "$1" -P "$2" >"$OUT/proxy.log" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 50); do
+    (exec 3<>/dev/tcp/127.0.0.1/$PROXY_PORT) 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "microsocks did not start"
+}
+
+# The picture file of a tile of the own standing hand: view 4 of the tile pictures, by suit
+# (honours, bamboo, characters, dots) and rank.
+own_tile_picture() {
+  local code=$1 suit rank
+  case $code in
+    [1-9]m) suit=2; rank=${code%m} ;;
+    [1-9]s) suit=1; rank=${code%s} ;;
+    [1-9]p) suit=3; rank=${code%p} ;;
+    E) suit=0; rank=1 ;; S) suit=0; rank=2 ;; W) suit=0; rank=3 ;; N) suit=0; rank=4 ;;
+    Rd) suit=0; rank=5 ;; Gd) suit=0; rank=6 ;; Wd) suit=0; rank=7 ;;
+  esac
+  echo "$E2E_ROOT/resources/pictures/$((201 + 4 * 36 + suit * 9 + rank - 1)).gif"
+}
+
+# picture_distance SHOT X Y W H PICTURE: how far the W x H area of the screenshot at X, Y is
+# from the picture stretched to that size (normalised root mean square, 0 = the same).
+picture_distance() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 pic=$6
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "$OUT/crop.png"
+  convert "$pic" -alpha off -resize "${w}x${h}!" "$OUT/pic.png"
+  compare -metric RMSE "$OUT/crop.png" "$OUT/pic.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
+}
+
+# mean_brightness SHOT X Y W H: 0 (black) to 1 (white).
+mean_brightness() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace Gray -format "%[fx:mean]" info:
 }

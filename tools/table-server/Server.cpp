@@ -47,6 +47,20 @@ std::string layout(const Packet& p) {
   return s;
 }
 
+// A scenario line with the value of credential= replaced by ***.
+std::string MaskCredential(const std::string& text) {
+  std::size_t at = text.find("credential=");
+  if (at == std::string::npos) return text;
+  std::size_t from = at + 11, to = from;
+  if (to < text.size() && text[to] == '"') {
+    to = text.find('"', to + 1);
+    to = to == std::string::npos ? text.size() : to + 1;
+  } else {
+    while (to < text.size() && text[to] != ' ') ++to;
+  }
+  return text.substr(0, from) + "***" + text.substr(to);
+}
+
 const std::set<std::string> kVerbs = {"set",    "let",          "accept",       "close", "send",  "flush", "sleep",
                                       "expect", "expect-quiet", "expect-close", "note",  "check", "start"};
 
@@ -75,7 +89,13 @@ void Recorder::line(const std::string& text, bool alsoStdout) {
 }
 
 void Recorder::packet(const char* direction, int number, const Packet& p, const std::string& what) {
-  line(std::string(direction) + " #" + std::to_string(number) + " " + layout(p) + " | " + what);
+  // The login's credential stays out of the record.
+  Packet shown = p;
+  bool login = p.cmd() == 18 || p.cmd() == 28;
+  if (login)
+    for (std::size_t i = 32; i < 260; ++i) shown.b[i] = 0;
+  line(std::string(direction) + " #" + std::to_string(number) + " " + layout(shown) + (login ? " credential=***" : "") +
+       " | " + what);
 }
 
 Server::Server(ServerOptions options, std::vector<Line> lines)
@@ -140,7 +160,7 @@ int Server::run() {
     listenOn();
     for (const Line& l : lines_) {
       current_ = &l;
-      rec_.line("step " + l.where() + ": " + l.text);
+      rec_.line("step " + l.where() + ": " + MaskCredential(l.text));
       step(l);
     }
     current_ = nullptr;
