@@ -191,7 +191,11 @@ class HallWindow {
 
   // The table client's main window: its caption, and the client's process id when the window
   // carries one.
-  Window findClient(const std::string& caption, pid_t pid) { return search(DefaultRootWindow(d_), caption, pid, 0); }
+  Window findClient(const std::string& caption, pid_t pid) {
+    std::vector<Window> found;
+    search(DefaultRootWindow(d_), caption, pid, 0, found);
+    return pickMain(found);
+  }
 
   void send(Window to, long message) {
     XEvent ev;
@@ -251,19 +255,36 @@ class HallWindow {
     return pid;
   }
 
-  Window search(Window from, const std::string& caption, pid_t pid, int depth) {
+  // Every window of the tree with the caption (and the client's pid when it carries one).
+  void search(Window from, const std::string& caption, pid_t pid, int depth, std::vector<Window>& found) {
     Window root, parent, *kids = nullptr;
     unsigned int n = 0;
-    if (!XQueryTree(d_, from, &root, &parent, &kids, &n)) return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < n && !found; ++i) {
-      if (kids[i] == w_ || name(kids[i]) != caption) continue;
-      std::optional<long> p = pidOf(kids[i]);
-      if (!p || pid <= 0 || *p == pid) found = kids[i];
+    if (!XQueryTree(d_, from, &root, &parent, &kids, &n)) return;
+    for (unsigned int i = 0; i < n; ++i) {
+      if (kids[i] != w_ && name(kids[i]) == caption) {
+        std::optional<long> p = pidOf(kids[i]);
+        if (!p || pid <= 0 || *p == pid) found.push_back(kids[i]);
+      }
+      if (depth < 6) search(kids[i], caption, pid, depth + 1, found);
     }
-    for (unsigned int i = 0; i < n && !found && depth < 6; ++i) found = search(kids[i], caption, pid, depth + 1);
     if (kids) XFree(kids);
-    return found;
+  }
+
+  // Of the windows with the caption, the main window is the largest one shown; the toolkit's
+  // own helper windows carry the caption too but are tiny or never shown.
+  Window pickMain(const std::vector<Window>& candidates) {
+    Window best = 0;
+    long bestScore = -1;
+    for (Window w : candidates) {
+      XWindowAttributes a;
+      if (!XGetWindowAttributes(d_, w, &a) || a.c_class == InputOnly) continue;
+      long score = static_cast<long>(a.width) * a.height + (a.map_state == IsViewable ? 1L << 40 : 0);
+      if (score > bestScore) {
+        bestScore = score;
+        best = w;
+      }
+    }
+    return best;
   }
 
   Display* d_;
