@@ -90,8 +90,6 @@ class ItemPlugin {
   virtual bool GetBaoInfo(ChestGeometry& /*geometry*/) { return false; }
   // Its opening animation (which 1) on or off.
   virtual void ShowGif(int /*which*/, bool /*on*/) {}
-  // 0: the warehouse button was clicked; 2: a dialog opens (close the warehouse).
-  virtual void setbankstate(int /*state*/) {}
   virtual void UpdataMyProp(bool /*on*/) {}
 };
 
