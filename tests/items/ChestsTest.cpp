@@ -5,6 +5,10 @@
 #include "TestMuxari.h"
 #include "items/Chests.h"
 #include "link/MainTick.h"
+#include "table/TableLayout.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -12,7 +16,17 @@ namespace {
 struct Pick : itemstest::PluginTable {
   std::vector<std::string> captions{""};  // LbProp's caption at each change
 
+  std::filesystem::path folder;
+
   explicit Pick(std::vector<std::string> types, std::vector<double> goldBySeat = {0, 0, 0, 0}) {
+    // The report that follows the pick needs a laid-out table and a folder for its records.
+    LayoutTable(c);
+    LayoutTablePanels(c);
+    folder = std::filesystem::temp_directory_path() /
+             ("dwrx-items-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(folder);
+    t.v.services.folder = folder.string();
+    for (auto& rows : c.link.ScoreTable) rows[0] = rows[1] = 1;
     plugin->types = std::move(types);
     plugin->gold = std::move(goldBySeat);
     EXPECT_TRUE(InitGameDll(c));
@@ -25,6 +39,7 @@ struct Pick : itemstest::PluginTable {
       if (member == "ShowGif" && captions.back() != m().LbProp.Caption) captions.push_back(m().LbProp.Caption);
     };
   }
+  ~Pick() { std::filesystem::remove_all(folder); }
   // Runs the clock, noting every new caption of the label.
   void run(int ms) {
     for (int i = 0; i < ms; i += 5) {
