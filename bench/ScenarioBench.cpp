@@ -1,0 +1,48 @@
+// The cost of a whole hand on the headless runtime: the client started from its command line,
+// every server packet decoded and dispatched, every answer encoded and checked, on virtual time.
+// Reported per packet of the hand, to set against the 50 ms main tick.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Harness.h"
+
+namespace {
+
+std::optional<scn::Script> load(const std::string& file) {
+  std::ifstream in(std::string(DWRX_SCENARIOS) + "/" + file);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  return scn::Parse(file, text.str(), error);
+}
+
+void playHand(benchmark::State& state, const std::string& file) {
+  auto script = load(file);
+  if (!script) {
+    state.SkipWithError(("cannot read " + file).c_str());
+    return;
+  }
+  std::size_t packets = 0;
+  for (auto _ : state) {
+    scn::Harness h(*script);
+    h.includer = [](const std::string& inc) { return load(inc); };
+    if (!h.run()) {
+      state.SkipWithError(("scenario failed: " + file).c_str());
+      return;
+    }
+    packets += h.record.size();
+  }
+  state.counters["per_packet"] = benchmark::Counter(static_cast<double>(packets),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_WholeHandWithClaims(benchmark::State& state) { playHand(state, "02_pong_kong_win_on_discard.scn"); }
+void BM_TwoHands(benchmark::State& state) { playHand(state, "14_two_hands.scn"); }
+BENCHMARK(BM_WholeHandWithClaims)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TwoHands)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
