@@ -4,6 +4,7 @@
 #include "TestMuxari.h"
 #include "items/Chests.h"
 #include "items/PluginCalls.h"
+#include "link/CommandHandlers.h"
 
 namespace {
 
@@ -186,6 +187,45 @@ TEST(ItemButtons, AChestClickWithoutThePickRemovesTheChests) {
   ImgProp_Click(p.c, 0);
   EXPECT_EQ(p.m().ImgProp.UBound(), 0);
   EXPECT_FALSE(p.m().ImgProp(0).Visible || p.m().ImgProp(0).Enabled);
+}
+
+}  // namespace
+
+namespace {
+
+// The own profile packet starts the plug-in and hands it the player, all by late-bound calls.
+TEST(PluginFromProfile, TheOwnProfileStartsThePluginAndGivesItThePlayer) {
+  itemstest::PluginTable p;
+  p.c.win.PropSwitch = 1;
+  Packet272& packet = p.c.link.Packet;
+  packet = {};
+  packet[3] = 20;
+  packet[6] = 15;
+  for (std::size_t i = 0; i < 3; ++i) packet[16 + i] = static_cast<std::uint8_t>("Bob"[i]);
+  for (std::size_t i = 0; i < 5; ++i) packet[168 + i] = static_cast<std::uint8_t>("alice"[i]);
+  packet[97] = 0x10;  // 4096 coins
+  CommandRecord rec;
+  rec.Cmd = 20;
+  rec.Seat = 15;
+  OnPlayerProfile(p.c, rec);
+  EXPECT_EQ(p.c.items.PropState, 2);
+  auto users = p.plugin->argsOf("SetUserinfo");
+  ASSERT_EQ(users.size(), 1u);
+  EXPECT_EQ(std::get<std::string>(users[0][0]), "Bob");
+  EXPECT_EQ(std::get<std::string>(users[0][1]), "alice");
+  EXPECT_EQ(std::get<std::int32_t>(users[0][3]), 0);
+  auto states = p.plugin->argsOf("rec_state");
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0], (rt::PluginArgs{std::int32_t{2}, true, std::int32_t{0}}));
+
+  // A profile that switches items off for the table leaves the plug-in unused.
+  itemstest::PluginTable off;
+  off.c.win.PropSwitch = 1;
+  off.c.link.Packet = packet;
+  off.c.link.Packet[255] = 1;
+  OnPlayerProfile(off.c, rec);
+  EXPECT_EQ(off.c.items.PropState, -1);
+  EXPECT_EQ(off.created, 0);
 }
 
 }  // namespace
