@@ -46,8 +46,11 @@ void fillTable(Table& table, const std::vector<Value>& flat) {
 PluginValue LateBoundPlugin::call(const char* member, rt::PluginArgs& args) {
   try {
     return object_->call(member, args);
-  } catch (const rt::PluginError& e) {
-    throw rt::RuntimeFault(e.what());
+  } catch (const rt::RuntimeFault&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Whatever the outside code throws ends only the step that called it.
+    throw rt::RuntimeFault(std::string(member) + ": " + e.what());
   }
 }
 

@@ -98,6 +98,11 @@ TEST(PluginHost, ALibraryNamedByTheRegistryIsLoadedAndCalledByMemberName) {
   // A member the library refuses is a run-time fault of the calling step.
   rt::PluginArgs none;
   EXPECT_THROW(object->call("Missing", none), rt::PluginError);
+  struct Throwing : rt::PluginObject {
+    rt::PluginValue call(std::string_view, rt::PluginArgs&) override { throw std::out_of_range("inside"); }
+  };
+  LateBoundPlugin broken{std::make_shared<Throwing>()};
+  EXPECT_THROW(broken.SetKeyDown(112), rt::RuntimeFault);
 }
 
 TEST(PluginHost, APictureFromPluginBytesKeepsItsGifSize) {
