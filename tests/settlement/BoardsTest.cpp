@@ -136,6 +136,15 @@ TEST(LeaderBoard, IsDesignedWithTheHandColumnAndFourSeats) {
   EXPECT_EQ(h.Grade(3).BackColor, rt::rgb(255, 192, 128));
   EXPECT_EQ(h.Num.Font.Size, 10.5);
   EXPECT_EQ(h.ID(0).Caption, "玩家0");
+
+  h.Show();
+  r.c.rt.input.click(h.Image1(0));
+  EXPECT_TRUE(h.Visible);
+  r.c.rt.input.mouseDown(h, 20, 20);
+  EXPECT_EQ(h.systemMoveRequests, 1);
+  r.c.rt.input.mouseUp(h, 20, 20);
+  r.c.rt.input.click(h.Image1(1));
+  EXPECT_FALSE(h.Visible);
 }
 
 struct Rows : Report {

@@ -5,6 +5,7 @@
 #include "ReportFixture.h"
 #include "items/ItemPlugin.h"
 #include "runtime/CodePage.h"
+#include "settlement/RoundRecords.h"
 #include "settlement/Suanfen.h"
 #include "window/IniFile.h"
 
@@ -321,6 +322,31 @@ TEST(Suanfen, ADrawnHandStillCountsAWinOrALossForEverySeat) {
   Suanfen(h.c);
   EXPECT_EQ(Lines(h.lines(1).begin() + 6, h.lines(1).begin() + 9), (Lines{"黄庄", " ", std::string(30, '-')}));
   for (int s = 0; s <= 3; ++s) EXPECT_EQ(h.c.link.PlayerInfos[static_cast<std::size_t>(s)].Losses, 1);
+}
+
+TEST(Suanfen, TheSavedRecordBringsTheReportBackTrimmed) {
+  Hand h;
+  h.c.link.WealthMultiplier = 5;
+  h.c.link.WealthText = "5";
+  h.m.lbwealth.Caption = "5";
+  Suanfen(h.c);
+  std::vector<Lines> shown;
+  for (int i = 0; i <= 7; ++i) shown.push_back(h.lines(i));
+  for (int i = 0; i <= 7; ++i) h.c.Score().State(i).Clear();
+  h.c.Score().ID(2).Caption.clear();
+  LoadRoundRecord(h.c, 3);
+  for (int i = 0; i <= 7; ++i) {
+    SCOPED_TRACE(i);
+    Lines want;
+    for (const std::string& line : shown[static_cast<std::size_t>(i)]) {
+      std::size_t b = line.find_first_not_of(' ');
+      want.push_back(b == std::string::npos ? " " : line.substr(b, line.find_last_not_of(' ') - b + 1));
+    }
+    EXPECT_EQ(h.lines(i), want);
+  }
+  EXPECT_EQ(h.lines(0)[0], "房间底金:  10");
+  EXPECT_EQ(h.lines(0)[4], "庄家");
+  EXPECT_EQ(h.c.Score().ID(2).Caption, "Carol");
 }
 
 }  // namespace
