@@ -16,6 +16,9 @@ namespace {
 
 using Rows = std::array<std::int32_t, 53>;
 
+// The seat panels' labels (Level, Cash) exist once the table has been laid out; a report on a
+// table that never was writes the boards and the records all the same.
+
 const Rows& rowsOf(const Client& c, int s) { return c.link.ScoreTable[static_cast<std::size_t>(s)]; }
 PlayerInfoRecord& infoOf(Client& c, int s) { return c.link.PlayerInfos[static_cast<std::size_t>(s)]; }
 double& roundScore(Client& c, int s) { return c.settle.RoundScore[static_cast<std::size_t>(s)]; }
@@ -50,7 +53,7 @@ void openSeat(Client& c, int s) {
   c.link.SessionTotal[static_cast<std::size_t>(s)] += roundScore(c, s);
   PlayerInfoRecord& info = infoOf(c, s);
   info.LevelTitle = levelTitle(rowsOf(c, s));
-  c.main().Level(s).Caption = info.LevelTitle;
+  if (rt::Label* level = c.main().Level.find(s)) level->Caption = info.LevelTitle;
 }
 
 void openingLines(Client& c, int s) {
@@ -148,7 +151,7 @@ void finalLines(Client& c, int s) {
   score.State(s).AddItem("最终分:" + rt::numberText(roundScore(c, s)) + unit);
   score.State(s).ForeColor = rt::rgb(0, 0, 0);
   pluginLines(c, s);
-  c.main().Cash(s).Caption = rt::numberText(infoOf(c, s).Coins) + unit;
+  if (rt::Label* cash = c.main().Cash.find(s)) cash->Caption = rt::numberText(infoOf(c, s).Coins) + unit;
   const std::string total = rt::numberText(roundScore(c, s));
   score.State(s + 4).AddItem("最终分：" + total + unit);
   hero.Grade(s).AddItem(PadLeft(total, 9) + unit);
