@@ -239,6 +239,9 @@ void ChestCountdownStep(Client& c) {
 void PlayBaoXiang(Client& c, std::int16_t choice) {
   ItemsState& it = c.items;
   MainForm& m = c.main();
+  // One opening per reward: own chests that stay shown (an own seat rewarded with a prefix
+  // only waits for the others) must not start a second opening and a second report.
+  it.PropUseBusy = -1;
   if (choice != -1) {
     it.ChestPicks[0] = choice;
     MoveBao(c, choice, true, 0);

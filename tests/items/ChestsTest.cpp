@@ -161,6 +161,19 @@ TEST(ChestPick, OtherSeatsChestsAreDisabledAndOpenAtTwoSecondsLeft) {
   EXPECT_EQ(p.m().ImgProp(third).Left, 900);
 }
 
+TEST(ChestPick, OwnChestsLeftShownAfterTheOpeningStartNoSecondReport) {
+  // The own seat has a prefix only: its chests are shown, the others' picks open at 2 s left.
+  Pick p(types({"我："}, {}), {0, 0, 0, 0});
+  p.run(4500);
+  ASSERT_TRUE(p.reportShown());
+  ASSERT_TRUE(p.m().ImgProp(0).Visible && p.m().ImgProp(0).Enabled);
+  int reports = p.c.Hero().Num.ListCount();
+  p.c.rt.input.click(p.m().ImgProp(0));
+  p.run(1500);
+  EXPECT_EQ(p.plugin->count("ShowGif"), 2) << "one opening";
+  EXPECT_EQ(p.c.Hero().Num.ListCount(), reports) << "one report";
+}
+
 TEST(ChestPick, NoSeatRewardedShowsTheReportAtOnce) {
   Pick p(types({}, {}), {100, 0, 0, 0});
   p.run(150);
