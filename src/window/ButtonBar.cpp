@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Client.h"
+#include "settlement/RoundRecords.h"
 #include "link/Codec.h"
 #include "runtime/CodePage.h"
 #include "table/HandResets.h"
@@ -207,6 +208,8 @@ void toggleRecord(Client& c) {
     c.Score.loaded()->Hide();
     return;
   }
+  // The board shows the hand just written, or the one before while the report is being filled.
+  LoadRoundRecord(c, static_cast<std::int16_t>(c.link.HandNumber - (c.link.ScoreBoardFill != 0 ? 1 : 0)));
   ScoreForm& s = c.Score();
   centreOverTable(c, s);
   s.Show();

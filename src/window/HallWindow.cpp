@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Client.h"
+#include "settlement/Boards.h"
 #include "link/Connection.h"
 #include "link/LeaveTable.h"
 #include "link/Codec.h"
@@ -151,19 +152,8 @@ void ResetTableToIdle(Client& c) {
     info.Figure128 = info.Figure136 = info.Figure144 = 0;
     info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
-  // The boards, when they have been shown, are emptied and hidden.
-  if (ScoreForm* score = c.Score.loaded()) {
-    for (int i = 0; i <= 3; ++i)
-      if (rt::Label* id = score->ID.find(i)) id->Caption.clear();
-    score->Hide();
-  }
-  if (HeroForm* hero = c.Hero.loaded()) {
-    for (int i = 0; i <= 3; ++i) {
-      if (rt::Label* id = hero->ID.find(i)) id->Caption.clear();
-      if (rt::Image* avatar = hero->Tou.find(i)) avatar->clearPicture();
-    }
-    hero->Hide();
-  }
+  // Both boards are emptied (avatars, names, lists and totals) and hidden.
+  ClearBoards(c);
   for (int i = 0; i <= 2; ++i) {
     m.operZ(i).Visible = false;
     m.operZ(i).Enabled = false;
