@@ -183,6 +183,11 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   tb.c.Talk().Text1.AddItem("a chat line");
   PrepareSpeakBox(tb.c, 1);
   tb.c.link.DrawnKongRule = 1;
+  tb.c.Hero().Num.AddItem("  1");
+  tb.c.Hero().Grade(2).AddItem("+12");
+  tb.c.Hero().sumScore(2).Caption = "12";
+  tb.c.Score().State(5).AddItem("line");
+  tb.c.Score().Show();
   std::filesystem::path folder = std::filesystem::temp_directory_path() / ("dwrx-idle-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "info.hx") << "records";
@@ -207,6 +212,12 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   EXPECT_EQ(tb.c.Talk().Text1.ListCount(), 0);
   EXPECT_FALSE(tb.c.SpeakBoxes[1]);
   EXPECT_EQ(tb.c.link.DrawnKongRule, 0);
+  // Both boards are empty: no row of the old session stays beside a deleted records file.
+  EXPECT_EQ(tb.c.Hero().Num.ListCount(), 0);
+  EXPECT_EQ(tb.c.Hero().Grade(2).ListCount(), 0);
+  EXPECT_EQ(tb.c.Hero().sumScore(2).Caption, "");
+  EXPECT_EQ(tb.c.Score().State(5).ListCount(), 0);
+  EXPECT_FALSE(tb.c.Score().Visible);
   EXPECT_EQ(tb.c.win.ButtonLatch[2], -1);
   EXPECT_FALSE(std::filesystem::exists(folder / "info.hx"));
   std::filesystem::remove_all(folder);
