@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "items/Chests.h"
+#include "window/DialogInput.h"
 #include "window/StartTable.h"
 #include "window/TableInput.h"
 
@@ -11,17 +12,18 @@ Client::Client(rt::Runtime& runtime)
       frmOtherExit([this] { return std::make_unique<::frmOtherExit>(*this); }),
       frmExit([this] { return std::make_unique<::frmExit>(*this); }),
       Score([this] { return std::make_unique<ScoreForm>(*this); }),
-      Talk([this] { return std::make_unique<TalkForm>(rt); }),
-      huifu([this] { return std::make_unique<HuifuForm>(rt); }),
+      Talk([this] { return std::make_unique<TalkForm>(*this); }),
+      huifu([this] { return std::make_unique<HuifuForm>(*this); }),
       Hero([this] { return std::make_unique<HeroForm>(*this); }),
-      Information([this] { return std::make_unique<InformationForm>(rt); }),
-      VosSet([this] { return std::make_unique<VosSetForm>(rt); }) {}
+      Information([this] { return std::make_unique<InformationForm>(*this); }),
+      VosSet([this] { return std::make_unique<VosSetForm>(*this); }) {}
 
 std::unique_ptr<::MainForm> Client::makeMainForm() {
   auto form = std::make_unique<::MainForm>(rt);
   WireMainForm(*this, *form);
   WireTableInput(*this, *form);
   WireItemControls(*this, *form);
+  WireDialogInput(*this, *form);
   if (StartOnLoad) {
     form->LoadStep = [this] { StartTable(*this); };
     form->UnloadStep = [this] { StopTable(*this); };

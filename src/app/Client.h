@@ -1,6 +1,9 @@
 #pragma once
 // The client: every program-wide state of the table client, the forms and the runtime
 // services, owned by one object. Subsystem code takes it by reference.
+#include <array>
+#include <memory>
+
 #include "items/ItemsState.h"
 #include "link/LinkState.h"
 #include "moves/MovesState.h"

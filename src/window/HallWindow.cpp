@@ -168,12 +168,13 @@ void ResetTableToIdle(Client& c) {
   m.setWindowState(1);
   l.ActionReset = 0;
   c.win.BossKeyMode = 0;
+  c.win.Word1Hover = c.win.Word2Hover = 0;
   c.frmOtherExit.Unload();
   c.frmExit.Unload();
   l.HandNumber = 0;
   showStartPicture(c);
   c.win.ShowStartPicture = -1;
-  for (auto& box : c.SpeakBoxes) box.reset();
+  UnloadSpeakBoxes(c);
   m.Chat.setText("");
   if (c.items.PropState > 0) ExitGameDll(c, 0);
   m.lbwealth.Caption = "0";

@@ -1,13 +1,20 @@
 #pragma once
-// The quick-phrase window (huifu): the quick replies in List1, in phrase-number order.
+// The quick-phrase window (huifu): the quick replies in List1 (section Phrase1 of chat.ini) and
+// the voice phrases in List2 (section Phrase2), in phrase-number order, one list visible at a
+// time; the title strip Label1 hides the window.
 #include "runtime/Runtime.h"
+
+struct Client;
 
 class HuifuForm : public rt::Form {
  public:
-  explicit HuifuForm(rt::Runtime& rt) : rt::Form(rt.forms, "huifu") {
-    BorderStyle = 0;
-    ShowInTaskbar = false;
-  }
+  explicit HuifuForm(Client& c);
+  void Form_Load() override;
 
+  rt::Label Label1{*this, "Label1"};
   rt::ListBox List1{*this, "List1"};
+  rt::ListBox List2{*this, "List2"};
+
+ private:
+  Client& c_;
 };

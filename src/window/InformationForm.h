@@ -1,18 +1,19 @@
 #pragma once
 // The player card (Information): a small borderless window with nine values of a player's
-// profile, shown over the table while the mouse rests on that player.
+// profile beside their fixed captions, shown over the table while the mouse rests on that player.
+#include <array>
+
 #include "runtime/Runtime.h"
+
+struct Client;
 
 class InformationForm : public rt::Form {
  public:
-  explicit InformationForm(rt::Runtime& rt) : rt::Form(rt.forms, "Information") {
-    BorderStyle = 0;
-    ShowInTaskbar = false;
-    Width = 3300;
-    Height = 4965;
-    for (int i = 1; i <= 8; ++i) Inf.Load(i);
-  }
+  explicit InformationForm(Client& c);
+  void Form_Load() override;
 
+  // The fixed captions of the left column.
+  std::array<rt::Label, 9> Captions;
   // Nickname, sex, region, points, credit, logins, disconnects, wins, losses.
   rt::ControlArray<rt::Label> Inf{*this, "Inf"};
 };

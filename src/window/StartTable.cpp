@@ -319,6 +319,7 @@ void MainForm_Resize(Client& c) {
     // The speech bubbles wait hidden and fully transparent on the topmost band.
     for (auto& box : c.SpeakBoxes) {
       if (!box) continue;
+      box->tmrFadeIn.setEnabled(false);
       box->Opacity = 0;
       box->Hide();
       box->TopMost = true;

@@ -31,6 +31,13 @@ struct WindowState {
   std::int16_t ChatHasFocus = 0;
   std::string WhisperPrefix;
   std::uint8_t WhisperSeat = 0;
+  // A Backspace on the whisper prefix: the removal waits for the line's change, with the line
+  // as it was before the key.
+  std::int16_t PrefixRemovalPending = 0;
+  std::string LineBeforeBackspace;
+  // The quick-phrase buttons show their hover pictures while -1.
+  std::int16_t Word1Hover = 0;
+  std::int16_t Word2Hover = 0;
   std::string HallTitle;
   rt::WindowHandle HallWindow = 0;
 

@@ -1,9 +1,43 @@
 #include "window/frmOtherExit.h"
 
 #include "app/Client.h"
+#include "window/frmExit.h"
 
-frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit") {
+frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt::ScaleMode::Pixels), c_(c) {
+  Caption = "退出";
   BorderStyle = 0;
   ShowInTaskbar = false;
+  Width = 250 * 15;
+  Height = 130 * 15;
   Picture = c.rt.pictures.byName("frmOtherExit");
+  Label1.Move(25, 34, 200, 44);
+  Label1.WordWrap = true;
+  imgOK.Stretch = imgCancel.Stretch = true;
+  imgOK.setPicture(c.rt.pictures.byId(130));
+  imgCancel.setPicture(c.rt.pictures.byId(132));
+  imgOK.Move(38, 88);
+  imgCancel.Move(142, 88);
+  // The handlers pass the client on: the dialog may be gone when they return.
+  imgOK.Click = [&c](int) { frmOtherExit_imgOK_Click(c); };
+  imgCancel.Click = [&c](int) { frmOtherExit_imgCancel_Click(c); };
+}
+
+void frmOtherExit::Form_Load() {
+  Opacity = 200;
+  for (rt::Image* b : {&imgOK, &imgCancel}) {
+    b->Width = 70;
+    b->Height = 30;
+  }
+}
+
+void frmOtherExit_imgCancel_Click(Client& c) {
+  if (c.link.HandInProgress) return;
+  c.link.TableBroken = -1;
+  c.main().setWindowState(0);
+  c.frmOtherExit.Unload();
+}
+
+void frmOtherExit_imgOK_Click(Client& c) {
+  if (c.link.HandInProgress) return;
+  ReturnToHall(c);
 }

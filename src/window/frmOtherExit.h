@@ -1,5 +1,7 @@
 #pragma once
-// The dialog shown when the table was closed by the others: its text says why.
+// The dialog shown when the table was closed by the others: its text says why. Leave returns
+// to the hall; stay keeps the table window up (the next Start then returns to the hall). Both
+// buttons do nothing during a hand.
 #include "runtime/Runtime.h"
 
 struct Client;
@@ -7,5 +9,15 @@ struct Client;
 class frmOtherExit : public rt::Form {
  public:
   explicit frmOtherExit(Client& c);
+  void Form_Load() override;
+
   rt::Label Label1{*this, "Label1"};
+  rt::Image imgOK{*this, "imgOK"};
+  rt::Image imgCancel{*this, "imgCancel"};
+
+ private:
+  Client& c_;
 };
+
+void frmOtherExit_imgCancel_Click(Client& c);
+void frmOtherExit_imgOK_Click(Client& c);

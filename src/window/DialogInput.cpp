@@ -1,0 +1,37 @@
+#include "window/DialogInput.h"
+
+#include "app/Client.h"
+#include "window/ChatEntry.h"
+#include "window/PlayerCard.h"
+#include "window/QuickPhrases.h"
+
+namespace {
+
+template <class T, class Handler>
+void onAll(rt::ControlArray<T>& array, Handler rt::Control::*event, Handler handler) {
+  for (T* member : array.all()) member->*event = handler;
+}
+
+}  // namespace
+
+void WireDialogInput(Client& c, MainForm& m) {
+  m.Chat.KeyPress = [&c](int, int& key) { SendChatLine(c, key); };
+  m.Chat.Change = [&c](int) { Chat_Change(c); };
+  m.Chat.GotFocus = [&c](int) { Chat_GotFocus(c); };
+  m.Chat.LostFocus = [&c](int) { Chat_LostFocus(c); };
+  m.TimerChat.OnTimer = [&c] { TimerChat_Timer(c); };
+  m.Lbchat.Click = [&c](int) { Lbchat_Click(c); };
+
+  onAll(m.Tou, &rt::Control::Click, rt::IndexHandler([&c](int i) { Tou_Click(c, i); }));
+  rt::MouseHandler card = [&c](int i, const rt::MouseArgs&) { Tou_MouseMove(c, i); };
+  onAll(m.Tou, &rt::Control::MouseMove, card);
+  onAll(m.Nid, &rt::Control::MouseMove, card);
+  onAll(m.Cash, &rt::Control::MouseMove, card);
+  onAll(m.Level, &rt::Control::MouseMove, card);
+
+  m.imgword1.Click = [&c](int) { imgword1_Click(c); };
+  m.imgword2.Click = [&c](int) { imgword2_Click(c); };
+  m.imgword1.MouseMove = [&c](int, const rt::MouseArgs&) { imgword1_MouseMove(c); };
+  m.imgword2.MouseMove = [&c](int, const rt::MouseArgs&) { imgword2_MouseMove(c); };
+  m.imgLocation.MouseMove = [&c](int, const rt::MouseArgs&) { imgLocation_MouseMove(c); };
+}
