@@ -58,7 +58,7 @@ TEST(ReceivedChat, AQuickReplyShowsThePhraseOfItsNumberInTheBubbleWithoutVoice) 
   ChatDesk d;
   d.send(Chat(4, 2, 0, 0, 3, "Carol说道： 再见"));
   ASSERT_TRUE(d.bubbleShown(2));
-  EXPECT_EQ(d.c.SpeakBoxes[2]->Text.Caption, "再见");
+  EXPECT_EQ(d.c.SpeakBoxes[2]->labPhrase.Caption, "再见");
   EXPECT_TRUE(d.voices().empty());
   // A phrase number past the list shows no bubble; the line is still logged.
   ChatDesk e;
@@ -71,7 +71,7 @@ TEST(ReceivedChat, AVoicePhrasePlaysTheSendersClipAndShowsTheTextWithoutTheNameP
   ChatDesk d;
   d.send(Chat(4, 1, 0, 97, 12, "Carol说道： 快点吧傻逼"));
   EXPECT_EQ(d.voices(), (std::vector<std::string>{"/v/v271013a12.wav"}));
-  EXPECT_EQ(d.c.SpeakBoxes[2]->Text.Caption, "快点吧");  // filtered as the log line is
+  EXPECT_EQ(d.c.SpeakBoxes[2]->labPhrase.Caption, "快点吧");  // filtered as the log line is
   // Minimised: logged only.
   ChatDesk e;
   e.m.setWindowState(1);
