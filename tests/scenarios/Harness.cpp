@@ -218,7 +218,7 @@ std::string Harness::probe(const std::string& key) {
   }
   if (starts("bubble")) {
     const auto& box = c.SpeakBoxes[static_cast<std::size_t>(seatOf("bubble"))];
-    return box && box->Visible ? box->Text.Caption : "";
+    return box && box->Visible ? box->labPhrase.Caption : "";
   }
   if (starts("hand")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("hand"))].HandCount);
   if (starts("tiles")) {
