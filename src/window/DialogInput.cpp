@@ -5,6 +5,7 @@
 #include "window/Keys.h"
 #include "window/PlayerCard.h"
 #include "window/QuickPhrases.h"
+#include "window/SkinFrame.h"
 
 namespace {
 
@@ -35,5 +36,17 @@ void WireDialogInput(Client& c, MainForm& m) {
   m.imgword2.Click = [&c](int) { imgword2_Click(c); };
   m.imgword1.MouseMove = [&c](int, const rt::MouseArgs&) { imgword1_MouseMove(c); };
   m.imgword2.MouseMove = [&c](int, const rt::MouseArgs&) { imgword2_MouseMove(c); };
+  m.ImgClose(0).MouseDown = [&c](int i, const rt::MouseArgs&) { ImgClose_MouseDown(c, i); };
+  m.ImgClose(0).MouseUp = [&c](int i, const rt::MouseArgs&) { ImgClose_MouseUp(c, i); };
+  m.ImgClose(0).MouseMove = [&c](int i, const rt::MouseArgs&) { ImgClose_MouseMove(c, i); };
+  m.ImgClose(0).Click = [&c](int i) { ImgClose_Click(c, i); };
+  m.ImgMin(0).MouseDown = [&c](int i, const rt::MouseArgs&) { ImgMin_MouseDown(c, i); };
+  m.ImgMin(0).MouseUp = [&c](int i, const rt::MouseArgs&) { ImgMin_MouseUp(c, i); };
+  m.ImgMin(0).MouseMove = [&c](int i, const rt::MouseArgs&) { ImgMin_MouseMove(c, i); };
+  m.ImgMin(0).Click = [&c](int i) { ImgMin_Click(c, i); };
+  m.LbMove.MouseDown = [&c](int, const rt::MouseArgs& a) { LbMove_MouseDown(c, a.Button); };
+  m.LbMove.MouseMove = [&c](int, const rt::MouseArgs&) { LbMove_MouseMove(c); };
+  m.MouseMoveSelf = [&c](int, const rt::MouseArgs&) { MainForm_MouseMove(c); };
+
   m.imgLocation.MouseMove = [&c](int, const rt::MouseArgs&) { imgLocation_MouseMove(c); };
 }

@@ -27,7 +27,16 @@ void MainForm::design(rt::Runtime& rt) {
   lcaption.Caption = "Quorvan麻将";
   lcaption.ForeColor = rt::rgb(255, 255, 255);
   LbMove.BackStyle = 0;
-  for (auto* a : {&ImgClose, &ImgMin}) (*a)(0).Visible = true;
+  // Members 1 to 3 hold the normal, hover and pressed pictures of the visible member 0.
+  for (auto [a, name] : {std::pair{&ImgClose, "ImgClose"}, std::pair{&ImgMin, "ImgMin"}}) {
+    (*a)(0).setPicture(pics.byName(std::string(name) + "1"));
+    (*a)(0).Visible = true;
+    for (int i = 1; i <= 3; ++i) {
+      a->Load(i);
+      (*a)(i).Visible = false;
+      (*a)(i).setPicture(pics.byName(name + std::to_string(i)));
+    }
+  }
   SZ_Image(0).Visible = false;
 
   Pic2.Visible = false;

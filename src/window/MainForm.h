@@ -4,6 +4,7 @@
 // the design; the layout passes load the others.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "runtime/Runtime.h"
 
@@ -89,6 +90,15 @@ class MainForm : public rt::Form {
 
   // The server socket (absent when the runtime has no network).
   std::unique_ptr<rt::Socket> Winsock1;
+
+  // The window's persistent drawing: pieces of a picture copied onto the window (twips), the
+  // source piece stretched over the target.
+  struct PaintedPiece {
+    rt::Picture picture;
+    double left, top, width, height;
+    double srcLeft, srcTop, srcWidth, srcHeight;
+  };
+  std::vector<PaintedPiece> Painted;
 
   // Width and height of the table surface in pixels (Pic1 is placed in the form's twips).
   double tableWidth() const { return Pic1.Width * Pic1.container().pixelsPerUnit(); }

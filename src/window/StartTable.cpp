@@ -14,6 +14,7 @@
 #include "table/TableLayout.h"
 #include "table/PictureTables.h"
 #include "window/HallWindow.h"
+#include "window/SkinFrame.h"
 #include "window/Sound.h"
 
 namespace {
@@ -83,6 +84,7 @@ void fitScreen(Client& c) {
   m.Top = 0;
   if (h > 768) {
     m.Height = 11940;
+    DrawSkinFrame(c);
     m.Pic1.Height = m.Height - 420;
     m.Pic1.Top = 300;
   } else {

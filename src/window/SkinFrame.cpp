@@ -1,0 +1,125 @@
+#include "window/SkinFrame.h"
+
+#include "app/Client.h"
+#include "window/ButtonBar.h"
+
+namespace {
+
+// Members 1, 2 and 3 of a title-bar button hold its normal, hover and pressed pictures.
+constexpr int kNormal = 1, kHover = 2, kPressed = 3;
+constexpr int kArrowPointer = 1, kSizeAllPointer = 15;
+
+void show(rt::ControlArray<rt::Image>& button, int holder) {
+  if (rt::Image* h = button.find(holder)) button(0).setPicture(h->picture());
+}
+
+template <class Ref>
+void hideIfLoaded(Ref& ref) {
+  if (auto* f = ref.loaded()) f->Hide();
+}
+
+void hoverOnce(Client& c, rt::ControlArray<rt::Image>& button) {
+  if (!c.win.CaptionButtonsNormal) return;
+  show(button, kHover);
+  c.win.CaptionButtonsNormal = 0;
+}
+
+void resetHover(Client& c) {
+  if (c.win.CaptionButtonsNormal != 0) return;
+  c.win.CaptionButtonsNormal = -1;
+  MainForm& m = c.main();
+  show(m.ImgClose, kNormal);
+  show(m.ImgMin, kNormal);
+}
+
+}  // namespace
+
+void DrawSkinFrame(Client& c) {
+  MainForm& m = c.main();
+  double W = m.Width, H = m.Height;
+  const rt::Picture& skin = m.Skin.picture();
+  // Target left, top, width, height; source left, top, width, height (twips).
+  const double pieces[8][8] = {
+      {0, 0, 120, 300, 0, 0, 120, 300},
+      {120, 0, W - 240, 300, 120, 0, 120, 300},
+      {W - 120, 0, 120, 300, 570, 0, 120, 300},
+      {0, 300, 120, H - 420, 0, 300, 120, 2880},
+      {W - 120, 300, 120, H - 420, 570, 300, 120, 2880},
+      {0, H - 120, 120, 120, 0, 3180, 120, 120},
+      {120, H - 120, W - 240, 120, 120, 3180, 120, 120},
+      {W - 120, H - 120, 120, 120, 570, 3180, 120, 120},
+  };
+  m.Painted.clear();
+  for (const auto& p : pieces) m.Painted.push_back({skin, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+
+  if (!m.ImgIcon.picture().empty()) {
+    m.ImgIcon.Stretch = true;
+    m.ImgIcon.Move(50, 50, 240, 240);
+  }
+  rt::Image& close = m.ImgClose(0);
+  close.Left = m.Width - close.Width - 70;
+  close.Top = 25;
+  show(m.ImgClose, kNormal);
+  close.ZOrder(0);
+  rt::Image& min = m.ImgMin(0);
+  min.Left = close.Left - min.Width - 30;
+  min.Top = 25;
+  show(m.ImgMin, kNormal);
+  min.ZOrder(0);
+  m.LbMove.Move(290, 0, min.Left - 290, close.Height + 50);
+  m.lcaption.Move(300, 25);
+  m.lcaption.ForeColor = rt::rgb(255, 255, 255);
+}
+
+void ImgClose_MouseDown(Client& c, int index) {
+  if (index == 0) show(c.main().ImgClose, kPressed);
+}
+void ImgClose_MouseUp(Client& c, int index) {
+  if (index == 0) show(c.main().ImgClose, kHover);
+}
+void ImgClose_MouseMove(Client& c, int index) {
+  if (index == 0) hoverOnce(c, c.main().ImgClose);
+}
+void ImgClose_Click(Client& c, int index) {
+  if (index == 0) AnNiu_Click(c, 8);
+}
+
+void ImgMin_MouseDown(Client& c, int index) {
+  if (index == 0) show(c.main().ImgMin, kPressed);
+}
+void ImgMin_MouseUp(Client& c, int index) {
+  if (index == 0) show(c.main().ImgMin, kHover);
+}
+void ImgMin_MouseMove(Client& c, int index) {
+  if (index == 0) hoverOnce(c, c.main().ImgMin);
+}
+void ImgMin_Click(Client& c, int index) {
+  if (index != 0) return;
+  c.main().setWindowState(1);
+  hideIfLoaded(c.Hero);
+  hideIfLoaded(c.Score);
+  hideIfLoaded(c.Talk);
+  hideIfLoaded(c.huifu);
+  hideIfLoaded(c.VosSet);
+  hideIfLoaded(c.frmExit);
+  hideIfLoaded(c.frmOtherExit);
+  hideIfLoaded(c.Information);
+  AnNiu_Click(c, 4);
+}
+
+void LbMove_MouseDown(Client& c, int button) {
+  if (button != 1) return;
+  MainForm& m = c.main();
+  hideIfLoaded(c.Talk);
+  hideIfLoaded(c.huifu);
+  m.LbMove.MousePointer = kSizeAllPointer;
+  c.rt.input.releaseCapture();
+  m.startSystemMove();
+}
+
+void LbMove_MouseMove(Client& c) {
+  c.main().LbMove.MousePointer = kArrowPointer;
+  resetHover(c);
+}
+
+void MainForm_MouseMove(Client& c) { resetHover(c); }
