@@ -145,16 +145,20 @@ class Surface : public QWidget {
   }
 
  protected:
+  // A form unloaded inside one of its own events keeps its window until the next sync; a nested
+  // loop (a message box) may paint or deliver input to it before then, with the form gone.
   void paintEvent(QPaintEvent*) override {
+    if (!forms_.isLive(form_)) return;
     QPainter p(this);
     forms_.paintContainer(p, *container_);
   }
-  void mousePressEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
-  void mouseReleaseEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
-  void mouseMoveEvent(QMouseEvent* e) override { forms_.mouseEvent(this, *form_, e); }
-  void keyPressEvent(QKeyEvent* e) override { forms_.keyEvent(*form_, e); }
+  void mousePressEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
+  void mouseReleaseEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
+  void mouseMoveEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
+  void keyPressEvent(QKeyEvent* e) override { if (forms_.isLive(form_)) forms_.keyEvent(*form_, e); }
   bool event(QEvent* e) override {
+    if (e->type() == QEvent::ToolTip && !forms_.isLive(form_)) return true;
     if (e->type() == QEvent::ToolTip) {
       auto* he = static_cast<QHelpEvent*>(e);
       QPoint p = mapTo(window(), he->pos());
@@ -389,6 +393,11 @@ void QtForms::drop(ControlView& v) {
   if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
   v.widget->hide();
   v.widget->deleteLater();
+}
+
+bool QtForms::isLive(const rt::Form* f) const {
+  const std::vector<rt::Form*>& live = rt_.forms.all();
+  return std::find(live.begin(), live.end(), f) != live.end();
 }
 
 void QtForms::sync() {

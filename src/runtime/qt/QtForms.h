@@ -38,6 +38,8 @@ class QtForms : public QObject {
   void sync();
   // The same, then paints at once (before a blocking sleep).
   void paintNow();
+  // Whether the form is still loaded (its window may outlive it until the next sync).
+  bool isLive(const rt::Form* f) const;
   // The form's window (nullptr when the form is not loaded).
   QWidget* windowOf(const rt::Form& f) const;
   // Whether the X11 window id belongs to one of the forms' windows.
