@@ -4,6 +4,7 @@
 #include "window/DialogInput.h"
 #include "window/StartTable.h"
 #include "window/TableInput.h"
+#include "window/WebPanels.h"
 
 Client::Client(rt::Runtime& runtime)
     : rt(runtime),
@@ -24,6 +25,7 @@ std::unique_ptr<::MainForm> Client::makeMainForm() {
   WireTableInput(*this, *form);
   WireItemControls(*this, *form);
   WireDialogInput(*this, *form);
+  WireWebPanels(*this, *form);
   if (StartOnLoad) {
     form->LoadStep = [this] { StartTable(*this); };
     form->UnloadStep = [this] { StopTable(*this); };

@@ -5,6 +5,7 @@
 #include "link/DispatchCommon.h"
 #include "link/LeaveTable.h"
 #include "link/PacketFields.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   m.ImgShuffle.Visible = false;
   l.ShufflePending = 0;
   l.ShuffleRunning = 0;
+  HideShufflePanel(c);
 
   std::string name = leaverName(l.Packet);
   if (!name.empty() && name == c.table.Players[0].Account) c.rt.services.End();

@@ -16,6 +16,7 @@
 #include "table/TableClear.h"
 #include "table/TileModel.h"
 #include "window/HallWindow.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void endShuffleDisplay(Client& c) {
     l.ShufflePending = 0;
     l.ShuffleRunning = 0;
   }
+  HideShufflePanel(c);
 }
 
 void seatDraw(Client& c) {

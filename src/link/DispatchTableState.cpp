@@ -10,6 +10,7 @@
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 #include "window/HallWindow.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -76,12 +77,15 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
       m.ImgShuffle.Move(136 * x, 520 * y);
       m.LblShuffle.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + 6 * y);
       l.ShufflePending = -1;
+      m.WebBrowser2.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + m.ImgShuffle.Height, m.ImgShuffle.Width,
+                         2 * m.ImgShuffle.Height);
       if (rec.V[2] == 1) {
         m.ImgShuffle.Visible = true;
         m.ImgShuffle.ZOrder(0);
         m.LblShuffle.Visible = true;
         m.LblShuffle.ZOrder(0);
         m.LblShuffle.Caption = l.ShuffleFrames[0];
+        ShowShufflePanel(c);
       }
     }
   }
@@ -154,6 +158,7 @@ void nextDealer(Client& c, CommandRecord& rec) {
   l.ReconnectTicket = LeInt32(l.Packet, 268);
   m.ImgShuffle.Visible = false;
   m.LblShuffle.Visible = false;
+  HideShufflePanel(c);
   l.LeftCountdownArmed = -1;
 }
 
@@ -164,6 +169,7 @@ void removedForCoins(Client& c, const CommandRecord& rec) {
   l.HandInProgress = 0;
   m.LblShuffle.Visible = false;
   m.ImgShuffle.Visible = false;
+  HideShufflePanel(c);
   l.ShufflePending = 0;
   int removed = 15 - (rec.Seat & 15);
   std::string names;

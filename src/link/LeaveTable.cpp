@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "link/Connection.h"
 #include "table/SharedHelpers.h"
+#include "window/WebPanels.h"
 
 void LeaveTable(Client& c) {
   LinkState& l = c.link;
@@ -24,6 +25,7 @@ void LeaveTable(Client& c) {
   WaitSeconds(c, l.LongLeaveWait ? 0.8f : 0.4f);
   l.ReconnectAllowed = 0;
   m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
+  HideShufflePanel(c);
   m.TimerShuffle.setEnabled(false);
   l.ShufflePending = l.ShuffleRunning = 0;
 }

@@ -15,6 +15,7 @@
 #include "window/PlayerCard.h"
 #include "window/Sound.h"
 #include "window/frmReconnect.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -206,6 +207,7 @@ void startShuffle(Client& c) {
   m.TimerShuffle.setInterval(300);
   m.TimerShuffle.setEnabled(true);
   m.LblShuffle.Caption = l.ShuffleFrames[0];
+  ShowShufflePanel(c);
   l.ShufflePending = 0;
 }
 

@@ -16,6 +16,7 @@
 #include "runtime/Vb.h"
 #include "runtime/VirtualLoop.h"
 #include "runtime/VirtualNetwork.h"
+#include "runtime/WebPanel.h"
 
 namespace rt {
 
@@ -36,12 +37,18 @@ struct Runtime {
   Input input;
   RegistryStore registry{RegistryStore::systemFolder()};
   PluginHost plugins{registry};
+  // Loads the web panels' pages; without a browser every navigation fails.
+  UnavailableWeb unavailableWeb{loop};
+  WebEngine* web = &unavailableWeb;
 };
 
 // The headless runtime: virtual clock, recorded services, in-process hall.
 struct VirtualRuntime {
   // Its registry has no folder until a test gives it one.
-  VirtualRuntime() { rt.registry.setFolder({}); }
+  VirtualRuntime() {
+    rt.registry.setFolder({});
+    rt.web = &web;
+  }
   VirtualRuntime(const VirtualRuntime&) = delete;
   VirtualRuntime& operator=(const VirtualRuntime&) = delete;
 
@@ -51,6 +58,7 @@ struct VirtualRuntime {
   VirtualHall hall;
   VirtualNetwork network{loop};
   PictureStore pictures;
+  VirtualWeb web;
   Runtime rt{loop, services, sound, hall, &network, pictures};
 };
 

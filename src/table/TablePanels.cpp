@@ -1,6 +1,7 @@
 #include "app/Client.h"
 #include "table/PictureTables.h"
 #include "table/TableLayout.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void layoutChatLine(Client& c, double sx, double sy) {
   m.Bird.Move(936 * sx, 680 * sy, 82 * sx, 80 * sy);
   m.Bird.Visible = true;
   m.Bird.ZOrder(0);
+  PlaceAdvertPanel(c, sx, sy);
 }
 
 // Markers of the table options: dice doubling, wealth multiplier, small dice, captions.

@@ -11,6 +11,7 @@
 #include "table/TableClear.h"
 #include "window/HallWindow.h"
 #include "window/Keys.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ void start(Client& c) {
   m.TimerShuffle.setInterval(300);
   m.TimerShuffle.setEnabled(true);
   m.LblShuffle.Caption = l.ShuffleFrames[0];
+  ShowShufflePanel(c);
   l.ShufflePending = 0;
 }
 

@@ -8,6 +8,8 @@ MainForm::MainForm(rt::Runtime& rt)
       TimerShuffle(rt.loop, 300, "TimerShuffle"),
       TimerProp(rt.loop, 50, "TimerProp") {
   design(rt);
+  WebBrowser1.setEngine(rt.web);
+  WebBrowser2.setEngine(rt.web);
   if (rt.network) Winsock1 = rt.network->createSocket();
 }
 
@@ -147,6 +149,9 @@ void MainForm::design(rt::Runtime& rt) {
   Lbchat.BackStyle = 0;
   ImgShuffle.Visible = false;
   LblShuffle.Visible = false;
+  WebBrowser1.Move(938, 682, 82, 80);
+  WebBrowser1.Visible = false;
+  WebBrowser2.Visible = false;
   ImgProp(0).Visible = false;
   LbProp.Visible = false;
   LbProp.Font.Size = 15;

@@ -80,6 +80,8 @@ class MainForm : public rt::Form {
   // Windowed controls of the table surface.
   rt::ControlArray<rt::ListBox> Sysmsg{Pic1, "Sysmsg"};
   rt::TextBox Chat{Pic1, "Chat"};
+  rt::WebPanel WebBrowser1{Pic1, "WebBrowser1"};  // the advert panel on Bird
+  rt::WebPanel WebBrowser2{Pic1, "WebBrowser2"};  // the seat-shuffle page
 
   // The link timers.
   rt::Timer TimerBong;

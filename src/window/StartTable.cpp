@@ -16,6 +16,7 @@
 #include "window/HallWindow.h"
 #include "window/SkinFrame.h"
 #include "window/Sound.h"
+#include "window/WebPanels.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ void seatValues(Client& c) {
   l.ShuffleFrame = 0;
   m.TimerShuffle.setEnabled(false);
   m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
+  HideShufflePanel(c);
   l.ShufflePending = l.ShuffleRunning = 0;
   l.ShuffleFrames = {"正在随机换座中..", "正在随机换座中...", "正在随机换座中....", "正在随机换座中....."};
   c.win.FirstHandReady = 0;

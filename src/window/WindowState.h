@@ -2,9 +2,11 @@
 // Program-wide state of the main window, input and media that the other subsystems read.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runtime/HallLink.h"
+#include "runtime/WebPanel.h"
 
 
 struct WindowState {
@@ -60,8 +62,8 @@ struct WindowState {
   std::int16_t ShowStartPicture = -1;
   std::int16_t CaptionButtonsNormal = -1;
   std::int16_t AdPanelFailed = 0;
-  std::string AdPanelAddress;
-  std::int16_t AdPanelShown = 0;
+  // The pages of the advert and shuffle panels, bound so that their context menus are refused.
+  std::shared_ptr<rt::WebDocument> M_Dom1, M_Dom2;
   std::int16_t StartPressed = 0;
   std::int16_t SeatingDone = 0;
   std::array<std::string, 3> OtherNames;

@@ -63,8 +63,8 @@ TEST(LoginAnswer, AcceptedPutsTheClientAtTheTable) {
   EXPECT_EQ(tb.main().Sysmsg(1).List(0).rfind("欢迎进入Quorvan麻将 ", 0), 0u);
   EXPECT_EQ(l.AdPageAddress, "http://ads.example/p");
   EXPECT_EQ(l.ShufflePageUrl, "http://ads.example/p.gamead");
-  EXPECT_EQ(tb.c.win.AdPanelAddress, "http://ads.example/p");
-  EXPECT_EQ(tb.c.win.AdPanelShown, -1);
+  EXPECT_EQ(tb.main().WebBrowser1.LocationURL(), "http://ads.example/p");
+  EXPECT_TRUE(tb.main().WebBrowser1.Visible);
   EXPECT_FALSE(tb.loop().ended);
 }
 
@@ -83,7 +83,8 @@ TEST(LoginAnswer, TurnTimeAndAdvertAddressEdges) {
     EXPECT_EQ(tb.c.link.TurnSeconds, 1);
     EXPECT_TRUE(tb.c.link.AdPageAddress.empty());
     EXPECT_EQ(tb.c.link.ShufflePageUrl, "old.gamead");
-    EXPECT_EQ(tb.c.win.AdPanelShown, 0);
+    EXPECT_TRUE(tb.main().WebBrowser1.LocationURL().empty());
+    EXPECT_FALSE(tb.main().WebBrowser1.Visible);
   }
 }
 
