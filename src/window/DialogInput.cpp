@@ -2,7 +2,6 @@
 
 #include "app/Client.h"
 #include "window/ChatEntry.h"
-#include "window/Keys.h"
 #include "window/PlayerCard.h"
 #include "window/QuickPhrases.h"
 #include "window/SkinFrame.h"
@@ -18,7 +17,6 @@ void onAll(rt::ControlArray<T>& array, Handler rt::Control::*event, Handler hand
 
 void WireDialogInput(Client& c, MainForm& m) {
   m.Chat.KeyPress = [&c](int, int& key) { SendChatLine(c, key); };
-  m.Chat.KeyDown = [&c](int, int& key, int shift) { Chat_KeyDown(c, key, shift); };
   m.Chat.Change = [&c](int) { Chat_Change(c); };
   m.Chat.GotFocus = [&c](int) { Chat_GotFocus(c); };
   m.Chat.LostFocus = [&c](int) { Chat_LostFocus(c); };
