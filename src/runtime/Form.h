@@ -48,6 +48,15 @@ class Form : public Container {
   bool ShapeByKeyColour = false;  // window region: every pixel but the colour of (0,0)
   rt::Picture Picture;       // background
   std::uint32_t BackColor = rgb(212, 208, 200);
+  // The window's persistent drawing: pieces of a picture copied onto the window, the source
+  // piece stretched over the target, both in the form's units; drawn over the background, below
+  // every control.
+  struct PaintedPiece {
+    rt::Picture picture;
+    double left, top, width, height;
+    double srcLeft, srcTop, srcWidth, srcHeight;
+  };
+  std::vector<PaintedPiece> Painted;
 
   IndexHandler Resize, Activate;
   KeyHandler FormKeyDown;

@@ -93,15 +93,6 @@ class MainForm : public rt::Form {
   // The server socket (absent when the runtime has no network).
   std::unique_ptr<rt::Socket> Winsock1;
 
-  // The window's persistent drawing: pieces of a picture copied onto the window (twips), the
-  // source piece stretched over the target.
-  struct PaintedPiece {
-    rt::Picture picture;
-    double left, top, width, height;
-    double srcLeft, srcTop, srcWidth, srcHeight;
-  };
-  std::vector<PaintedPiece> Painted;
-
   // Width and height of the table surface in pixels (Pic1 is placed in the form's twips).
   double tableWidth() const { return Pic1.Width * Pic1.container().pixelsPerUnit(); }
   double tableHeight() const { return Pic1.Height * Pic1.container().pixelsPerUnit(); }

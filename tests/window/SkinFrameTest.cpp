@@ -34,7 +34,7 @@ TEST(SkinFrame, EightPiecesOfTheSkinAndTheTitleBarInPlace) {
       {120, H - 120, W - 240, 120, 120, 3180, 120, 120}, {W - 120, H - 120, 120, 120, 570, 3180, 120, 120},
   };
   for (int i = 0; i < 8; ++i) {
-    const MainForm::PaintedPiece& p = m.Painted[static_cast<std::size_t>(i)];
+    const rt::Form::PaintedPiece& p = m.Painted[static_cast<std::size_t>(i)];
     EXPECT_EQ(p.picture.name(), "Skin");
     const double got[8] = {p.left, p.top, p.width, p.height, p.srcLeft, p.srcTop, p.srcWidth, p.srcHeight};
     for (int k = 0; k < 8; ++k) EXPECT_DOUBLE_EQ(got[k], expected[i][k]) << "piece " << i << " value " << k;

@@ -223,6 +223,15 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c) {
   p.fillRect(all, colour(box ? box->BackColor : form ? form->BackColor : 0));
   const rt::Picture& back = box ? box->Picture : form->Picture;
   if (const QImage& img = image(back); !img.isNull()) p.drawImage(QPoint(0, 0), img);
+  if (form) {
+    double ppu = form->pixelsPerUnit();
+    for (const rt::Form::PaintedPiece& piece : form->Painted) {
+      const QImage& img = image(piece.picture);
+      if (img.isNull()) continue;
+      p.drawImage(QRectF(piece.left * ppu, piece.top * ppu, piece.width * ppu, piece.height * ppu), img,
+                  QRectF(piece.srcLeft * ppu, piece.srcTop * ppu, piece.srcWidth * ppu, piece.srcHeight * ppu));
+    }
+  }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (rt::Control* ctl : c.windowlessChildren()) {

@@ -382,4 +382,21 @@ TEST_F(RenderTest, TypingInATextBoxGoesThroughTheModelKeyByKey) {
   EXPECT_EQ(f.text.text(), "12345");  // at most MaxLength characters
 }
 
+TEST_F(RenderTest, TheFormsPersistentDrawingLiesOverItsBackgroundBelowItsControls) {
+  rt::Form skinned(q.rt.forms, "skinned");
+  skinned.Width = 60 * 15;
+  skinned.Height = 40 * 15;
+  skinned.BackColor = rt::rgb(255, 255, 255);
+  // Picture 3 is red, green, blue and white quarters of 10 x 10: its green top-right quarter
+  // is stretched over the form's right half.
+  skinned.Painted.push_back({pics.store().byId(3), 30 * 15, 0, 30 * 15, 40 * 15, 5 * 15, 0, 5 * 15, 5 * 15});
+  rt::Image cover(skinned, "cover");
+  cover.setPicture(pics.store().byId(1));
+  cover.Move(50 * 15, 30 * 15);
+  skinned.Show();
+  EXPECT_EQ(at(skinned, 10, 10), kWhite);
+  EXPECT_EQ(at(skinned, 40, 20), kGreen);
+  EXPECT_EQ(at(skinned, 55, 35), kRed);  // the control above the drawing
+}
+
 }  // namespace
