@@ -3,7 +3,7 @@
 #include "app/Client.h"
 #include "window/frmExit.h"
 
-frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt::ScaleMode::Pixels), c_(c) {
+frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt::ScaleMode::Pixels) {
   Caption = "退出";
   BorderStyle = 0;
   ShowInTaskbar = false;

@@ -14,9 +14,6 @@ class frmOtherExit : public rt::Form {
   rt::Label Label1{*this, "Label1"};
   rt::Image imgOK{*this, "imgOK"};
   rt::Image imgCancel{*this, "imgCancel"};
-
- private:
-  Client& c_;
 };
 
 void frmOtherExit_imgCancel_Click(Client& c);
