@@ -22,18 +22,20 @@ mkdir -p "$OUT"
 
 E2E_PIDS=()
 
+# Last started, first ended: test-hall ends its client and waits for it before the server and
+# the X server go, so no client outlives its test (a second one would refuse to start).
 e2e_cleanup() {
-  local pid
-  for pid in "${E2E_PIDS[@]}"; do
+  local i pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[$i]}
     kill "$pid" 2>/dev/null
-  done
-  for pid in "${E2E_PIDS[@]}"; do
     wait "$pid" 2>/dev/null
   done
 }
 trap e2e_cleanup EXIT
 
 fail() {
+  [ -n "${DISPLAY:-}" ] && import -window root "$OUT/at-failure.png" 2>/dev/null
   echo "FAIL $E2E_NAME: $*" >&2
   echo "  files: $OUT" >&2
   exit 1

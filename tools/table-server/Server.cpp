@@ -124,6 +124,10 @@ void Server::followSeat(const Packet& p) {
     }
   }
   if (p.cmd() == 21 && account != loginAccount_) ownSeat_ = 0;
+  int seat = p.seat();
+  bool seatBit = seat == 1 || seat == 2 || seat == 4 || seat == 8;
+  if (p.cmd() == 20 && watchedUserId_ > 0 && seatBit && static_cast<double>(p.getLE(226, 8)) == watchedUserId_)
+    ownSeat_ = seat;
 }
 
 void Server::notOverTcp(const Line& l, const std::string& what) {
@@ -233,8 +237,18 @@ void Server::set(const Line& l) {
     previousToken_ = token_;
     token_ = value;
   }
+  if (e.has("commandline")) {
+    // The onlooker form: five fields, then the watched user id without a final "$".
+    std::string line = e.str("commandline");
+    std::size_t fifth = std::string::npos, at = 0;
+    for (int k = 0; k < 5 && at != std::string::npos; ++k) {
+      at = line.find('$', k == 0 ? 0 : at + 1);
+      if (k == 4) fifth = at;
+    }
+    if (!line.empty() && line.back() != '$' && fifth != std::string::npos)
+      watchedUserId_ = std::strtod(line.c_str() + fifth + 1, nullptr);
+  }
   if (e.has("commandline") || e.has("screen")) {
-    e.str("commandline");
     e.str("screen");
     notOverTcp(l, "the command line and the screen are test-hall's and the display's");
   }

@@ -97,6 +97,8 @@ class Server {
   // fixes it, a player leaving voids it); the default seat of every expectation.
   int ownSeat_ = 0, namesSent_ = 0, seatCandidate_ = 0;
   std::string loginAccount_;
+  // An onlooker's command line names the user it watches: its seat is the own seat.
+  double watchedUserId_ = 0;
   int listenFd_ = -1, connFd_ = -1;
   bool peerClosed_ = false;
   std::string inbuf_;

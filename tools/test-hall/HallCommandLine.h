@@ -22,6 +22,8 @@ struct TableLaunch {
   std::string tableCaption;
   // Non-empty: the onlooker form, watching this user id.
   std::string watchUserId;
+  // Non-empty: this line as it stands, in place of the one built from the fields above.
+  std::string rawLine;
 };
 
 std::string BuildCommandLine(const TableLaunch& t);

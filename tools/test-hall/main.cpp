@@ -5,7 +5,8 @@
 //
 //   test-hall --client PATH [--title T --caption C] [--account A --credential K]
 //             [--server HOST --port N] [--location L] [--proxy HOST:PORT
-//             [--proxy-user U --proxy-password P]] [--watch USERID] [--log FILE]
+//             [--proxy-user U --proxy-password P]] [--watch USERID] [--line COMMANDLINE]
+//             [--log FILE]
 //             [--control FIFO] [--no-client]
 //
 // Control lines (from the FIFO, or from standard input with --control -):
@@ -88,6 +89,7 @@ Options parse(int argc, char** argv) {
     } else if (a == "--proxy-user") o.launch.proxyUser = value();
     else if (a == "--proxy-password") o.launch.proxyPassword = value();
     else if (a == "--watch") o.launch.watchUserId = value();
+    else if (a == "--line") o.launch.rawLine = value();
     else if (a == "--log") o.logPath = value();
     else if (a == "--control") o.control = value();
     else if (a == "--no-client") o.startClient = false;
@@ -375,13 +377,7 @@ class Hall {
       reap();
       if (o_.startClient && client_ <= 0) break;
     }
-    if (client_ > 0) {
-      ::kill(client_, SIGTERM);
-      int status = 0;
-      ::waitpid(client_, &status, 0);
-      exitCode_ = statusCode(status);
-      log_.line("client ended " + describe(status));
-    }
+    if (client_ > 0) endClient();
     return exitCode_;
   }
 
@@ -447,7 +443,7 @@ class Hall {
       window_.destroy();
     } else if (line == "kill") {
       note("control kill");
-      if (client_ > 0) ::kill(client_, SIGTERM);
+      if (client_ > 0) endClient();
     } else if (line.rfind("post ", 0) == 0) {
       post(line.substr(5));
     } else {
@@ -469,6 +465,28 @@ class Hall {
     }
     window_.send(to, *number);
     note("hall>client 0x" + hex(static_cast<unsigned long>(*number)) + " " + hall::HallMessageName(*number));
+  }
+
+  // SIGTERM first; a client that does not end within three seconds (a sound library may catch
+  // the signal) is killed.
+  void endClient() {
+    ::kill(client_, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 30; ++i) {
+      if (::waitpid(client_, &status, WNOHANG) == client_) {
+        client_ = 0;
+        break;
+      }
+      ::usleep(100000);
+    }
+    if (client_ > 0) {
+      log_.line("the client did not end on SIGTERM: killed");
+      ::kill(client_, SIGKILL);
+      ::waitpid(client_, &status, 0);
+      client_ = 0;
+    }
+    exitCode_ = statusCode(status);
+    log_.line("client ended " + describe(status));
   }
 
   void reap() {
