@@ -1081,8 +1081,8 @@ WOMEN = [
 ]
 
 
-def avatar(pid, size, spec, female):
-    bg, shirt, hair, style, skin_i, extras = spec
+def avatar(pid, size, look, female):
+    bg, shirt, hair, style, skin_i, extras = look
     w, h = size
     art = Art(w, h)
     img = art.img
@@ -1244,10 +1244,10 @@ def avatar(pid, size, spec, female):
 
 
 def draw_avatars():
-    for i, spec in enumerate(MEN):
-        avatar(191 + i, (87, 92) if i == 1 else (85, 90), spec, False)
-    for i, spec in enumerate(WOMEN):
-        avatar(401 + i, (85, 90), spec, True)
+    for i, look in enumerate(MEN):
+        avatar(191 + i, (87, 92) if i == 1 else (85, 90), look, False)
+    for i, look in enumerate(WOMEN):
+        avatar(401 + i, (85, 90), look, True)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -19,7 +19,7 @@ struct GifSpec {
   std::function<int(int x, int y)> pixel;        // palette index of a pixel
 };
 
-std::vector<std::uint8_t> encodeGif(const GifSpec& spec);
+std::vector<std::uint8_t> encodeGif(const GifSpec& gif);
 // A one-colour picture.
 GifSpec solid(int id, int w, int h, std::uint32_t rgb);
 
