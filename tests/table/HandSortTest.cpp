@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "runtime/Errors.h"
+#include "table/PictureTables.h"
 #include "table/HandSort.h"
 #include "table/TileModel.h"
 
@@ -100,6 +101,14 @@ TEST_F(SortFixture, OwnHandRepicturesOnlyChangedSlotsAfterTheDeal) {
   EXPECT_EQ(pictureOf(44), 604);
   std::vector<int> order = tb.tileOrder();
   EXPECT_EQ(std::vector<int>(order.end() - 5, order.end()), (std::vector<int>{40, 41, 42, 43, 44}));
+}
+
+TEST_F(SortFixture, AHandRestoredFaceDownTurnsFaceUpAtItsFirstSort) {
+  deal(0, {D2, D9, C1, B3, East});
+  tb.c.table.DealState = 1;  // the deal is long over
+  for (int i = 0; i < 5; ++i) ShowTile(tb.c, static_cast<std::int16_t>(40 + i), StandingBack(4));
+  SortHand(tb.c, 0, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pictureOf(40 + i), face(4, hand(0)[static_cast<std::size_t>(i)])) << i;
 }
 
 TEST_F(SortFixture, OtherSeatsAlwaysRepictureWithTheirLyingFaces) {
