@@ -1,6 +1,8 @@
 // The small services: the command line, the second-instance lock.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QCoreApplication>
 
 #include "runtime/qt/QtServices.h"
@@ -21,8 +23,17 @@ TEST(QtServicesTest, TheCommandLineIsTheArgumentsJoinedWithSingleBlanksAndTrimme
   for (const Case& c : cases) EXPECT_EQ(rtqt::joinCommandLine(c.args), c.line);
 }
 
+// The lock lives in the runtime folder: each test takes one of its own, so tests running at
+// the same time from this same program file do not hold each other's lock.
+void ownRuntimeFolder(const char* name) {
+  QString dir = QDir::tempPath() + "/dwrx-lock-test-" + name + "-" + QString::number(QCoreApplication::applicationPid());
+  QDir().mkpath(dir);
+  qputenv("XDG_RUNTIME_DIR", dir.toUtf8());
+}
+
 TEST(QtServicesTest, TheSecondHolderOfTheProgramLockSeesAnotherInstance) {
   qttest::app();
+  ownRuntimeFolder("second");
   rtqt::QtServices first({}), second({});
   EXPECT_FALSE(first.anotherInstanceRunning());
   EXPECT_FALSE(first.anotherInstanceRunning());  // asking again keeps the lock
@@ -33,6 +44,7 @@ TEST(QtServicesTest, TheSecondHolderOfTheProgramLockSeesAnotherInstance) {
 
 TEST(QtServicesTest, TheLockGoesWithItsHolder) {
   qttest::app();
+  ownRuntimeFolder("holder");
   {
     rtqt::QtServices first({});
     EXPECT_FALSE(first.anotherInstanceRunning());
