@@ -197,20 +197,6 @@ void stepTurnCountdown(Client& c) {
   else TimeoutTurn(c);
 }
 
-void startShuffle(Client& c) {
-  LinkState& l = c.link;
-  MainForm& m = c.main();
-  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
-  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
-  m.ImgShuffle.ZOrder(0);
-  m.LblShuffle.ZOrder(0);
-  m.TimerShuffle.setInterval(300);
-  m.TimerShuffle.setEnabled(true);
-  m.LblShuffle.Caption = l.ShuffleFrames[0];
-  ShowShufflePanel(c);
-  l.ShufflePending = 0;
-}
-
 void stepReadyCountdown(Client& c) {
   LinkState& l = c.link;
   if (l.ReadyCountdownTicks < 20) return;
@@ -235,7 +221,7 @@ void stepReadyCountdown(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V = {0, 0, 0, 1};
   SendCommand(c, ready);
-  if (l.ShufflePending && l.RandomSeatMode) startShuffle(c);
+  if (l.ShufflePending && l.RandomSeatMode) StartSeatShuffle(c);
   l.ReadyCountdownOn = false;
 }
 
@@ -432,4 +418,18 @@ void SendKeepAlive(Client& c) {
   rec.Cmd = 24;
   rec.Seat = c.table.Players[0].SeatBit;
   SendCommand(c, rec);
+}
+
+void StartSeatShuffle(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
+  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
+  m.ImgShuffle.ZOrder(0);
+  m.LblShuffle.ZOrder(0);
+  m.TimerShuffle.setInterval(300);
+  m.TimerShuffle.setEnabled(true);
+  m.LblShuffle.Caption = l.ShuffleFrames[0];
+  ShowShufflePanel(c);
+  l.ShufflePending = 0;
 }

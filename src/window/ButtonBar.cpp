@@ -5,6 +5,7 @@
 #include "app/Client.h"
 #include "settlement/RoundRecords.h"
 #include "link/Codec.h"
+#include "link/MainTick.h"
 #include "runtime/CodePage.h"
 #include "table/HandResets.h"
 #include "table/PictureTables.h"
@@ -166,16 +167,7 @@ void start(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V[3] = 1;
   SendCommand(c, ready);
-  if (!l.ShufflePending || !l.RandomSeatMode) return;
-  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
-  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
-  m.ImgShuffle.ZOrder(0);
-  m.LblShuffle.ZOrder(0);
-  m.TimerShuffle.setInterval(300);
-  m.TimerShuffle.setEnabled(true);
-  m.LblShuffle.Caption = l.ShuffleFrames[0];
-  ShowShufflePanel(c);
-  l.ShufflePending = 0;
+  if (l.ShufflePending && l.RandomSeatMode) StartSeatShuffle(c);
 }
 
 void toggleSettings(Client& c) {
