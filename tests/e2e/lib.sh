@@ -22,6 +22,16 @@ mkdir -p "$OUT"
 
 E2E_PIDS=()
 
+# The test's own copy of the program's folder (a hard link of dwrx where the file system
+# allows): the client keeps its records and its chat phrases beside its program file, and
+# allows one instance per program file, so tests running side by side share neither. Its
+# instance lock goes to a runtime folder of the test's own.
+mkdir -p "$OUT/bin"
+ln "$DWRX" "$OUT/bin/dwrx" 2>/dev/null || cp "$DWRX" "$OUT/bin/dwrx" 2>/dev/null
+[ -x "$OUT/bin/dwrx" ] && DWRX=$OUT/bin/dwrx
+export XDG_RUNTIME_DIR=$OUT/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
 # Last started, first ended: test-hall ends its client and waits for it before the server and
 # the X server go, so no client outlives its test (a second one would refuse to start).
 e2e_cleanup() {
@@ -41,19 +51,20 @@ fail() {
   exit 1
 }
 
-# A virtual X server of its own on a free display number, 1280 x 1024 (the table at full scale
-# in a framed window). Sets DISPLAY.
+# start_display [WIDTHxHEIGHT]: a virtual X server of its own, by default 1280 x 1024 (the
+# table at full scale in a framed window). Xvfb takes a free display number itself and says
+# which, so tests started side by side never pick the same one. Sets DISPLAY.
 start_display() {
-  local n
-  for n in $(seq 91 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    local i
-    for i in $(seq 1 50); do
-      [ -e /tmp/.X11-unix/X$n ] && { export DISPLAY=:$n; return 0; }
-      sleep 0.1
-    done
+  local size=${1:-1280x1024} i
+  rm -f "$OUT/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  for i in $(seq 1 100); do
+    if [ -s "$OUT/display" ] && grep -q '^[0-9]' "$OUT/display"; then
+      export DISPLAY=:$(head -1 "$OUT/display")
+      return 0
+    fi
+    sleep 0.1
   done
   fail "no virtual X server could start"
 }
