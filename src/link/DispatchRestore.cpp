@@ -170,6 +170,24 @@ void showWallImage(Client& c, int image) {
   ShowTile(c, i, static_cast<std::int16_t>(LyingBack(i / 34)));
 }
 
+// The header closed the button bar while the table was rebuilt; once it stands, the bar is as
+// in a hand that was never interrupted: send and chat open, Start latched until the hand's
+// report (the latch also lets the own tiles be picked). The own hand is sorted face up.
+void resumeHand(Client& c) {
+  MainForm& m = c.main();
+  c.win.ButtonLatch[0] = c.win.ButtonLatch[1] = 0;
+  c.win.ButtonLatch[2] = -1;
+  c.win.ShowStartPicture = 0;
+  static constexpr int kEntry[3] = {0, 2, 6};
+  for (int i = 0; i <= 2; ++i) {
+    m.AnNiu(i).Enabled = true;
+    SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(kEntry[i])]));
+  }
+  c.link.HandInProgress = -1;
+  PlayerRecord& own = c.table.Players[0];
+  if (c.win.OnlookerMode == 0 && own.HandCount > 0) SortHand(c, 0, own.HandCount);
+}
+
 void completeRestore(Client& c) {
   LinkState& l = c.link;
   TableState& t = c.table;
@@ -198,6 +216,7 @@ void completeRestore(Client& c) {
   RestoreDiscardRows(c);
   l.RestoreDone = -1;
   t.WallFront = wrap(t.WallFront + front);
+  resumeHand(c);
 }
 
 }  // namespace

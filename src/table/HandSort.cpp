@@ -80,9 +80,10 @@ void ArrangeHand(Client& c, std::uint8_t position, std::int16_t count) {
   for (int i = first; i <= last; ++i) {
     const HandSlot& s = p.Slots[i];
     if (position == 0) c.main().MJ_Image(s.Image).ZOrder(0);
-    // A slot whose tile stayed keeps its picture, unless it still shows the standing back: a hand
-    // laid out face down by a table restore turns face up at its first sort.
-    bool faceDown = c.main().MJ_Image(s.Image).picture().id() == PictureId(c.table.pics.TilePictureIds[StandingBack(4)]);
+    // A slot whose tile stayed keeps its picture, unless it still shows the standing back that
+    // the restore, the onlooker view and the deal draw it with: a hand laid out face down turns
+    // face up at its first sort.
+    bool faceDown = c.main().MJ_Image(s.Image).picture().id() == PictureId(c.table.pics.TilePictureIds[StandingBack(0)]);
     bool repicture = position != 0 || c.table.DealState <= 0 || s.Tile != before[i] || faceDown;
     if (repicture) ShowTile(c, s.Image, static_cast<std::int16_t>(facePicture(position, s.Tile)));
   }

@@ -35,19 +35,7 @@ grep -qE "ok .*whole_hand.scn:[0-9]+ discard 5p plain" "$OUT/server.record" || f
 
 # The screenshot after the deal, looked at once the hand is over: each of the 13 places holds
 # the picture of its tile, nearer to it than to any other tile of the hand.
-hand=(5p 5p 7p 8p 9p 1m 2m 3m 9s 9s E E Gd)
-distinct=(5p 7p 8p 9p 1m 2m 3m 9s E Gd)
-for k in "${!hand[@]}"; do
-  x=$((left + 48 * k))
-  want=$(picture_distance "$OUT/after-deal.png" $x $top 48 77 "$(own_tile_picture "${hand[$k]}")")
-  for other in "${distinct[@]}"; do
-    [ "$other" = "${hand[$k]}" ] && continue
-    d=$(picture_distance "$OUT/after-deal.png" $x $top 48 77 "$(own_tile_picture "$other")")
-    awk -v a="$want" -v b="$d" 'BEGIN { exit !(a + 0 < b + 0) }' ||
-      fail "place $k at $x,$top looks more like $other ($d) than ${hand[$k]} ($want)"
-  done
-  awk -v a="$want" 'BEGIN { exit !(a + 0 < 0.2) }' || fail "place $k at $x,$top is not ${hand[$k]} (distance $want)"
-done
+own_hand_shows "$OUT/after-deal.png" $left $top 5p 5p 7p 8p 9p 1m 2m 3m 9s 9s E E Gd
 # Beside the hand the table's green shows: no tile before the first place or after the 13th.
 for x in $((left - 40)) $((left + 48 * 13 + 8)); do
   b=$(mean_brightness "$OUT/after-deal.png" $x $((top + 10)) 30 55)

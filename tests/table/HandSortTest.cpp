@@ -106,7 +106,7 @@ TEST_F(SortFixture, OwnHandRepicturesOnlyChangedSlotsAfterTheDeal) {
 TEST_F(SortFixture, AHandRestoredFaceDownTurnsFaceUpAtItsFirstSort) {
   deal(0, {D2, D9, C1, B3, East});
   tb.c.table.DealState = 1;  // the deal is long over
-  for (int i = 0; i < 5; ++i) ShowTile(tb.c, static_cast<std::int16_t>(40 + i), StandingBack(4));
+  for (int i = 0; i < 5; ++i) ShowTile(tb.c, static_cast<std::int16_t>(40 + i), StandingBack(0));
   SortHand(tb.c, 0, 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pictureOf(40 + i), face(4, hand(0)[static_cast<std::size_t>(i)])) << i;
 }
