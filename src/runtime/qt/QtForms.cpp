@@ -537,6 +537,7 @@ QtForms::ControlView& QtForms::viewFor(rt::Control& c, QWidget* parent, rt::Form
   Kind kind = dynamic_cast<rt::PictureBox*>(&c) ? Kind::Box
               : dynamic_cast<rt::ListBox*>(&c)  ? Kind::List
               : dynamic_cast<rt::TextBox*>(&c)  ? Kind::Text
+              : dynamic_cast<rt::WebPanel*>(&c) ? Kind::Web
                                                 : Kind::Button;
   if (it != controls_.end() && it->second.widget && it->second.kind == kind && it->second.widget->parentWidget() == parent)
     return it->second;
@@ -597,6 +598,14 @@ QtForms::ControlView& QtForms::viewFor(rt::Control& c, QWidget* parent, rt::Form
       w = new QPushButton(parent);
       w->setFocusPolicy(Qt::NoFocus);
       break;
+    case Kind::Web:
+      // The page takes its own mouse and keys; the browser fills this widget.
+      w = new QWidget(parent);
+      byWidget_[w] = &c;
+      v.widget = w;
+      controls_[&c] = v;
+      if (webHostMade) webHostMade(*static_cast<rt::WebPanel*>(&c), w);
+      return controls_[&c];
   }
   w->installEventFilter(this);
   byWidget_[w] = &c;
@@ -609,7 +618,7 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
   for (rt::Control* ctl : windowed) {
     auto* box = dynamic_cast<rt::PictureBox*>(ctl);
     bool known = box || dynamic_cast<rt::ListBox*>(ctl) || dynamic_cast<rt::TextBox*>(ctl) ||
-                 dynamic_cast<rt::CommandButton*>(ctl);
+                 dynamic_cast<rt::CommandButton*>(ctl) || dynamic_cast<rt::WebPanel*>(ctl);
     if (!known) continue;
     ControlView& v = viewFor(*ctl, surface, f);
     seen.insert(ctl);
@@ -643,6 +652,7 @@ void QtForms::syncControl(rt::Control& c, ControlView& v) {
   if (w->toolTip() != tip) w->setToolTip(tip);
   switch (v.kind) {
     case Kind::Box:
+    case Kind::Web:
       break;
     case Kind::List: {
       auto& lb = static_cast<rt::ListBox&>(c);

@@ -52,6 +52,8 @@ class QtForms : public QObject {
 
   // The window system asks to close a form's window (the title bar's close box).
   std::function<void(rt::Form&)> closeRequested;
+  // A web panel's widget was made: the browser puts the panel's page in it.
+  std::function<void(rt::WebPanel&, QWidget* host)> webHostMade;
 
   // Used by the surfaces.
   void paintContainer(QPainter& p, rt::Container& c);
@@ -69,7 +71,7 @@ class QtForms : public QObject {
   friend class Surface;
 
  private:
-  enum class Kind { Box, List, Text, Button };
+  enum class Kind { Box, List, Text, Button, Web };
   struct FormView {
     QPointer<Surface> window;
     Qt::WindowFlags flags;

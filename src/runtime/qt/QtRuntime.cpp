@@ -8,7 +8,12 @@ QtRuntime::QtRuntime(const QStringList& args) : services(args) {
   QApplication::setQuitOnLastWindowClosed(false);
   loop.afterEvent = [this] { forms.sync(); };
   loop.beforeSleep = [this] { forms.paintNow(); };
-  services.atEnd = [this] { sound.close(); };
+  services.atEnd = [this] {
+    sound.close();
+    web.close();
+  };
+  rt.web = &web;
+  forms.webHostMade = [this](rt::WebPanel& panel, QWidget* host) { web.hostMade(panel, host); };
   hall.isMainWindow = [this](rt::WindowHandle w) { return forms.ownsWindow(static_cast<unsigned long>(w)); };
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/qt/QtLoop.h"
 #include "runtime/qt/QtServices.h"
 #include "runtime/qt/QtSocket.h"
+#include "runtime/qt/QtWebPanels.h"
 #include "runtime/qt/SdlSound.h"
 #include "runtime/qt/X11Hall.h"
 
@@ -30,6 +31,8 @@ struct QtRuntime {
   rt::PictureStore pictures;
   rt::Runtime rt{loop, services, sound, hall, &network, pictures};
   QtForms forms{rt, loop};
+  // After the forms, so that it goes first: its page views close before their windows.
+  QtWebPanels web{loop};
 };
 
 }  // namespace rtqt

@@ -1,0 +1,62 @@
+# Helpers of the end-to-end tests of the web panels (sourced after lib.sh): the tests' web
+# server, the browser engine's processes, and colours in screenshots.
+# start_web [web_server.py options...]: the tests' web server on 127.0.0.1 (solid-colour pages,
+# error answers, requests never answered); its requests go to $OUT/web.log. Sets WEB_PORT.
+start_web() {
+  rm -f "$OUT/web.port"
+  python3 "$E2E_ROOT/tests/e2e/web_server.py" --port-file "$OUT/web.port" --log "$OUT/web.log" "$@" \
+    >"$OUT/web.out" 2>&1 &
+  E2E_PIDS+=($!)
+  local i
+  for i in $(seq 1 50); do
+    [ -s "$OUT/web.port" ] && { WEB_PORT=$(cat "$OUT/web.port"); return 0; }
+    sleep 0.1
+  done
+  fail "the web server did not start"
+}
+
+# The pids of the processes below PID (children, their children, ...).
+descendants() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+# client_pid: the pid of dwrx, the child of test-hall.
+client_pid() {
+  pgrep -P "$HALL_PID" -x dwrx | head -1
+}
+
+# colour_box SHOT COLOUR: the bounding box "X Y W H" of the pixels of exactly that colour
+# (#rrggbb) in the screenshot, or nothing when there are none.
+colour_box() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format "%@" info: 2>/dev/null |
+    sed -nE 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\3 \4 \1 \2/p'
+}
+
+# colour_count SHOT COLOUR: how many pixels of the screenshot have exactly that colour.
+colour_count() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
+    -format "%[fx:round(mean*w*h)]" info:
+}
+
+# engine_processes: the browser engine's processes below the client (none before its first page).
+engine_processes() {
+  local pid
+  pid=$(client_pid)
+  [ -n "$pid" ] && descendants "$pid" | xargs -r ps -o pid=,comm= -p | awk '$2 ~ /^QtWebEngine/ {print $1}'
+}
+
+# gone_within PIDS SECONDS: true once none of the processes is left.
+gone_within() {
+  local pids=$1 seconds=$2 i p left
+  for i in $(seq 1 $((seconds * 10))); do
+    left=0
+    for p in $pids; do kill -0 "$p" 2>/dev/null && left=1; done
+    [ $left -eq 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
