@@ -28,6 +28,9 @@ E2E_PIDS=()
 # instance lock goes to a runtime folder of the test's own.
 mkdir -p "$OUT/bin"
 ln "$DWRX" "$OUT/bin/dwrx" 2>/dev/null || cp "$DWRX" "$OUT/bin/dwrx" 2>/dev/null
+# The browser module goes beside it, where the client loads it from.
+WEB_MODULE=$(dirname "$DWRX")/dwrx-web.so
+[ -e "$WEB_MODULE" ] && { ln "$WEB_MODULE" "$OUT/bin/" 2>/dev/null || cp "$WEB_MODULE" "$OUT/bin/"; }
 [ -x "$OUT/bin/dwrx" ] && DWRX=$OUT/bin/dwrx
 export XDG_RUNTIME_DIR=$OUT/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
