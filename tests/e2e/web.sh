@@ -1,5 +1,6 @@
 # Helpers of the end-to-end tests of the web panels (sourced after lib.sh): the tests' web
 # server, the browser engine's processes, and colours in screenshots.
+
 # start_web [web_server.py options...]: the tests' web server on 127.0.0.1 (solid-colour pages,
 # error answers, requests never answered); its requests go to $OUT/web.log. Sets WEB_PORT.
 start_web() {
