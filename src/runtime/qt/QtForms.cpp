@@ -131,6 +131,21 @@ std::size_t signature(rt::Container& c) {
   return h;
 }
 
+// The values of the longest strictly increasing subsequence of the sequence (patience sorting).
+std::vector<int> longestIncreasing(const std::vector<int>& seq) {
+  std::vector<std::size_t> tails, prev(seq.size(), SIZE_MAX);
+  for (std::size_t i = 0; i < seq.size(); ++i) {
+    auto at = std::lower_bound(tails.begin(), tails.end(), i,
+                               [&](std::size_t t, std::size_t j) { return seq[t] < seq[j]; });
+    if (at != tails.begin()) prev[i] = *(at - 1);
+    if (at == tails.end()) tails.push_back(i);
+    else *at = i;
+  }
+  std::vector<int> out;
+  for (std::size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = prev[i]) out.push_back(seq[i]);
+  return out;
+}
+
 }  // namespace
 
 // A form's client area or a picture box: paints its background and windowless controls, and
@@ -389,6 +404,11 @@ QWidget* QtForms::windowOf(const rt::Form& f) const {
   return it == forms_.end() ? nullptr : it->second.window.data();
 }
 
+QWidget* QtForms::widgetOf(const rt::Control& c) const {
+  auto it = controls_.find(const_cast<rt::Control*>(&c));
+  return it == controls_.end() ? nullptr : it->second.widget.data();
+}
+
 bool QtForms::ownsWindow(unsigned long id) const {
   for (const auto& [f, v] : forms_)
     if (v.window && v.window->testAttribute(Qt::WA_WState_Created) && v.window->winId() == id) return true;
@@ -397,6 +417,7 @@ bool QtForms::ownsWindow(unsigned long id) const {
 
 void QtForms::drop(ControlView& v) {
   if (!v.widget) return;
+  stacked_.clear();  // a restack reads Qt's order again
   painted_.erase(v.widget.data());
   byWidget_.erase(v.widget.data());
   if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
@@ -428,6 +449,7 @@ void QtForms::sync() {
     }
     if (it->second.window) {
       painted_.erase(it->second.window.data());
+      stacked_.clear();
       it->second.window->hide();
       it->second.window->deleteLater();
     }
@@ -450,10 +472,12 @@ void QtForms::sync() {
   applying_ = false;
 }
 
+// Paints what the sync left to paint (Qt's pending update requests of the windows) without
+// waiting for the event loop; an unchanged window paints nothing.
 void QtForms::paintNow() {
   sync();
   for (auto& [f, v] : forms_)
-    if (v.window && v.window->isVisible()) v.window->repaint();
+    if (v.window && v.window->isVisible()) QCoreApplication::sendPostedEvents(v.window, QEvent::UpdateRequest);
   QApplication::sync();
 }
 
@@ -626,16 +650,41 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
     if (box) syncContainer(*box, v.widget, f, seen);
   }
   // Windowed controls stack in their model order, back to front.
+  std::vector<QWidget*> order;
   for (rt::Control* ctl : windowed) {
     auto it = controls_.find(ctl);
-    if (it != controls_.end() && it->second.widget) it->second.widget->raise();
+    if (it != controls_.end() && it->second.widget) order.push_back(it->second.widget);
   }
+  restack(surface, order);
   // Repaint only what changed: an idle table costs no painting.
   std::size_t sig = signature(c);
   auto [it, fresh] = painted_.try_emplace(surface, sig);
   if (fresh || it->second != sig) {
     it->second = sig;
     surface->update();
+  }
+}
+
+// Brings the widgets into the given order (back to front) among their siblings, moving only
+// those out of place: a restack makes Qt repaint what the moved widgets cover, so an unchanged
+// order must cost nothing.
+void QtForms::restack(QWidget* surface, const std::vector<QWidget*>& order) {
+  std::vector<QWidget*>& last = stacked_[surface];
+  if (last == order) return;
+  last = order;
+  std::map<const QObject*, int> wanted;
+  for (std::size_t i = 0; i < order.size(); ++i) wanted[order[i]] = static_cast<int>(i);
+  // Where each widget stands now: its place in the wanted order, read in Qt's stacking order.
+  std::vector<int> now;
+  for (const QObject* o : surface->children())
+    if (auto it = wanted.find(o); it != wanted.end()) now.push_back(it->second);
+  // The longest run already in order stays; the others move.
+  std::vector<bool> keep(order.size(), false);
+  for (int i : longestIncreasing(now)) keep[static_cast<std::size_t>(i)] = true;
+  for (std::size_t i = order.size(); i-- > 0;) {
+    if (keep[i]) continue;
+    if (i + 1 == order.size()) order[i]->raise();
+    else order[i]->stackUnder(order[i + 1]);
   }
 }
 

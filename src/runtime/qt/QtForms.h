@@ -42,6 +42,8 @@ class QtForms : public QObject {
   bool isLive(const rt::Form* f) const;
   // The form's window (nullptr when the form is not loaded).
   QWidget* windowOf(const rt::Form& f) const;
+  // The widget of a windowed control (nullptr when it has none).
+  QWidget* widgetOf(const rt::Control& c) const;
   // Whether the X11 window id belongs to one of the forms' windows.
   bool ownsWindow(unsigned long id) const;
   // The form's client area as it is drawn now.
@@ -98,6 +100,7 @@ class QtForms : public QObject {
   void syncForm(rt::Form& f);
   void syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std::set<rt::Control*>& seen);
   void syncControl(rt::Control& c, ControlView& v);
+  void restack(QWidget* surface, const std::vector<QWidget*>& order);
   ControlView& viewFor(rt::Control& c, QWidget* parent, rt::Form& f);
   void syncFocus(rt::Form& f, FormView& v);
   void drop(ControlView& v);
@@ -117,6 +120,7 @@ class QtForms : public QObject {
   std::map<const void*, Decoded> images_;
   std::map<const void*, QRegion> masks_;
   std::map<const QWidget*, std::size_t> painted_;  // what each surface last painted
+  std::map<const QWidget*, std::vector<QWidget*>> stacked_;  // each surface's windowed widgets as last stacked
 };
 
 }  // namespace rtqt
