@@ -1,12 +1,14 @@
 #include "runtime/ProfileFile.h"
 
-#include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 
 #include "runtime/CodePage.h"
+#include "runtime/FileBytes.h"
 
 namespace rt::profile {
 
@@ -19,31 +21,20 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// Case-insensitive comparison of code-page bytes (ASCII letters only, as the platform does for
-// double-byte texts).
-bool sameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// The file's lines (code-page bytes, without line ends); false when it cannot be read.
-bool readLines(const std::string& path, std::vector<std::string>& lines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+// A name as it is compared: Latin letters folded to lower case, as the platform does for
+// double-byte texts. The second byte of a GBK character (a lead byte 0x81-0xFE and the byte
+// after it) is no letter, even where it has a letter's value: 丄 is 81 41, 乤 is 81 61.
+std::string folded(const std::string& name) {
+  std::string f = name;
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    unsigned char ch = static_cast<unsigned char>(f[i]);
+    if (ch >= 0x81 && ch <= 0xFE) {
+      ++i;
+    } else if (ch >= 'A' && ch <= 'Z') {
+      f[i] = static_cast<char>(ch - 'A' + 'a');
+    }
   }
-  return true;
-}
-
-bool writeLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  for (const std::string& l : lines) out << l << "\r\n";
-  return static_cast<bool>(out.flush());
+  return f;
 }
 
 // The section header's name, when the line is one.
@@ -55,25 +46,11 @@ std::optional<std::string> sectionOf(const std::string& line) {
   return trim(t.substr(1, close - 1));
 }
 
-// Line range [begin, end) of a section's entries; begin is the header line; npos when absent.
-std::pair<std::size_t, std::size_t> findSection(const std::vector<std::string>& lines, const std::string& name) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    auto s = sectionOf(lines[i]);
-    if (!s || !sameName(*s, name)) continue;
-    std::size_t end = i + 1;
-    while (end < lines.size() && !sectionOf(lines[end])) ++end;
-    return {i, end};
-  }
-  return {std::string::npos, std::string::npos};
-}
-
-std::optional<std::size_t> findKey(const std::vector<std::string>& lines, std::size_t begin, std::size_t end,
-                                   const std::string& key) {
-  for (std::size_t i = begin + 1; i < end; ++i) {
-    std::size_t eq = lines[i].find('=');
-    if (eq != std::string::npos && sameName(trim(lines[i].substr(0, eq)), key)) return i;
-  }
-  return std::nullopt;
+// The key of an entry line, when the line is one.
+std::optional<std::string> keyOf(const std::string& line) {
+  std::size_t eq = line.find('=');
+  if (eq == std::string::npos) return std::nullopt;
+  return trim(line.substr(0, eq));
 }
 
 std::string unquote(const std::string& v) {
@@ -82,55 +59,174 @@ std::string unquote(const std::string& v) {
   return v;
 }
 
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Up to kMostFileBytes of the file; nullopt when it exists but cannot be read; "" when missing.
+std::optional<std::string> readBytes(const std::string& path) {
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  if (!f) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  std::string bytes;
+  char buf[65536];
+  while (bytes.size() < kMostFileBytes) {
+    std::size_t want = std::min(sizeof buf, kMostFileBytes - bytes.size());
+    std::size_t got = std::fread(buf, 1, want, f.get());
+    bytes.append(buf, got);
+    if (got < want) break;
+  }
+  if (std::ferror(f.get())) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
+
+Document Document::read(const std::string& path) {
+  Document d;
+  std::optional<std::string> bytes = readBytes(path);
+  if (!bytes) {
+    d.readable_ = false;
+    return d;
+  }
+  std::size_t at = 0;
+  while (at < bytes->size()) {
+    std::size_t nl = bytes->find('\n', at);
+    std::size_t end = nl == std::string::npos ? bytes->size() : nl;
+    std::string line = bytes->substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    at = end + 1;
+    if (sectionOf(line)) {
+      d.sections_.push_back(Section{std::move(line), {}, {}});
+    } else if (d.sections_.empty()) {
+      d.preface_.push_back(std::move(line));
+    } else {
+      d.sections_.back().lines.push_back(std::move(line));
+    }
+  }
+  for (Section& s : d.sections_) d.index(s);
+  d.indexSections();
+  return d;
+}
+
+void Document::index(Section& s) {
+  s.keys.clear();
+  for (std::size_t i = 0; i < s.lines.size(); ++i)
+    if (auto k = keyOf(s.lines[i])) s.keys.emplace(folded(*k), i);
+}
+
+void Document::indexSections() {
+  sectionIndex_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.emplace(folded(*sectionOf(sections_[i].header)), i);
+}
+
+Document::Section* Document::find(const std::string& foldedName) {
+  auto it = sectionIndex_.find(foldedName);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+const Document::Section* Document::find(const std::string& foldedName) const {
+  auto it = sectionIndex_.find(foldedName);
+  return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+}
+
+std::optional<std::string> Document::value(const std::string& section, const std::string& key,
+                                           std::size_t bufferSize) const {
+  const Section* s = find(folded(CodePage::toAnsi(section)));
+  if (!s) return std::nullopt;
+  auto at = s->keys.find(folded(CodePage::toAnsi(key)));
+  if (at == s->keys.end()) return std::nullopt;
+  const std::string& line = s->lines[at->second];
+  std::string v = unquote(trim(line.substr(line.find('=') + 1)));
+  if (bufferSize > 0 && v.size() > bufferSize - 1) v.resize(bufferSize - 1);
+  return CodePage::fromAnsi(v);
+}
+
+std::size_t Document::keyCount(const std::string& section) const {
+  const Section* s = find(folded(CodePage::toAnsi(section)));
+  return s ? s->keys.size() : 0;
+}
+
+bool Document::set(const std::string& section, const std::string& key, const std::optional<std::string>& value) {
+  std::string sec = CodePage::toAnsi(section), k = CodePage::toAnsi(key);
+  Section* s = find(folded(sec));
+  if (!s) {
+    if (!value) return false;
+    sectionIndex_.emplace(folded(sec), sections_.size());
+    sections_.push_back(Section{"[" + sec + "]", {}, {}});
+    s = &sections_.back();
+  }
+  std::string line = value ? k + "=" + CodePage::toAnsi(*value) : std::string();
+  auto at = s->keys.find(folded(k));
+  if (!value) {
+    if (at == s->keys.end()) return false;
+    s->lines.erase(s->lines.begin() + static_cast<long>(at->second));
+    index(*s);
+  } else if (at != s->keys.end()) {
+    if (s->lines[at->second] == line) return false;
+    s->lines[at->second] = std::move(line);
+  } else {
+    // A new key goes before the blank lines that end the section; no key stands among them.
+    std::size_t insertAt = s->lines.size();
+    while (insertAt > 0 && trim(s->lines[insertAt - 1]).empty()) --insertAt;
+    s->lines.insert(s->lines.begin() + static_cast<long>(insertAt), std::move(line));
+    s->keys.emplace(folded(k), insertAt);
+  }
+  return true;
+}
+
+bool Document::removeSection(const std::string& section) {
+  auto it = sectionIndex_.find(folded(CodePage::toAnsi(section)));
+  if (it == sectionIndex_.end()) return false;
+  sections_.erase(sections_.begin() + static_cast<long>(it->second));
+  indexSections();
+  return true;
+}
+
+std::string Document::text() const {
+  std::string out;
+  auto add = [&out](const std::string& l) {
+    out += l;
+    out += "\r\n";
+  };
+  for (const std::string& l : preface_) add(l);
+  for (const Section& s : sections_) {
+    add(s.header);
+    for (const std::string& l : s.lines) add(l);
+  }
+  return out;
+}
+
+bool Document::write(const std::string& path) const {
+  const std::string temp = path + ".tmp";
+  // A temporary file left by a process killed during a save is ours to replace.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, text()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
 
 std::string getString(const std::string& section, const std::string& key, const std::string& fallback,
                       std::size_t bufferSize, const std::string& path) {
-  std::vector<std::string> lines;
-  if (!readLines(path, lines)) return fallback;
-  auto [begin, end] = findSection(lines, CodePage::toAnsi(section));
-  if (begin == std::string::npos) return fallback;
-  auto at = findKey(lines, begin, end, CodePage::toAnsi(key));
-  if (!at) return fallback;
-  const std::string& line = lines[*at];
-  std::string value = unquote(trim(line.substr(line.find('=') + 1)));
-  if (bufferSize > 0 && value.size() > bufferSize - 1) value.resize(bufferSize - 1);
-  return CodePage::fromAnsi(value);
+  return Document::read(path).value(section, key, bufferSize).value_or(fallback);
 }
 
 bool writeString(const std::string& section, const std::string& key, const std::optional<std::string>& value,
                  const std::string& path) {
-  std::vector<std::string> lines;
-  readLines(path, lines);
-  std::string sec = CodePage::toAnsi(section), k = CodePage::toAnsi(key);
-  auto [begin, end] = findSection(lines, sec);
-  if (begin == std::string::npos) {
-    if (!value) return true;
-    lines.push_back("[" + sec + "]");
-    lines.push_back(k + "=" + CodePage::toAnsi(*value));
-    return writeLines(path, lines);
-  }
-  auto at = findKey(lines, begin, end, k);
-  if (!value) {
-    if (!at) return true;
-    lines.erase(lines.begin() + static_cast<long>(*at));
-  } else if (at) {
-    lines[*at] = k + "=" + CodePage::toAnsi(*value);
-  } else {
-    std::size_t insertAt = end;
-    while (insertAt > begin + 1 && trim(lines[insertAt - 1]).empty()) --insertAt;
-    lines.insert(lines.begin() + static_cast<long>(insertAt), k + "=" + CodePage::toAnsi(*value));
-  }
-  return writeLines(path, lines);
+  Document d = Document::read(path);
+  if (!d.readable()) return false;
+  if (!d.set(section, key, value)) return true;
+  return d.write(path);
 }
 
 bool deleteSection(const std::string& section, const std::string& path) {
-  std::vector<std::string> lines;
-  if (!readLines(path, lines)) return true;
-  auto [begin, end] = findSection(lines, CodePage::toAnsi(section));
-  if (begin == std::string::npos) return true;
-  lines.erase(lines.begin() + static_cast<long>(begin), lines.begin() + static_cast<long>(end));
-  return writeLines(path, lines);
+  Document d = Document::read(path);
+  if (!d.readable()) return false;
+  if (!d.removeSection(section)) return true;
+  return d.write(path);
 }
 
 }  // namespace rt::profile

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/CodePage.h"
+#include "runtime/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -141,24 +142,13 @@ void putValue(std::vector<std::string>& all, std::string_view name, std::string_
   all = std::move(out);
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t off = 0;
-  while (off < text.size()) {
-    ssize_t n = ::write(fd, text.data() + off, text.size() - off);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    off += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Replaces the values file at once: a new file beside it, renamed over it, so a reader sees the
 // old or the new content and a failed write leaves the old one.
 long replaceFile(const std::string& folder, const std::string& text) {
   std::string temp = folder + "/." + RegistryStore::kValuesFile + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return codeFor(errno, reg::CantWrite);
-  bool ok = ::fchmod(fd, kValuesMode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, kValuesMode) == 0 && rt::writeAll(fd, text) && ::fsync(fd) == 0;
   int error = errno;
   ok = ::close(fd) == 0 && ok;
   if (ok && ::rename(temp.c_str(), (folder + "/" + RegistryStore::kValuesFile).c_str()) == 0) return reg::Success;

@@ -26,12 +26,6 @@ std::string fileValue(const std::string& text) {
   return v;
 }
 
-classIniFile recordsFile(const Client& c) {
-  classIniFile ini;
-  ini.setINIFileName(RoundRecordsPath(c));
-  return ini;
-}
-
 // Sets the list to n lines: blank lines added at the end, or the last lines removed.
 void setLength(rt::ListBox& list, int n) {
   while (list.ListCount() < n) list.AddItem(" ");
@@ -41,6 +35,22 @@ void setLength(rt::ListBox& list, int n) {
 // More lines than a list box holds is a damaged count.
 constexpr long long kMostLines = 32767;
 
+// The hand records file read once for a load.
+struct RecordsFile {
+  rt::profile::Document file;
+  std::string section;
+  std::string get(const std::string& key) const { return classIniFile::KeyIn(file, section, key); }
+};
+
+// Says once per run, in the system line, that the records cannot be kept; play goes on.
+void reportUnsaved(Client& c) {
+  if (c.settle.RecordsUnsavedShown) return;
+  c.settle.RecordsUnsavedShown = true;
+  MainForm& m = c.main();
+  m.Sysmsg(1).Clear();
+  m.Sysmsg(1).AddItem("牌局记录无法保存到游戏目录！");
+}
+
 }  // namespace
 
 std::string RoundRecordsPath(const Client& c) {
@@ -49,49 +59,54 @@ std::string RoundRecordsPath(const Client& c) {
 
 void SaveRoundRecord(Client& c, std::int16_t Hand) {
   ScoreForm& score = c.Score();
+  const std::string path = RoundRecordsPath(c);
   const std::string section = sectionOf(Hand);
+  // The whole hand goes into the file in one write: a process killed during a save leaves the
+  // file as it was before it.
+  rt::profile::Document file = rt::profile::Document::read(path);
+  auto put = [&](const std::string& key, const std::string& value) { file.set(section, key, value); };
   for (int i = 0; i <= 3; ++i) {
     const BoardPlayer& p = c.link.BoardPlayers[static_cast<std::size_t>(i)];
-    recordsFile(c).WriteIniKey(section, seatKey("name", i), fileValue(p.Name));
-    recordsFile(c).WriteIniKey(section, seatKey("PicIndex", i), fileValue(p.AvatarIndex));
+    put(seatKey("name", i), fileValue(p.Name));
+    put(seatKey("PicIndex", i), fileValue(p.AvatarIndex));
   }
   for (int i = 0; i <= 7; ++i) {
     const rt::ListBox& list = score.State(i);
-    recordsFile(c).WriteIniKey(section, countKey(i), std::to_string(list.ListCount()));
-    for (int j = 0; j < list.ListCount(); ++j)
-      recordsFile(c).WriteIniKey(section, lineKey(i, j), fileValue(list.List(j)));
+    put(countKey(i), std::to_string(list.ListCount()));
+    for (int j = 0; j < list.ListCount(); ++j) put(lineKey(i, j), fileValue(list.List(j)));
   }
-  for (int i = 0; i <= 3; ++i)
-    recordsFile(c).WriteIniKey(section, colourKey(i), std::to_string(score.State(i).ForeColor));
+  for (int i = 0; i <= 3; ++i) put(colourKey(i), std::to_string(score.State(i).ForeColor));
+  if (!file.readable() || !file.write(path)) reportUnsaved(c);
 }
 
 void LoadRoundRecord(Client& c, std::int16_t Hand) {
   if (Hand == 0) return;
   ScoreForm& score = c.Score();
-  const std::string section = sectionOf(Hand);
+  const RecordsFile records{rt::profile::Document::read(RoundRecordsPath(c)), sectionOf(Hand)};
   for (int i = 0; i <= 3; ++i) {
-    score.ID(i).Caption = recordsFile(c).GetIniKey(section, seatKey("name", i));
-    std::string pic = recordsFile(c).GetIniKey(section, seatKey("PicIndex", i));
+    score.ID(i).Caption = records.get(seatKey("name", i));
+    std::string pic = records.get(seatKey("PicIndex", i));
     if (pic.empty()) continue;
     if (auto n = WholeNumberIn(pic, 0, 19))
       LoadGifPicture(c, PictureId(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(*n)]), "GIF",
                      score.Tou(i));
   }
   for (int i = 0; i <= 7; ++i) {
-    std::string count = recordsFile(c).GetIniKey(section, countKey(i));
+    std::string count = records.get(countKey(i));
     if (count.empty()) return;
     // A count that is no number is skipped, as a failed step is; the next list goes on.
+    // So is a count of more lines than the section holds keys: it would fill the list with blanks.
     auto n = WholeNumberIn(count, 0, kMostLines);
-    if (!n) continue;
+    if (!n || static_cast<std::size_t>(*n) > records.file.keyCount(records.section)) continue;
     rt::ListBox& list = score.State(i);
     setLength(list, static_cast<int>(*n));
     for (int j = 0; j < *n; ++j) {
-      std::string line = recordsFile(c).GetIniKey(section, lineKey(i, j));
+      std::string line = records.get(lineKey(i, j));
       list.setList(j, line.empty() ? " " : line);
     }
   }
   for (int i = 0; i <= 3; ++i) {
-    auto colour = WholeNumberIn(recordsFile(c).GetIniKey(section, colourKey(i)), 0, 0xFFFFFF);
+    auto colour = WholeNumberIn(records.get(colourKey(i)), 0, 0xFFFFFF);
     if (colour) score.State(i).ForeColor = static_cast<std::uint32_t>(*colour);
   }
 }

@@ -13,5 +13,7 @@ struct SettlementState {
   // The automatic player: the evaluator's tables and the tile of the pong it judged.
   AiTables ai;
   std::int16_t AiClaimTile = 0;
+  // The system line has said that the hand records file cannot be written.
+  bool RecordsUnsavedShown = false;
 };
 

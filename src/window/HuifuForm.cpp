@@ -9,14 +9,14 @@
 namespace {
 
 // Lines 1 to num of the section; a num that does not fit a 16-bit count reads no line.
-void readPhrases(const classIniFile& ini, const std::string& section, rt::ListBox& list) {
+void readPhrases(const rt::profile::Document& file, const std::string& section, rt::ListBox& list) {
   std::int16_t n = 0;
   try {
-    n = rt::toInt16(rt::leadingNumber(ini.GetIniKey(section, "num")));
+    n = rt::toInt16(rt::leadingNumber(classIniFile::KeyIn(file, section, "num")));
   } catch (const rt::RuntimeFault&) {
     return;
   }
-  for (int i = 1; i <= n; ++i) list.AddItem(ini.GetIniKey(section, std::to_string(i)));
+  for (int i = 1; i <= n; ++i) list.AddItem(classIniFile::KeyIn(file, section, std::to_string(i)));
 }
 
 }  // namespace
@@ -42,6 +42,8 @@ void HuifuForm::Form_Load() {
   ini.setINIFileName(classIniFile::JoinPath(c_.rt.services.programFolder(), "chat.ini"));
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ini.INIFileName(), ec)) return;
-  readPhrases(ini, "Phrase1", List1);
-  readPhrases(ini, "Phrase2", List2);
+  // The file is read once for all its phrases.
+  const rt::profile::Document file = rt::profile::Document::read(ini.INIFileName());
+  readPhrases(file, "Phrase1", List1);
+  readPhrases(file, "Phrase2", List2);
 }

@@ -1,11 +1,14 @@
 #include "window/IniFile.h"
 
-#include "runtime/ProfileFile.h"
-
 std::string classIniFile::GetIniKey(const std::string& strSection, const std::string& strKey) const {
+  return KeyIn(rt::profile::Document::read(path_), strSection, strKey);
+}
+
+std::string classIniFile::KeyIn(const rt::profile::Document& file, const std::string& strSection,
+                                const std::string& strKey) {
   // The value comes in a buffer of blanks: trimming takes its leading blanks, while the end of
   // the value stops the trimming from the right, so the trailing blanks of a quoted value stay.
-  std::string v = rt::profile::getString(strSection, strKey, "", 1024, path_);
+  std::string v = file.value(strSection, strKey, 1024).value_or("");
   std::size_t b = v.find_first_not_of(' ');
   if (b == std::string::npos) return {};
   v = v.substr(b);

@@ -3,6 +3,8 @@
 // call goes to the file; no member reports a failure.
 #include <string>
 
+#include "runtime/ProfileFile.h"
+
 class classIniFile {
  public:
   void setINIFileName(const std::string& path) { path_ = path; }
@@ -14,6 +16,9 @@ class classIniFile {
   void WriteIniKey(const std::string& strSection, const std::string& strKey, const std::string& strValue) const;
   std::string DelIniKey(const std::string& SectionName, const std::string& KeyWord) const;
   std::string DelIniSec(const std::string& SectionName) const;
+
+  // A key's value as GetIniKey gives it, from a file read once for many keys.
+  static std::string KeyIn(const rt::profile::Document& file, const std::string& strSection, const std::string& strKey);
 
   // Folder and file joined with exactly one separator between them.
   static std::string JoinPath(std::string folder, std::string file);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -143,6 +145,48 @@ TEST(RoundRecords, ADamagedFileSkipsWhatItCannotRead) {
   EXPECT_EQ(r.lines(3), Lines{});
   EXPECT_EQ(r.score().State(1).ForeColor, rt::rgb(9, 9, 9));
   EXPECT_EQ(r.score().State(2).ForeColor, rt::rgb(255, 0, 0));
+}
+
+TEST(RoundRecords, AHugeCountLoadsWhatIsThereInBoundedTime) {
+  Records r;
+  // A count of 32767 over two lines is damaged: the list keeps what it showed.
+  r.writeFile("[juNum:1]\r\ncount( 0 )=32767\r\ncount( 0 )( 0 )=a\r\ncount( 0 )( 1 )=b\r\ncount( 1 )=1\r\n"
+              "count( 1 )( 0 )=c\r\n");
+  r.fill(0, {"kept"});
+  LoadRoundRecord(r.c, 1);
+  EXPECT_EQ(r.lines(0), (Lines{"kept"}));
+  EXPECT_EQ(r.lines(1), (Lines{"c"}));
+  // A list of 32767 lines that are all there loads whole, and quickly.
+  std::string big = "[juNum:2]\r\ncount( 0 )=32767\r\n";
+  for (int j = 0; j < 32767; ++j) big += "count( 0 )( " + std::to_string(j) + " )=line " + std::to_string(j) + "\r\n";
+  r.writeFile(big);
+  auto start = std::chrono::steady_clock::now();
+  LoadRoundRecord(r.c, 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  ASSERT_EQ(r.lines(0).size(), 32767u);
+  EXPECT_EQ(r.lines(0).back(), "line 32766");
+}
+
+TEST(RoundRecords, AFailedSaveLeavesTheFileAsItWasAndIsSaidOnce) {
+  Records r;
+  r.fill(0, {"hand one"});
+  SaveRoundRecord(r.c, 1);
+  const std::string before = r.file();
+  // The temporary file's place is taken: the save cannot finish.
+  std::filesystem::create_directories(r.folder / "info.hx.tmp" / "blocked");
+  r.fill(0, {"hand two"});
+  SaveRoundRecord(r.c, 2);
+  EXPECT_EQ(r.file(), before);
+  EXPECT_EQ(r.c.main().Sysmsg(1).items(), (Lines{"牌局记录无法保存到游戏目录！"}));
+  r.c.main().Sysmsg(1).Clear();
+  SaveRoundRecord(r.c, 3);
+  EXPECT_EQ(r.c.main().Sysmsg(1).ListCount(), 0) << "said once";
+  // A missing folder is no different, and a load still works from what was saved.
+  r.t.v.services.folder = (r.folder / "gone").string();
+  SaveRoundRecord(r.c, 4);
+  r.t.v.services.folder = r.folder.string();
+  LoadRoundRecord(r.c, 1);
+  EXPECT_EQ(r.lines(0), (Lines{"hand one"}));
 }
 
 TEST(RoundRecords, ALineWithLineBreaksOrZeroCharactersStaysOneValue) {
