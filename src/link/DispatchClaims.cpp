@@ -92,7 +92,7 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
     l.CountdownSeconds = At(p, 100) < 2 ? 8 : At(p, 100);
   }
   l.OwnPromptOpen = -1;
-  m.Time_Img.Move(m.Imgwealth.Left, m.Imgwealth.Top + 200 * c.win.ScaleY);
+  PlaceOwnClock(c);
 }
 
 // The win voice clip from the four hand-type bytes of a win.

@@ -75,6 +75,14 @@ void SetPictureId(Client& c, rt::Image& target, int id) {
   if (id >= 0) LoadGifPicture(c, id, "GIF", target);
 }
 
+void PlaceOwnClock(Client& c) {
+  MainForm& m = c.main();
+  double x = c.win.ScaleX, y = c.win.ScaleY;
+  rt::Image& own = m.Tou(0);
+  m.Time_Img.Move(own.Left + own.Width + 2 * x, own.Top + 4 * y);
+  m.Number.Move(m.Time_Img.Left + 48 * x, m.Time_Img.Top + 5 * y);
+}
+
 void ClearSeatPanel(Client& c, int k) {
   MainForm& m = c.main();
   m.OK(k).Visible = false;

@@ -20,6 +20,9 @@ std::string ClockText(const Client& c);
 void ShowWealthFigure(Client& c);
 // Places lbwealth by the figure it shows, by the profile layout.
 void PlaceWealthLabel(Client& c);
+// Puts the countdown clock and its digits in the own panel, between the own avatar and the own
+// name, where the own turn and the ready countdown show.
+void PlaceOwnClock(Client& c);
 // The voice file of relative seat k for a clip ("34.wav" style: the clip with ".wav").
 std::string SeatVoiceFile(const Client& c, int k, const std::string& clip);
 // The resource id of the tile's picture in a view (0..4); -1 for a code that is no tile.

@@ -72,10 +72,10 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
     if (c.win.OnlookerMode == 0) {
       double x = c.win.ScaleX, y = c.win.ScaleY;
       if (At(l.Packet, 11) == 1) l.RandomSeatMode = -1;
-      m.Time_Img.Move(m.Imgwealth.Left, m.Imgwealth.Top + 200 * y);
-      m.Number.Move(m.Time_Img.Left + 48 * x, m.Time_Img.Top + 5 * y);
-      m.ImgShuffle.Move(136 * x, 520 * y);
-      m.LblShuffle.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + 6 * y);
+      PlaceOwnClock(c);
+      // The banner and its caption take their design sizes at the table's scale.
+      m.ImgShuffle.Move(136 * x, 520 * y, 752 * x, 40 * y);
+      m.LblShuffle.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + 6 * y, m.ImgShuffle.Width, 28 * y);
       l.ShufflePending = -1;
       m.WebBrowser2.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + m.ImgShuffle.Height, m.ImgShuffle.Width,
                          2 * m.ImgShuffle.Height);

@@ -62,10 +62,13 @@ void MainForm::design(rt::Runtime& rt) {
   Host.setPicture(pics.byName("Host"));
   Host.Move(16, 192, 71, 25);
   Host.Visible = false;
+  // The dealer's wind sits in the light right part of the Host plaque, dark red on it.
+  Zhuang.Move(55, 193, 28, 24);
+  Zhuang.Alignment = 2;
   Zhuang.Visible = false;
   Zhuang.Font.Size = 12;
   Zhuang.Font.Bold = true;
-  Zhuang.ForeColor = rt::rgb(255, 255, 0);
+  Zhuang.ForeColor = rt::rgb(150, 20, 10);
   Bird.setPicture(pics.byName("Bird"));
   Bird.Move(936, 680);
   imgBeishu.setPicture(pics.byName("imgBeishu"));
@@ -147,7 +150,19 @@ void MainForm::design(rt::Runtime& rt) {
   Bank.ToolTipText = "单击打开您的道具仓库";
   AnNiu(0).Stretch = true;
   Lbchat.BackStyle = 0;
+  // The seat-shuffle banner across the middle of the table and its caption centred on it.
+  ImgShuffle.Stretch = true;
+  ImgShuffle.setPicture(pics.byName("ImgShuffle"));
+  ImgShuffle.Width = 752;
+  ImgShuffle.Height = 40;
   ImgShuffle.Visible = false;
+  LblShuffle.Width = 752;
+  LblShuffle.Height = 28;
+  LblShuffle.Alignment = 2;
+  LblShuffle.BackStyle = 0;
+  LblShuffle.Font.Size = 14;
+  LblShuffle.Font.Bold = true;
+  LblShuffle.ForeColor = rt::rgb(255, 230, 140);
   LblShuffle.Visible = false;
   WebBrowser1.Move(938, 682, 82, 80);
   WebBrowser1.Visible = false;

@@ -28,7 +28,14 @@ TEST(ClaimPrompt, TheOwnPromptEnablesTheOfferedButtonsAndStartsTheCountdown) {
   EXPECT_EQ(d.c.link.OwnPromptOpen, -1);
   EXPECT_NE(d.c.link.TurnCountdownOn, 0);
   EXPECT_EQ(d.m.Number.Caption, "5");
-  EXPECT_EQ(d.m.Time_Img.Left, d.m.Imgwealth.Left);
+  // The clock stands in the own panel, right of the own avatar, wholly on the table.
+  const rt::Image &clock = d.m.Time_Img, &own = d.m.Tou(0);
+  EXPECT_GT(clock.Height, 0);
+  EXPECT_GE(clock.Left, own.Left + own.Width);
+  EXPECT_LE(clock.Left + clock.Width, d.m.Nid(0).Left);
+  EXPECT_GE(clock.Top, own.Top);
+  EXPECT_LE(clock.Top + clock.Height, 768);
+  EXPECT_EQ(d.m.Number.Left, clock.Left + 48);
 }
 
 TEST(ClaimPrompt, CountdownLengths) {

@@ -100,6 +100,12 @@ TEST(TableState, TheStatusBetweenHandsSetsTheCycleTheShuffleAndTheWealth) {
   EXPECT_EQ(d.c.link.RandomSeatMode, -1);
   EXPECT_EQ(d.c.link.ShufflePending, -1);
   EXPECT_TRUE(d.m.ImgShuffle.Visible);
+  // The banner has its picture and size, centred across the table; the caption lies on it.
+  EXPECT_FALSE(d.m.ImgShuffle.picture().empty());
+  EXPECT_DOUBLE_EQ(d.m.ImgShuffle.Left + d.m.ImgShuffle.Width / 2, 512);
+  EXPECT_DOUBLE_EQ(d.m.ImgShuffle.Top, 520);
+  EXPECT_GT(d.m.ImgShuffle.Height, d.m.LblShuffle.Height + 6);
+  EXPECT_EQ(d.m.LblShuffle.Width, d.m.ImgShuffle.Width);
   EXPECT_EQ(d.m.lbwealth.Caption, "250");
 }
 

@@ -67,7 +67,7 @@ def numbered_sizes():
 DESIGN_SIZES = {
     "Pic1": (1024, 768), "Pic2": (800, 600), "Skin": (46, 220), "Host": (71, 25),
     "Time_Img": (81, 38), "OK": (41, 49), "Hexel": (125, 137), "imgLocation": (394, 39),
-    "Bird": (82, 80), "imgBeishu": (80, 29), "Imgwealth": (80, 29), "Information": (220, 331),
+    "Bird": (82, 80), "imgBeishu": (80, 29), "Imgwealth": (80, 29), "ImgShuffle": (752, 40), "Information": (220, 331),
     "Score": (647, 471), "Hero": (655, 454), "Talk": (319, 181), "huifu": (319, 180),
     "frmReconnect": (278, 200), "frmExit": (250, 130), "frmOtherExit": (250, 130),
     "VosSet": (230, 300), "imgTing": (30, 30), "icon": (32, 32),

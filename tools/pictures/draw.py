@@ -1810,6 +1810,21 @@ def draw_design():
         save_design(art, name, opaque=True)
 
 
+def draw_shuffle():
+    # the seat-shuffle banner ImgShuffle: a dark felt bar framed in gold across the middle of the
+    # table; the label LblShuffle writes "正在随机换座中.." on it
+    art = Art(752, 40)
+    img = art.img
+    W, H = img.size
+    k = art.k
+    fill_rr(img, (0, 0, W - 1, H - 1), H * 0.45, (70, 36, 10))
+    fill_rr(img, (k * 1.5, k * 1.5, W - 1 - k * 1.5, H - 1 - k * 1.5), H * 0.42,
+            [(0, (250, 206, 96)), (1, (150, 92, 24))])
+    fill_rr(img, (k * 4, k * 4, W - 1 - k * 4, H - 1 - k * 4), H * 0.36,
+            [(0, (46, 34, 24)), (0.5, (22, 16, 12)), (1, (40, 28, 18))])
+    save_design(art, "ImgShuffle")
+
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -1819,7 +1834,8 @@ def main():
     os.makedirs(OUT_DESIGN, exist_ok=True)
     steps = [draw_tiles, draw_set_choices, draw_bar_buttons, draw_claim_buttons, draw_dialog_buttons,
              draw_challenge_buttons, draw_phrase_buttons, draw_die_faces, draw_tumbling_dice, draw_words,
-             draw_avatars, draw_bubbles, draw_compass, draw_notices, draw_misc, draw_design]
+             draw_avatars, draw_bubbles, draw_compass, draw_notices, draw_misc, draw_design,
+             draw_shuffle]
     only = set(sys.argv[1:])
     for step in steps:
         if only and step.__name__ not in only:
