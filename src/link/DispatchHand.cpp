@@ -159,6 +159,16 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   if (k != 0) l.BubbleSpeakIndex = static_cast<std::int16_t>(k - 1);
 }
 
+// The notices of the coming start (the countdown and the call to continue) have served once
+// the hand starts: a system line that holds only one of them is emptied, other lines stay.
+void dropStartNotice(MainForm& m) {
+  for (int i = 0; i <= 1; ++i) {
+    rt::ListBox& line = m.Sysmsg(i);
+    if (line.ListCount() != 1) continue;
+    if (line.List(0) == "游戏将在15秒内开始" || line.List(0) == "请点击【继续】按钮继续游戏！") line.Clear();
+  }
+}
+
 }  // namespace
 
 void OnHandStart(Client& c, CommandRecord& rec) {
@@ -175,6 +185,7 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   if (c.items.PropState > 0) ClearPropShow(c);
   if (c.frmExit.isLoaded() && c.frmExit().Visible) c.frmExit.Unload();
   l.TableBroken = 0;
+  dropStartNotice(m);
   if (onlooker(c)) {
     ResetTableForNextHand(c);
     c.win.FirstHandReady = -1;

@@ -70,7 +70,9 @@ void layoutMessageLines(Client& c, double sx, double sy) {
   MainForm& m = c.main();
   rt::ListBox& first = m.Sysmsg(0);
   rt::ListBox& second = m.Sysmsg(1);
-  first.Height = smallScreen(c) ? 13 * sy + 2 : 13 * sy;
+  // Each line two pixels taller than its 13 design pixels (four on the small screen), so a line
+  // of text with its descenders fits the window system's list row; both still end above Chat.
+  first.Height = smallScreen(c) ? 13 * sy + 4 : 13 * sy + 2;
   first.Top = smallScreen(c) ? 696 * sy - 2 : 696 * sy;
   second.Height = first.Height;
   second.Top = first.Top + first.Height;

@@ -33,6 +33,24 @@ TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
   EXPECT_EQ(e.c.link.SpecialKongWindow, 1);
 }
 
+TEST(HandStart, TheStartNoticeLeavesTheSystemLinesAndOtherLinesStay) {
+  Desk d;
+  d.seated(1);
+  d.m.Sysmsg(0).AddItem("游戏将在15秒内开始");
+  d.m.Sysmsg(1).AddItem("欢迎");
+  d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+  EXPECT_EQ(d.m.Sysmsg(0).ListCount(), 0);
+  EXPECT_EQ(d.m.Sysmsg(1).items(), std::vector<std::string>{"欢迎"});
+  // After a hand the notices stand in both lines.
+  Desk e;
+  e.seated(1);
+  e.m.Sysmsg(0).AddItem("请点击【继续】按钮继续游戏！");
+  e.m.Sysmsg(1).AddItem("游戏将在15秒内开始");
+  e.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+  EXPECT_EQ(e.m.Sysmsg(0).ListCount(), 0);
+  EXPECT_EQ(e.m.Sysmsg(1).ListCount(), 0);
+}
+
 TEST(HandStart, TheDiceDoublingShowsTheSumAndTheSmallDice) {
   Desk d;
   d.seated(1);

@@ -69,8 +69,8 @@ const std::vector<Row>& rows() {
       {"Operation(4)", [](MainForm& m) -> rt::Control& { return m.Operation(4); }, 558, 461, 50, 71},
       {"Operation(5)", [](MainForm& m) -> rt::Control& { return m.Operation(5); }, 358, 461, 50, 71},
       {"Operation(6)", [](MainForm& m) -> rt::Control& { return m.Operation(6); }, 358, 461, 50, 71},
-      {"Sysmsg(0)", [](MainForm& m) -> rt::Control& { return m.Sysmsg(0); }, 312, 696, 281, 13},
-      {"Sysmsg(1)", [](MainForm& m) -> rt::Control& { return m.Sysmsg(1); }, 312, 709, 281, 13},
+      {"Sysmsg(0)", [](MainForm& m) -> rt::Control& { return m.Sysmsg(0); }, 312, 696, 281, 15},
+      {"Sysmsg(1)", [](MainForm& m) -> rt::Control& { return m.Sysmsg(1); }, 312, 711, 281, 15},
       {"Lbchat", [](MainForm& m) -> rt::Control& { return m.Lbchat; }, 594, 694, 25, 33},
       {"Chat", [](MainForm& m) -> rt::Control& { return m.Chat; }, 312, 732, 250, 33},
       {"Bird", [](MainForm& m) -> rt::Control& { return m.Bird; }, 936, 680, 82, 80},
@@ -128,8 +128,8 @@ TEST(TableLayoutTest, SmallScreenPositionsAreScaledWithTheirOwnExceptions) {
   Table tb(0.78125f);
   const double s = 0.78125;
   const std::map<std::string, std::array<double, 4>> own = {
-      {"Sysmsg(0)", {312 * s, 541.75, 281 * s, 12.15625}},
-      {"Sysmsg(1)", {312 * s, 553.90625, 281 * s, 12.15625}},
+      {"Sysmsg(0)", {312 * s, 541.75, 281 * s, 14.15625}},
+      {"Sysmsg(1)", {312 * s, 555.90625, 281 * s, 14.15625}},
       {"lblDifen", {51.75, 586 * s, kDesign, kDesign}},
       {"lbwealth", {51.75, 617 * s, kDesign, kDesign}},
       {"imgsezi(0)", {18 * s, 432.03125, kDesign, kDesign}},
