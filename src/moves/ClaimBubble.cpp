@@ -17,7 +17,8 @@ void PlaceBubble(Client& c, int p) {
     rt::Image& tou = m.Tou(2);
     bubble.Move(tou.Left + 0.8 * tou.Width - 60 * y, tou.Top + 0.8 * tou.Height + 65 * y);
   } else {
-    bubble.Move((p == 1 ? 8 : 936) * x, 280 * y);
+    // The right seat's bubble ends at the table's right edge rather than past it.
+    bubble.Move(p == 1 ? 8 * x : std::min(936 * x, 1024 * x - bubble.Width), 280 * y);
   }
   m.Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
   bubble.Visible = true;

@@ -54,6 +54,9 @@ SpeakBubbleForm::SpeakBubbleForm(Client& c)
     imgSpeakBox(i).Visible = false;
     imgSpeakBox(i).setPicture(c.rt.pictures.byName("imgSpeakBox" + std::to_string(i)));
   }
+  // The text wraps in a box that fits inside the bubble's body at every seat's label place.
+  labPhrase.Width = 1650;
+  labPhrase.Height = 900;
   labPhrase.WordWrap = true;
   labPhrase.BackStyle = 0;
   labPhrase.Font.Name = "宋体";

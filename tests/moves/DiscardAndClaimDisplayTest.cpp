@@ -111,8 +111,9 @@ TEST_F(Dealt, BubbleWordAndVoiceByKind) {
     t.sound().events.clear();
     t.confirm(k.kind, 3, k.tiles);
     EXPECT_TRUE(t.m.Speak(2).Visible);
-    EXPECT_DOUBLE_EQ(t.m.Speak(2).Left, 936);
-    EXPECT_DOUBLE_EQ(t.m.Words.Left, 936 + 0.17 * t.m.Speak(2).Width);
+    // The right seat's bubble ends at the table's right edge.
+    EXPECT_DOUBLE_EQ(t.m.Speak(2).Left + t.m.Speak(2).Width, 1024);
+    EXPECT_DOUBLE_EQ(t.m.Words.Left, t.m.Speak(2).Left + 0.17 * t.m.Speak(2).Width);
     EXPECT_GT(t.stack(t.m.Words), t.stack(t.m.Speak(2)));
     EXPECT_EQ(t.m.Words.picture().id(), k.word);
     EXPECT_EQ(t.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav", t.voice(3, k.clip)}));

@@ -47,6 +47,10 @@ TEST(SpeechBubbles, TheFirstMessageOfASeatMakesItsShapedWindowParkedOffTheScreen
       EXPECT_DOUBLE_EQ(b.Top, k.top == off ? -b.Height : 300 + k.top * scale) << k.seat;
       EXPECT_DOUBLE_EQ(b.labPhrase.Left, k.labelLeft * scale);
       EXPECT_DOUBLE_EQ(b.labPhrase.Top, k.labelTop * scale);
+      // The text has a box of its own, inside the window.
+      EXPECT_GT(b.labPhrase.Width * b.labPhrase.Height, 0);
+      EXPECT_LE(b.labPhrase.Left + b.labPhrase.Width, b.Width);
+      EXPECT_LE(b.labPhrase.Top + b.labPhrase.Height, b.Height);
       EXPECT_TRUE(b.picSplash.Picture.empty());
     }
   }
