@@ -211,8 +211,9 @@ void Suanfen(Client& c) {
     applyResult(c, s);
     closingLines(c, s);
   }
-  for (int s = 0; s <= 3; ++s)
-    c.Score().State(s).AddItem(roundScore(c, s) > 0 ? l.ResultText + std::to_string(l.ResultPercent) + "%" : " ");
+  // The winner's line: the server's text, and its percentage when there is one.
+  std::string winText = l.ResultText + (l.ResultPercent != 0 ? std::to_string(l.ResultPercent) + "%" : "");
+  for (int s = 0; s <= 3; ++s) c.Score().State(s).AddItem(roundScore(c, s) > 0 ? winText : " ");
   for (int s = 0; s <= 3; ++s) finalLines(c, s);
   showPlayers(c);
   if (c.main().windowState() != 1) {

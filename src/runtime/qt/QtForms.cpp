@@ -269,6 +269,8 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c) {
     int align = l->Alignment == 1 ? Qt::AlignRight : l->Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     p.setFont(fontOf(l->Font));
     p.setPen(colour(l->ForeColor));
+    // A label that sizes itself to its text shows the whole text from its corner.
+    if (l->AutoSize && !l->WordWrap) r.setSize(p.fontMetrics().size(0, caption));
     // The runtime's labels wrap at word boundaries within their width and clip to it.
     p.save();
     p.setClipRect(r);
