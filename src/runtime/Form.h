@@ -59,6 +59,9 @@ class Form : public Container {
   std::vector<PaintedPiece> Painted;
 
   IndexHandler Resize, Activate;
+  // Every mouse move over the form, before its event: the control under the pointer, or
+  // nullptr for the form's own surface and when the pointer has left the window.
+  std::function<void(Control*)> PointerOver;
   KeyHandler FormKeyDown;
   KeyPressHandler FormKeyPress;
 

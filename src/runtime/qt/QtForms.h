@@ -60,6 +60,7 @@ class QtForms : public QObject {
   // Used by the surfaces.
   void paintContainer(QPainter& p, rt::Container& c);
   void mouseEvent(QWidget* w, rt::Form& f, QEvent* e);
+  void mouseLeft(rt::Form& f);
   void keyEvent(rt::Form& f, QKeyEvent* e);
   void windowStateChanged(rt::Form& f, QWidget* w);
   void windowMoved(rt::Form& f, QWidget* w);
