@@ -10,6 +10,7 @@
 #include "table/HandResets.h"
 #include "table/PictureTables.h"
 #include "table/TableClear.h"
+#include "window/ChatEntry.h"
 #include "window/HallWindow.h"
 #include "window/Keys.h"
 #include "window/WebPanels.h"
@@ -239,16 +240,9 @@ void toggleExitDialog(Client& c) {
 }  // namespace
 
 void ShowChatLog(Client& c) {
-  MainForm& m = c.main();
   TalkForm& t = c.Talk();
   t.TopMost = true;
-  if (c.win.ScaleY < 1) {
-    t.Top = m.Top + m.Pic1.Top + 0.60 * m.Height;
-    t.Left = m.Left + m.Pic1.Left + 0.27 * m.Width;
-  } else {
-    t.Top = m.Top + m.Pic1.Top + 0.66 * m.Pic1.Height;
-    t.Left = m.Left + m.Pic1.Left + 0.30 * m.Pic1.Width;
-  }
+  PlaceAtChatLog(c, t);
   t.Show();
 }
 

@@ -120,15 +120,12 @@ void Tou_Click(Client& c, int index) {
   m.SetFocus(&m.Chat);
 }
 
-void PlaceAtChatLog(Client& c, double& left, double& top) {
+void PlaceAtChatLog(Client& c, rt::Form& f) {
   MainForm& m = c.main();
-  if (c.win.ScaleY < 1) {
-    top = m.Pic1.Top + m.Top + m.Height * 0.6;
-    left = m.Pic1.Left + m.Left + m.Width * 0.27;
-  } else {
-    top = m.Pic1.Top + m.Top + m.Pic1.Height * 0.66;
-    left = m.Pic1.Left + m.Left + m.Pic1.Width * 0.3;
-  }
+  f.Left = m.Pic1.Left + m.Left + (c.win.ScaleY < 1 ? m.Width * 0.27 : m.Pic1.Width * 0.3);
+  // Its bottom edge on the top of the claim buttons: the own hand and the buttons stay in sight.
+  double buttonsTop = m.Operation(0).Top / m.Pic1.container().pixelsPerUnit();
+  f.Top = m.Pic1.Top + m.Top + buttonsTop - f.Height;
 }
 
 void Lbchat_Click(Client& c) {
@@ -138,6 +135,6 @@ void Lbchat_Click(Client& c) {
     return;
   }
   t.TopMost = true;
-  PlaceAtChatLog(c, t.Left, t.Top);
+  PlaceAtChatLog(c, t);
   t.Show();
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/Form.h"
+
 struct Client;
 
 // Key press in the chat line (character code): the log cap, Enter sends, Backspace on the
@@ -20,8 +22,8 @@ void TimerChat_Timer(Client& c);
 void Lbchat_Click(Client& c);
 // A line of the client's own in the chat log, scrolled into view.
 void AddChatLogLine(Client& c, const std::string& line);
-// Places a window where the chat log stands over the table (twips of the screen).
-void PlaceAtChatLog(Client& c, double& left, double& top);
+// Places a window where the chat log stands over the table, above the claim buttons.
+void PlaceAtChatLog(Client& c, rt::Form& f);
 // The whisper prefix naming player i.
 std::string WhisperPrefixFor(Client& c, int i);
 // The text as it goes out: a public line names the own nickname; a whisper to a seat is the text

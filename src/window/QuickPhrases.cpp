@@ -17,7 +17,7 @@ void openPhrases(Client& c, bool voice) {
   rt::ListBox& other = voice ? h.List1 : h.List2;
   if (!h.Visible) {
     h.TopMost = true;
-    PlaceAtChatLog(c, h.Left, h.Top);
+    PlaceAtChatLog(c, h);
     h.Show();
     mine.Visible = true;
     other.Visible = false;
