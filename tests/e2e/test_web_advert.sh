@@ -16,7 +16,7 @@ shown_at() {
   start_server "$E2E_SCENARIOS/web_advert.scn" --var ad="http://127.0.0.1:$WEB_PORT/ad"
   start_hall
   wait_for "$OUT/server.record" "note seated" 60 || fail "$1: the table was not seated"
-  wait_for "$OUT/web.log" "GET /ad$" 10 || fail "$1: the advert page was not fetched"
+  wait_for "$OUT/web.log" "GET /ad " 10 || fail "$1: the advert page was not fetched"
   local i box want engine
   for i in $(seq 1 40); do
     sleep 0.25

@@ -32,7 +32,7 @@ def main():
 
     class Handler(http.server.BaseHTTPRequestHandler):
         def do_GET(self):
-            log.write("GET %s\n" % self.path)
+            log.write("GET %s @%.3f\n" % (self.path, time.time()))
             if self.path in hangs:
                 time.sleep(a.lifetime)
                 return
