@@ -34,7 +34,7 @@ client_pid() {
 # (#rrggbb) in the screenshot, or nothing when there are none.
 colour_box() {
   convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" -format "%@" info: 2>/dev/null |
-    sed -nE 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\3 \4 \1 \2/p'
+    sed -nE 's/^([1-9][0-9]*)x([1-9][0-9]*)\+([0-9]+)\+([0-9]+)$/\3 \4 \1 \2/p'
 }
 
 # colour_count SHOT COLOUR: how many pixels of the screenshot have exactly that colour.
@@ -58,6 +58,26 @@ gone_within() {
     for p in $pids; do kill -0 "$p" 2>/dev/null && left=1; done
     [ $left -eq 0 ] && return 0
     sleep 0.1
+  done
+  return 1
+}
+
+# mapped_windows: the ids of the top-level windows shown on the screen, sorted.
+mapped_windows() {
+  xwininfo -root -children | sed -nE 's/^ +(0x[0-9a-f]+) .*/\1/p' | while read -r id; do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && echo "$id"
+  done | sort
+}
+
+# wait_colour SHOT COLOUR SECONDS: takes screenshots into SHOT until the colour shows; prints
+# its box (see colour_box), nothing when it did not show in time.
+wait_colour() {
+  local i box
+  for i in $(seq 1 $(($3 * 4))); do
+    screenshot "$1"
+    box=$(colour_box "$1" "$2")
+    [ -n "$box" ] && { echo "$box"; return 0; }
+    sleep 0.25
   done
   return 1
 }

@@ -1,0 +1,50 @@
+# The seat-shuffle page at a table with random seats: Start fetches the advert address with
+# ".gamead" from the test's web server and shows the page under the shuffle banner (its width,
+# twice its height); a right click on the page opens no menu window; the seat draw and the
+# hand's start hide it.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/web.sh"
+page="#00ffff"
+start_display
+start_web --page /ad="#ff00ff" --page /ad.gamead="$page"
+start_server "$E2E_SCENARIOS/web_shuffle.scn" --var ad="http://127.0.0.1:$WEB_PORT/ad"
+start_hall
+
+wait_for "$OUT/server.record" "note random seats" 60 || fail "the table did not mark the seats random"
+sleep 2
+win=$(client_window) || true
+[ -n "$win" ] || fail "no window titled dwrx"
+read -r wx wy ww wh < <(window_geometry "$win")
+screenshot "$OUT/before-start.png"
+[ "$(colour_count "$OUT/before-start.png" "$page")" -eq 0 ] || fail "the shuffle page shows before Start"
+grep -q "gamead" "$OUT/web.log" && fail "the shuffle page was fetched before Start"
+
+# Start (继续) on the button bar: the table 8 px in and 20 px down, the button at 718, 699.
+xdotool mousemove $((wx + 8 + 718 + 30)) $((wy + 20 + 699 + 14))
+sleep 0.3
+xdotool click 1
+wait_for "$OUT/server.record" "note started" 10 || fail "Start sent no ready"
+wait_for "$OUT/web.log" "GET /ad.gamead " 10 || fail "the shuffle page was not fetched"
+box=$(wait_colour "$OUT/shuffle.png" "$page" 10) || fail "the shuffle page is not drawn"
+# Under the banner (136, 520; 752 x 40): 752 x 80.
+want="$((wx + 8 + 136)) $((wy + 20 + 560)) 752 80"
+[ "$box" = "$want" ] || fail "the shuffle page is drawn at $box, not at $want"
+read -r bx by bw bh <<<"$box"
+
+# A right click on the page: no window opens (a context menu is a window of its own).
+before=$(mapped_windows)
+xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
+sleep 0.2
+xdotool click 3
+sleep 1.5
+after=$(mapped_windows)
+screenshot "$OUT/right-click.png"
+[ "$before" = "$after" ] || fail "a window opened on the right click: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+[ "$(colour_count "$OUT/right-click.png" "$page")" -eq $((bw * bh)) ] || fail "something covers the page after the right click"
+
+wait_for "$OUT/server.record" "note the hand starts" 20 || fail "the hand did not start"
+sleep 0.5
+screenshot "$OUT/hand-started.png"
+[ "$(colour_count "$OUT/hand-started.png" "$page")" -eq 0 ] || fail "the shuffle page still shows at the hand's start"
+server_passes 30
+pass
