@@ -114,6 +114,8 @@ void MainForm::design(rt::Runtime& rt) {
   Sai_Image(0).Stretch = false;
   Sai_Image(0).Visible = false;
   Sai_Image.Load(1);
+  // Stretched to its laid-out size, so on the small table the digits' window stays under Number.
+  Time_Img.Stretch = true;
   Time_Img.setPicture(pics.byName("Time_Img"));
   Time_Img.Visible = false;
   Number.Font.Size = 18;

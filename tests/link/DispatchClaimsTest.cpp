@@ -38,6 +38,18 @@ TEST(ClaimPrompt, TheOwnPromptEnablesTheOfferedButtonsAndStartsTheCountdown) {
   EXPECT_EQ(d.m.Number.Left, clock.Left + 48);
 }
 
+TEST(ClaimPrompt, OnTheSmallTableTheOwnClockFitsBesideTheAvatarWithItsDigitsInTheirWindow) {
+  Desk d(0.78125f);
+  d.seated(1);
+  d.c.table.Players[0].HandCount = 14;
+  d.send(Prompt(1, 0x01, 0, 0, 5));
+  const rt::Image& clock = d.m.Time_Img;
+  EXPECT_TRUE(clock.Stretch);  // the picture takes the clock's scaled size
+  EXPECT_DOUBLE_EQ(d.m.Number.Left - clock.Left, 48.0 / 81 * clock.Width);
+  EXPECT_GE(clock.Left, d.m.Tou(0).Left + d.m.Tou(0).Width);
+  EXPECT_LE(clock.Left + clock.Width, d.m.Nid(0).Left);
+}
+
 TEST(ClaimPrompt, CountdownLengths) {
   const struct {
     int seat, options, shangtaiOffered, seconds, shangtaiDone, expected;
