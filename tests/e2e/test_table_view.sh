@@ -57,7 +57,9 @@ above 0.25 "Carol's place once Bob is hovered" "$(card_distance "$OUT/card-bob.p
 xdotool mousemove $((wx + ww + 100)) $((wy + wh + 100))
 sleep 1
 screenshot "$OUT/card-left.png"
-above 0.25 "Bob's place after the pointer left the window" "$(card_distance "$OUT/card-left.png" 3)"
+for seat in 2 3; do
+  above 0.25 "the card place of seat $seat after the pointer left the window" "$(card_distance "$OUT/card-left.png" $seat)"
+done
 
 # ---- the hand: the dealer's wind 东 dark red in the light part of the 庄家 plaque; Bob's
 # quick phrase in dark letters on the cream of his bubble (right seat, 760, 200 from the
