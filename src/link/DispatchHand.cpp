@@ -299,14 +299,14 @@ void OnDraw(Client& c, CommandRecord& rec) {
     WatchAddTiles(c, rec.Seat, 1, values);
     return;
   }
-  if (l.SpecialKongWindow != 0 && c.table.SpecialKongDeclared == 1 && rec.Seat == c.table.Players[0].SeatBit) {
-    // The list holds four tiles; a fifth draw after the set is not recorded.
-    if (l.SpecialKongDraws[0] < 4) {
-      l.SpecialKongDraws[0] += 1;
-      l.SpecialKongDraws[l.SpecialKongDraws[0]] = static_cast<std::uint8_t>(rec.V[3]);
-    }
-  }
+  bool listed = l.SpecialKongWindow != 0 && c.table.SpecialKongDeclared == 1 && rec.Seat == c.table.Players[0].SeatBit;
+  // A draw the hand refuses (a fault) is not listed either.
   DealTiles(c, rec.Seat, 1, values);
+  // The list holds four tiles; a fifth draw after the set is not recorded.
+  if (listed && l.SpecialKongDraws[0] + 1u < l.SpecialKongDraws.size()) {
+    l.SpecialKongDraws[0] += 1;
+    l.SpecialKongDraws[l.SpecialKongDraws[0]] = static_cast<std::uint8_t>(rec.V[3]);
+  }
 }
 
 void OnDiscard(Client& c, CommandRecord& rec) {

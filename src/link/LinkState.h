@@ -147,7 +147,8 @@ struct LinkState {
   std::array<std::int16_t, 7> ClaimOffered{};
   std::int16_t MustDiscard = 0;
   std::uint8_t SpecialKongWindow = 0;
-  std::array<std::uint8_t, 4> SpecialKongDraws{};
+  // Entry 0 counts the own draws after a declared special set, entries 1 to 4 hold them.
+  std::array<std::uint8_t, 5> SpecialKongDraws{};
   std::int16_t ShangTaiDone = 0;
   std::int16_t DubaoSelect = 0;
   std::array<std::int16_t, 15> DubaoTiles{};

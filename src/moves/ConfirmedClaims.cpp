@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "moves/ClaimBubble.h"
 #include "moves/KongTable.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/OtherMelds.h"
 #include "moves/OwnMelds.h"
@@ -46,10 +47,20 @@ void ChowOrPong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>
   r.MeldEnd = static_cast<std::int16_t>(e + 3);
 }
 
+// The three-dragons set as the own seat lays it: only when it was chosen as a special set.
+bool DragonSet(const Client& c, int p, const std::array<std::int16_t, 3>& tiles) {
+  const TableState& t = c.table;
+  if (!IsDragonSet(tiles)) return false;
+  return p != 0 || t.WindKongChoice != -1 || t.DragonKongChoice != -1;
+}
+
 void Kong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tiles) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
-  t.DrawFromFront = 0;
+  // A kong is followed by its replacement draw from the wall back; the three-dragons set takes
+  // no replacement (its seat discards next), so the next draw is a turn's draw from the front,
+  // in the onlooker view as well.
+  if (!(kind == 32 && DragonSet(c, p, tiles))) t.DrawFromFront = 0;
   t.CentreTakenByKong = -1;
   int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
   if (p != 0) {
@@ -104,8 +115,9 @@ void AddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
 }  // namespace
 
 void ApplyAction(Client& c, std::int16_t kind, std::uint8_t seat, std::array<std::int16_t, 3>& tiles) {
-  SetSideSizes(c, {45, 45, 34, 45}, {60, 35, 40, 35});
   int p = RelativeSeat(c, seat);
+  CheckClaim(c, kind, p, tiles);
+  SetSideSizes(c, {45, 45, 34, 45}, {60, 35, 40, 35});
   if (kind == 16 || kind == 32 || kind == 64) RecordKong(c, kind, p, tiles);
   if (p != 0) ShowClaimBubble(c, kind, p, tiles);
   switch (kind) {

@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "moves/DiscardRows.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "table/HandSort.h"
 #include "table/WallIndicator.h"
@@ -88,12 +89,12 @@ void ShowOwnTile(Client& c, int k, int image, std::int16_t code, double extraLef
   Tile(c, image).Move(r.HandX + w * k + extraLeft, r.HandY, w, h);
 }
 
-void DealRoundToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
+void DealRoundToOwn(Client& c, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[0];
   int k0 = r.HandStart + r.HandCount;
-  r.HandCount = static_cast<std::int16_t>(r.HandCount + 4);
-  for (int n = 0; n < 4; ++n) {
+  r.HandCount = static_cast<std::int16_t>(r.HandCount + count);
+  for (int n = 0; n < count; ++n) {
     int k = k0 + n;
     auto code = static_cast<std::int16_t>(tiles[n] & 0xFF);
     HandSlot& s = SlotAt(r, k);
@@ -137,6 +138,17 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
   SortHand(c, 0, r.HandCount);
 }
 
+// Refuses, before anything moves, a deal or draw that the hand cannot take (see
+// CheckDealInto), an own tile code without a face, or a centre tile not laid out.
+void CheckDeal(Client& c, int p, std::uint8_t count, const std::array<std::int16_t, 4>& tiles) {
+  const TableState& t = c.table;
+  CheckDealInto(c, p, count);
+  if (p == 0)
+    for (int n = count == 1 ? 3 : 0; n < (count == 1 ? 4 : count); ++n)
+      CheckFace(4, static_cast<std::int16_t>(tiles[static_cast<std::size_t>(n)] & 0xFF));
+  if (t.CentreTakenByKong == 0 && t.LastDiscardImage >= 0) CheckImage(c, t.LastDiscardImage);
+}
+
 }  // namespace
 
 void AdvanceWallBack(Client& c) {
@@ -154,14 +166,15 @@ void AdvanceWallBack(Client& c) {
 
 void DealTiles(Client& c, std::uint8_t seat, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
   TableState& t = c.table;
+  int p = RelativeSeat(c, seat);
+  CheckDeal(c, p, count, tiles);
   LayCentreTile(c, seat, count);
   t.CentreTakenByKong = 0;
-  int p = RelativeSeat(c, seat);
   SetHandSizes(c);
   if (p != 0) {
     DealToOther(c, p, count);
   } else if (count != 1) {
-    DealRoundToOwn(c, tiles);
+    DealRoundToOwn(c, count, tiles);
   } else {
     DrawToOwn(c, tiles);
   }

@@ -1,6 +1,7 @@
 #include "moves/DiscardDisplay.h"
 
 #include "app/Client.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
@@ -40,8 +41,16 @@ void SpeakDiscard(Client& c, int p, std::int16_t tile) {
 
 void ShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   TableState& t = c.table;
-  t.LastDiscardTile = tile;
   int p = (FlagToIndex(t.Players[0].SeatBit) + 4 - FlagToIndex(seat)) % 4;
+  // Another seat discards its last hand tile: a seat without one (the slot below its hand is a
+  // meld tile) or a tile without a face is refused before anything changes.
+  if (p != 0) {
+    const PlayerRecord& r = t.Players[p];
+    CheckHand(r, 1, 0);
+    CheckImage(c, r.Slots[static_cast<std::size_t>(r.HandStart + r.HandCount - 1)].Image);
+    CheckFace(p, tile);
+  }
+  t.LastDiscardTile = tile;
   SpeakDiscard(c, p, tile);
   t.LastDiscardSeat = static_cast<std::uint8_t>(p);
   if (p == 0) return;

@@ -69,11 +69,11 @@ void ListSpecialSets(Client& c, Listing& list) {
   const PlayerRecord& r = t.Players[0];
   const auto& draws = c.link.SpecialKongDraws;
   std::array<bool, 7> seen{};
-  std::array<bool, 4> skipUsed{};
+  std::array<bool, 5> skipUsed{};
   for (int h = r.HandStart; h < r.HandStart + r.HandCount; ++h) {
     int tile = SlotAt(r, h).Tile & 0xFF;
     bool skipped = false;
-    for (int m = 1; m <= 3 && !skipped; ++m) {
+    for (std::size_t m = 1; m < draws.size() && m <= draws[0] && !skipped; ++m) {
       if (!skipUsed[m] && tile == draws[m]) skipUsed[m] = skipped = true;
     }
     if (skipped || tile < 17 || tile > 23 || seen[tile - 17]) continue;

@@ -1,6 +1,7 @@
 // The onlooker's claim display: another seat's bubble, word and voice, then the claim applied
 // to the claimer's hand and melds. It keeps no kong table and shifts no wall tail.
 #include "app/Client.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
@@ -175,8 +176,9 @@ void MarkWinner(Client& c, int p) {
 }  // namespace
 
 void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<std::int16_t, 3>& tiles) {
-  SetWatchMeldSizes(c);
   int p = RelativeSeat(c, seat);
+  CheckClaim(c, kind, p, tiles, true);
+  SetWatchMeldSizes(c);
   if (p != 0 && (c.win.OnlookerMode == 0 || c.link.RestoreDone != 0)) ShowClaimOfOther(c, kind, p);
   switch (kind) {
     case 4: case 8: ApplyChowPong(c, kind, p, tiles); break;

@@ -1,6 +1,8 @@
 // The onlooker's deal and draw: the wall images go into the hands as standing backs, the
 // watched hand included.
 #include "app/Client.h"
+#include "runtime/Errors.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
@@ -38,9 +40,9 @@ void PlaceWatchedTile(Client& c, int k, int image, double extra) {
   img.Move(r.HandX + w * k + extra, r.HandY);
 }
 
-void DealRoundToWatched(Client& c, int k0, std::array<std::int16_t, 4>& tiles) {
+void DealRoundToWatched(Client& c, int k0, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
   PlayerRecord& r = c.table.Players[0];
-  for (int n = 0; n < 4; ++n) {
+  for (int n = 0; n < count; ++n) {
     int k = k0 + n;
     HandSlot& s = SideSlot(r, k);
     s.Tile = static_cast<std::int16_t>(tiles[n] & 0xFF);
@@ -114,17 +116,30 @@ void RaiseLeftPutAside(Client& c) {
   }
 }
 
+// Refuses, before anything moves, a deal or draw that the hand cannot take (see
+// CheckDealInto), or a put-aside list of the left seat past its table.
+void CheckWatchDeal(Client& c, int p, std::uint8_t count) {
+  const TableState& t = c.table;
+  const PlayerRecord& r = t.Players[p];
+  CheckDealInto(c, p, count);
+  if (p == 1 && r.SpecialAsideCount > 0) {
+    if (r.SpecialAsideCount > 4) throw rt::RuntimeFault("PutAsideImages: row past the table");
+    for (int i = 0; i < r.SpecialAsideCount; ++i) CheckImage(c, t.PutAsideImages[1][static_cast<std::size_t>(4 + i)]);
+  }
+}
+
 }  // namespace
 
 void WatchAddTiles(Client& c, std::uint8_t seat, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
   TableState& t = c.table;
   int p = RelativeSeat(c, seat);
+  CheckWatchDeal(c, p, count);
   SetHandSizes(c);
   PlayerRecord& r = t.Players[p];
   int k0 = r.HandStart + r.HandCount;
   r.HandCount = static_cast<std::int16_t>(r.HandCount + count);
   if (p == 0 && count != 1) {
-    DealRoundToWatched(c, k0, tiles);
+    DealRoundToWatched(c, k0, count, tiles);
   } else if (p == 0) {
     DrawToWatched(c, k0, tiles);
   } else {

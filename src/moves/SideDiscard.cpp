@@ -2,6 +2,7 @@
 // once a table restore has been completed, and laid straight into its discarder's row.
 #include "app/Client.h"
 #include "moves/DiscardRows.h"
+#include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
@@ -35,8 +36,15 @@ void ShowAtCentre(Client& c, int p, rt::Image& img) {
 
 void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   TableState& t = c.table;
-  t.LastDiscardTile = tile;
   int p = RelativeSeat(c, seat);
+  // As in the player view: a seat without a concealed tile has nothing to discard (taking the
+  // slot below its hand would pull a meld tile into the row), and a tile without a face is no
+  // discard; either is refused before anything changes.
+  const PlayerRecord& held = t.Players[p];
+  CheckHand(held, 1, 0);
+  CheckImage(c, held.Slots[static_cast<std::size_t>(held.HandStart + held.HandCount - 1)].Image);
+  CheckFace(p, tile);
+  t.LastDiscardTile = tile;
   if (c.win.SoundOn != 0) {
     PlaySound(c, VoiceFile(c, p, DiscardClip(tile)), 0);
     SetSoundVolume(c, 3000);
@@ -45,12 +53,6 @@ void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   t.SideTileWidth[p] = ScaledX(c, kRowWidths[p]);
   t.SideTileHeight[p] = ScaledY(c, kRowHeights[p]);
   PlayerRecord& r = t.Players[p];
-  // A seat without a concealed tile has nothing to discard: taking the slot below its hand
-  // would pull a meld tile into the row. Nothing is claimable then.
-  if (r.HandCount <= 0) {
-    t.LastDiscardImage = -1;
-    return;
-  }
   t.LastDiscardImage = SideSlot(r, r.HandStart + r.HandCount - 1).Image;
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
   rt::Image& img = Tile(c, t.LastDiscardImage);

@@ -9,8 +9,9 @@ bool MayDiscard(const Client& c, std::int16_t image) {
   const PlayerRecord& own = c.table.Players[0];
   const LinkState& l = c.link;
   int last = own.HandStart + own.HandCount - 1;
-  for (int i = own.HandStart; i <= last && i < kSlots; ++i) {
-    if (i < 0) continue;
+  // A hand that does not lie inside the slots offers nothing to discard.
+  if (own.HandStart < 0 || last < own.HandStart || last >= kSlots) return false;
+  for (int i = own.HandStart; i <= last; ++i) {
     if (l.ShangTaiDone != 0 && !(MustDiscardCount(own.HandCount) && image == own.Slots[last].Image))
       return false;
     if (own.Slots[i].Image != image) continue;

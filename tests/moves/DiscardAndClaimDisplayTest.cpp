@@ -211,7 +211,7 @@ TEST_F(Dealt, ConcealedKongAndDragonsOfAnotherSeat) {
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(h.pictureOf(top.Slots[k].Image), 201 + 72 + 4 + (k - 2)) << k;
   EXPECT_EQ(top.HandCount, 11);
   EXPECT_EQ(c.table.CentreTakenByKong, 0);
-  EXPECT_EQ(c.table.DrawFromFront, 0);
+  EXPECT_EQ(c.table.DrawFromFront, -1) << "no replacement: the next draw comes from the front";
   EXPECT_EQ(c.table.KongTable[2][20], 10);
   EXPECT_EQ(h.invariant(2), "");
 }

@@ -126,7 +126,7 @@ void Table::deal(const std::vector<std::int16_t>& own) {
 void Table::draw(int p, std::int16_t tile) {
   std::array<std::int16_t, 4> v{0, 0, 0, tile};
   LinkState& l = c.link;
-  if (p == 0 && c.table.SpecialKongDeclared == 1 && l.SpecialKongWindow != 0 && l.SpecialKongDraws[0] < 3)
+  if (p == 0 && c.table.SpecialKongDeclared == 1 && l.SpecialKongWindow != 0 && l.SpecialKongDraws[0] < 4)
     l.SpecialKongDraws[++l.SpecialKongDraws[0]] = static_cast<std::uint8_t>(tile);
   DealTiles(c, bit(p), 1, v);
 }

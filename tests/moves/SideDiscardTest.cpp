@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SideFixture.h"
+#include "runtime/Errors.h"
 
 using sidetest::voiceOf;
 using sidetest::Watch;
@@ -150,6 +151,8 @@ TEST(SideDiscardTest, TheWorkedExampleAtTheSmallScale) {
   EXPECT_DOUBLE_EQ(img.Height, 27);
 }
 
+// A discard the seat cannot make is refused whole (a run-time fault): its melds, the last
+// discard and the row stay as they were.
 TEST(SideDiscardTest, ASeatWithoutConcealedTilesLeavesItsMeldsAlone) {
   Watch w;
   w.newHand(40);
@@ -158,14 +161,16 @@ TEST(SideDiscardTest, ASeatWithoutConcealedTilesLeavesItsMeldsAlone) {
   r.Slots[3] = {slot::Pong, 0x21, 100};
   r.HandCount = 0;
   t.LastDiscardImage = 77;
+  t.LastDiscardTile = 0x45;
   int picture = Watch::pictureOf(w.tile(100));
   double left = w.tile(100).Left;
-  w.discard(2, 0x21);
+  EXPECT_THROW(w.discard(2, 0x21), rt::RuntimeFault);
   EXPECT_EQ(r.Slots[3].Image, 100);
   EXPECT_EQ(Watch::pictureOf(w.tile(100)), picture);
   EXPECT_DOUBLE_EQ(w.tile(100).Left, left);
   EXPECT_EQ(r.HandCount, 0);
-  EXPECT_EQ(t.LastDiscardImage, -1) << "nothing claimable";
+  EXPECT_EQ(t.LastDiscardImage, 77);
+  EXPECT_EQ(t.LastDiscardTile, 0x45);
   EXPECT_EQ(r.RiverX, r.RiverRowX);
 }
 

@@ -384,8 +384,11 @@ TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
   STEP(0);
   h.discardOwn(0x15);
   STEP(-1);
-  h.draw(3);  // the set left the next draw at the wall back
-  EXPECT_EQ(c.table.WallBack, 97);
+  // The set takes no replacement: the next seat's draw is a turn's draw from the wall front.
+  std::int16_t front = c.table.WallFront;
+  h.draw(3);
+  EXPECT_EQ(c.table.WallBack, 96);
+  EXPECT_EQ(c.table.WallFront, front + 1);
   STEP(3);
   h.discardOther(3, 0x81);
   STEP(-1);
@@ -423,7 +426,7 @@ TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
   h.discardOther(2, 0x84);
   STEP(-1);
   h.draw(1);
-  EXPECT_EQ(c.table.WallBack, 95);
+  EXPECT_EQ(c.table.WallBack, 97);  // from the front again: the winds' replacement took 96
   STEP(1);
 
   // The left seat's added kong on its pong in slots 2..4: over the middle, face up.
@@ -438,11 +441,10 @@ TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
   EXPECT_EQ(c.table.KongTable[1][11], 8);
   STEP(-1);
 
-  // This back draw reaches the indicator: the pointer skips it, the indicator lies on top.
+  // The added kong's replacement: the stack before the last one taken.
   h.draw(1);
-  EXPECT_EQ(c.table.WallBack, 93);
-  EXPECT_NE(c.table.BackReachedIndicator, 0);
-  EXPECT_DOUBLE_EQ(h.m.MJ_Image(92).Top, h.m.MJ_Image(93).Top - 16);
+  EXPECT_EQ(c.table.WallBack, 94);
+  EXPECT_EQ(c.table.BackReachedIndicator, 0);
   STEP(1);
   h.discardOther(1, 0x85);
   STEP(-1);

@@ -24,6 +24,16 @@ TEST_F(MayDiscardTest, AnyOwnTileNormallyAndNothingElse) {
   EXPECT_FALSE(MayDiscard(t.c, -1));
 }
 
+// A hand whose end lies past the 19 slots (as a second deal used to leave it) offers no tile:
+// the answer must not come from beyond the slots, with or without 上台.
+TEST_F(MayDiscardTest, AHandRunningPastTheSlotsOffersNothing) {
+  own.HandCount = 17;
+  for (std::int16_t shangTai : {0, -1}) {
+    t.c.link.ShangTaiDone = shangTai;
+    for (int img = 20; img < 34; ++img) EXPECT_FALSE(MayDiscard(t.c, static_cast<std::int16_t>(img))) << img;
+  }
+}
+
 TEST_F(MayDiscardTest, AfterShangTaiOnlyTheNewestTileWhenADiscardIsDue) {
   t.c.link.ShangTaiDone = -1;
   EXPECT_TRUE(MayDiscard(t.c, 33));

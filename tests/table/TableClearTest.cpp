@@ -164,7 +164,7 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   c.settle.RoundWasDrawn = c.settle.AiPassedWins = 3;
   c.items.ChestDisplayCleared = -1;
   c.table.SpecialKongDeclared = 1;
-  c.link.SpecialKongDraws = {2, 0x11, 0x12, 0};
+  c.link.SpecialKongDraws = {2, 0x11, 0x12, 0, 0};
 
   ClearTable(c);
 
@@ -196,7 +196,7 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   EXPECT_EQ(c.link.LeaveAfterRound | c.link.AfterRoundMode, 0);
   EXPECT_EQ(c.settle.RoundWasDrawn | c.settle.AiPassedWins | c.items.ChestDisplayCleared, 0);
   EXPECT_EQ(c.table.SpecialKongDeclared, 0);
-  EXPECT_EQ(c.link.SpecialKongDraws, (std::array<std::uint8_t, 4>{}));
+  EXPECT_EQ(c.link.SpecialKongDraws, (std::array<std::uint8_t, 5>{}));
 }
 
 TEST(ClearTableStateTest, ATableWithAWealthMultiplierKeepsItsWealthFigure) {
