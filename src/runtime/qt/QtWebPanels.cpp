@@ -28,7 +28,8 @@ struct QuietStart {
 };
 }  // namespace
 
-QtWebPanels::QtWebPanels(QtLoop& loop) : loop_(loop), failing_(loop) {}
+QtWebPanels::QtWebPanels(QtLoop& loop, std::string modulePath, int timeLimitMs)
+    : loop_(loop), modulePath_(std::move(modulePath)), timeLimitMs_(timeLimitMs), failing_(loop) {}
 
 QtWebPanels::~QtWebPanels() { close(); }
 
@@ -44,7 +45,8 @@ void QtWebPanels::unavailable(const std::string& why) {
 
 bool QtWebPanels::moduleReady() {
   if (module_ == Module::NotLoaded) {
-    std::string path = QCoreApplication::applicationDirPath().toStdString() + "/" + kWebModuleFile;
+    std::string path = modulePath_;
+    if (path.empty()) path = QCoreApplication::applicationDirPath().toStdString() + "/" + kWebModuleFile;
     QuietStart quiet;
     void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = lib ? dlsym(lib, kWebViewFactory) : nullptr;
@@ -106,7 +108,7 @@ void QtWebPanels::load(rt::WebPanel& panel, PanelView& e) {
     events.contextMenu = [p, alive] { return !alive.expired() && p->contextMenu(); };
     std::string error;
     QuietStart quiet;
-    WebView* view = factory_(e.host, events, kTimeLimitMs, &error);
+    WebView* view = factory_(e.host, events, timeLimitMs_, &error);
     if (!view) {
       unavailable(error);
       failing_.navigate(panel, e.url);

@@ -17,7 +17,11 @@ namespace rtqt {
 
 class QtWebPanels : public rt::WebEngine {
  public:
-  explicit QtWebPanels(QtLoop& loop);
+  // How long a page may take before its load is given up.
+  static constexpr int kTimeLimitMs = 20000;
+
+  // modulePath: the browser module (empty: dwrx-web.so beside the program).
+  explicit QtWebPanels(QtLoop& loop, std::string modulePath = {}, int timeLimitMs = kTimeLimitMs);
   ~QtWebPanels() override;
   QtWebPanels(const QtWebPanels&) = delete;
   QtWebPanels& operator=(const QtWebPanels&) = delete;
@@ -28,9 +32,6 @@ class QtWebPanels : public rt::WebEngine {
   // Deletes every page view: the program ends. The engine must not outlive the application
   // with a view still open; the module itself stays loaded.
   void close();
-
-  // How long a page may take before its load is given up.
-  static constexpr int kTimeLimitMs = 20000;
 
  private:
   struct PanelView {
@@ -47,6 +48,8 @@ class QtWebPanels : public rt::WebEngine {
   void unavailable(const std::string& why);
 
   QtLoop& loop_;
+  std::string modulePath_;
+  int timeLimitMs_;
   rt::UnavailableWeb failing_;
   enum class Module { NotLoaded, Ready, Failed } module_ = Module::NotLoaded;
   WebViewFactory factory_ = nullptr;
