@@ -1,6 +1,7 @@
 # The advert page that the login answer names is fetched from the test's web server and drawn
 # in the advert panel on the table: the page's one colour fills the panel's place and size, at
-# full scale (1280 x 1024 screen) and on the small table (800 x 600). The hall's window closed,
+# full scale (1280 x 1024 screen) and on the small table (800 x 600); a right click on it opens
+# no menu (the client refuses the advert page's context menu too). The hall's window closed,
 # the server's drop ends the client, and the browser engine's processes end with it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/web.sh"
@@ -36,6 +37,14 @@ shown_at() {
     fail "$1: the advert is drawn at $box, not at $want"
   # Every pixel of the box is the page's: nothing of the table shows through.
   [ "$(colour_count "$OUT/advert.png" "$colour")" -ge $((bw * bh)) ] || fail "$1: the advert box is not filled"
+  local before after
+  before=$(mapped_windows)
+  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
+  sleep 0.2
+  xdotool click 3
+  sleep 1.5
+  after=$(mapped_windows)
+  [ "$before" = "$after" ] || fail "$1: a window opened on the right click on the advert"
   engine=$(engine_processes)
   [ -n "$engine" ] || fail "$1: no browser engine process below the client"
   hall_say close

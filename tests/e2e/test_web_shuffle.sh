@@ -1,7 +1,7 @@
 # The seat-shuffle page at a table with random seats: Start fetches the advert address with
 # ".gamead" from the test's web server and shows the page under the shuffle banner (its width,
 # twice its height); a right click on the page opens no menu window; the seat draw and the
-# hand's start hide it.
+# hand's start hide it; a table status with the shuffle flag shows it again.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/web.sh"
 page="#00ffff"
@@ -46,5 +46,9 @@ wait_for "$OUT/server.record" "note the hand starts" 20 || fail "the hand did no
 sleep 0.5
 screenshot "$OUT/hand-started.png"
 [ "$(colour_count "$OUT/hand-started.png" "$page")" -eq 0 ] || fail "the shuffle page still shows at the hand's start"
+wait_for "$OUT/server.record" "note shuffle by status" 20 || fail "no table status with the shuffle flag"
+box=$(wait_colour "$OUT/by-status.png" "$page" 10) || fail "the table status did not show the shuffle page"
+[ "$box" = "$want" ] || fail "the shuffle page is drawn at $box by the status, not at $want"
+[ "$(grep -c "GET /ad.gamead " "$OUT/web.log")" -eq 2 ] || fail "the status did not load the shuffle page anew"
 server_passes 30
 pass
