@@ -1,7 +1,9 @@
 # The advert page that the login answer names is fetched from the test's web server and drawn
 # in the advert panel on the table: the page's one colour fills the panel's place and size, at
 # full scale (1280 x 1024 screen) and on the small table (800 x 600); a right click on it opens
-# no menu (the client refuses the advert page's context menu too). The hall's window closed,
+# no menu (the client refuses the advert page's context menu too); a click on its link opens
+# the link in the player's browser (here a script that notes it) and the panel keeps the
+# advert. The hall's window closed,
 # the server's drop ends the client, and the browser engine's processes end with it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/web.sh"
@@ -13,7 +15,10 @@ shown_at() {
   OUT=$base/$1
   mkdir -p "$OUT"
   start_display "$1"
-  start_web --page /ad="$colour"
+  start_web --page /ad="$colour" --link /ad=/landing
+  printf '#!/bin/sh\necho "$1" >>"%s"\n' "$OUT/browser.log" >"$OUT/browser"
+  chmod +x "$OUT/browser"
+  export BROWSER=$OUT/browser
   start_server "$E2E_SCENARIOS/web_advert.scn" --var ad="http://127.0.0.1:$WEB_PORT/ad"
   start_hall
   wait_for "$OUT/server.record" "note seated" 60 || fail "$1: the table was not seated"
@@ -45,6 +50,12 @@ shown_at() {
   sleep 1.5
   after=$(mapped_windows)
   [ "$before" = "$after" ] || fail "$1: a window opened on the right click on the advert"
+  xdotool click 1
+  wait_for "$OUT/browser.log" "^http://127.0.0.1:$WEB_PORT/landing$" 10 || fail "$1: the advert's link did not reach the browser"
+  sleep 0.5
+  screenshot "$OUT/after-click.png"
+  [ "$(colour_box "$OUT/after-click.png" "$colour")" = "$box" ] || fail "$1: the panel lost its advert on the click"
+  grep -q "GET /landing" "$base/"*/web.log && fail "$1: the panel itself followed the link"
   engine=$(engine_processes)
   [ -n "$engine" ] || fail "$1: no browser engine process below the client"
   hall_say close

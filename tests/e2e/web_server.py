@@ -5,6 +5,7 @@ Every page is HTML of one solid colour; each request is logged as a line "GET <p
   --page PATH=COLOUR    the page at PATH, e.g. /ad=#ff00ff
   --status PATH=CODE    an error answer (404, 500, ...) at PATH
   --hang PATH           a request for PATH is taken and never answered
+  --link PATH=TARGET    the page at PATH is one link to TARGET, over the whole page
 Any other path is 404. The server ends by itself after --lifetime seconds (default 300).
 """
 import argparse
@@ -23,11 +24,13 @@ def main():
     ap.add_argument("--page", action="append", default=[])
     ap.add_argument("--status", action="append", default=[])
     ap.add_argument("--hang", action="append", default=[])
+    ap.add_argument("--link", action="append", default=[])
     ap.add_argument("--lifetime", type=float, default=300)
     a = ap.parse_args()
     pages = dict(p.split("=", 1) for p in a.page)
     statuses = {k: int(v) for k, v in (s.split("=", 1) for s in a.status)}
     hangs = set(a.hang)
+    links = dict(l.split("=", 1) for l in a.link)
     log = open(a.log, "a", buffering=1)
 
     class Handler(http.server.BaseHTTPRequestHandler):
@@ -38,8 +41,10 @@ def main():
                 return
             if self.path in pages:
                 body = ("<!DOCTYPE html><html><head><style>html,body{margin:0;height:100%%;"
-                        "background:%s;overflow:hidden}</style></head><body></body></html>"
-                        % pages[self.path]).encode()
+                        "background:%s;overflow:hidden}a{display:block;height:100%%}</style></head>"
+                        "<body>%s</body></html>"
+                        % (pages[self.path],
+                           '<a href="%s"></a>' % links[self.path] if self.path in links else "")).encode()
                 code = 200
             else:
                 code = statuses.get(self.path, 404)

@@ -13,6 +13,7 @@ QtRuntime::QtRuntime(const QStringList& args) : services(args) {
     web.close();
   };
   rt.web = &web;
+  web.openLink = [this](const std::string& url) { services.shellOpen(url); };
   forms.webHostMade = [this](rt::WebPanel& panel, QWidget* host) { web.hostMade(panel, host); };
   hall.isMainWindow = [this](rt::WindowHandle w) { return forms.ownsWindow(static_cast<unsigned long>(w)); };
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStackedLayout>
+#include <QUrl>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -106,6 +107,7 @@ void QtWebPanels::load(rt::WebPanel& panel, PanelView& e) {
     std::weak_ptr<bool> alive = e.alive;
     events.loadEnded = [this, p, alive](const WebLoadEnd& end) { loadEnded(p, alive, end); };
     events.contextMenu = [p, alive] { return !alive.expired() && p->contextMenu(); };
+    events.openLink = [this](const std::string& url) { followLink(url); };
     std::string error;
     QuietStart quiet;
     WebView* view = factory_(e.host, events, timeLimitMs_, &error);
@@ -118,6 +120,16 @@ void QtWebPanels::load(rt::WebPanel& panel, PanelView& e) {
     e.host->layout()->addWidget(view);
   }
   e.view->navigate(e.url);
+}
+
+// Only web addresses leave the page for the player's browser: a page cannot make the client
+// open a file or start a program by another scheme.
+void QtWebPanels::followLink(const std::string& url) {
+  QUrl u(QString::fromStdString(url));
+  if (!u.isValid() || (u.scheme() != "http" && u.scheme() != "https")) return;
+  loop_.post([this, url] {
+    if (openLink) openLink(url);
+  });
 }
 
 // The panel hears of the end of its load as a later event of its own.

@@ -29,6 +29,9 @@ class QtWebPanels : public rt::WebEngine {
   void navigate(rt::WebPanel& panel, const std::string& url) override;
   // QtForms made the widget that shows the panel (again, after its form was loaded anew).
   void hostMade(rt::WebPanel& panel, QWidget* host);
+  // Opens an address in the player's browser (the links the player follows on a page).
+  std::function<void(const std::string& url)> openLink;
+
   // Deletes every page view: the program ends. The engine must not outlive the application
   // with a view still open; the module itself stays loaded.
   void close();
@@ -46,6 +49,7 @@ class QtWebPanels : public rt::WebEngine {
   void load(rt::WebPanel& panel, PanelView& e);
   void loadEnded(rt::WebPanel* panel, const std::weak_ptr<bool>& alive, const WebLoadEnd& end);
   void unavailable(const std::string& why);
+  void followLink(const std::string& url);
 
   QtLoop& loop_;
   std::string modulePath_;

@@ -22,6 +22,9 @@ struct WebViewEvents {
   std::function<void(const WebLoadEnd&)> loadEnded;
   // A right click on the page that the page itself did not take: true lets the menu open.
   std::function<bool()> contextMenu;
+  // A link the player followed on the page, or a window the page opened: the address goes to
+  // the player's own browser, and the panel keeps its page.
+  std::function<void(const std::string& url)> openLink;
 };
 
 class WebView : public QWidget {

@@ -45,6 +45,34 @@ std::string startEngine() {
   return failure;
 }
 
+// The panel's page: what the player follows on it (a link, a new window of its own) opens in
+// the player's browser instead, and the panel keeps showing its page.
+class PanelPage : public QWebEnginePage {
+ public:
+  PanelPage(QObject* parent, std::function<void(const std::string&)> openLink, bool isPopup = false)
+      : QWebEnginePage(parent), openLink_(std::move(openLink)), isPopup_(isPopup) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    if (isPopup_) {
+      // A window the page opened: only its first address matters.
+      if (openLink_ && !url.isEmpty()) openLink_(url.toString().toStdString());
+      deleteLater();
+      return false;
+    }
+    if (type == NavigationTypeLinkClicked && isMainFrame) {
+      if (openLink_) openLink_(url.toString().toStdString());
+      return false;
+    }
+    return true;
+  }
+  QWebEnginePage* createWindow(WebWindowType) override { return new PanelPage(this, openLink_, true); }
+
+ private:
+  std::function<void(const std::string&)> openLink_;
+  bool isPopup_;
+};
+
 // The page's widget: a right click that the page did not take opens the menu only when the
 // client allows it.
 class PageView : public QWebEngineView {
@@ -68,6 +96,8 @@ class EngineView : public rtqt::WebView {
  public:
   EngineView(QWidget* parent, const rtqt::WebViewEvents& events, int timeLimitMs)
       : rtqt::WebView(parent), events_(events), page_(new PageView(this, events.contextMenu)) {
+    // The page belongs to this widget and goes after the view (a view does not own a page set).
+    page_->setPage(new PanelPage(this, events.openLink));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page_);
@@ -97,6 +127,7 @@ class EngineView : public rtqt::WebView {
     // A load still under way is given up with the view.
     waiting_ = false;
     page_->stop();
+    delete page_;
   }
 
   void navigate(const std::string& url) override {
