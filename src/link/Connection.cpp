@@ -39,20 +39,24 @@ void proxyFailure(Client& c, const char* message) {
   if (rt::Socket* s = socketOf(c)) s->Close();
 }
 
-// Bytes of the game stream into the receive ring. The ring full (the write position reaching
-// the read position) restores the hall and ends the program.
+// The bytes the receive ring can take: one place stays free, since a write position reaching
+// the read position would read as an empty ring.
+std::size_t recvRingRoom(const LinkState& l) {
+  return static_cast<std::size_t>(kRingSize - 1 - RingCount(l.RecvReadPos, l.RecvWritePos));
+}
+
+// Bytes of the game stream into the receive ring; the caller hands no more than it has room
+// for. The receive step waits its two passes from the arrival that gives it work; later
+// arrivals do not set it back, so a steady stream does not starve it.
 void appendToRecvRing(Client& c, const std::uint8_t* bytes, std::size_t n) {
   LinkState& l = c.link;
+  bool hadWork = RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize;
   for (std::size_t i = 0; i < n; ++i) {
     l.RecvRing[static_cast<std::size_t>(l.RecvWritePos)] = bytes[i];
     l.RecvWritePos = (l.RecvWritePos + 1) % kRingSize;
-    if (l.RecvWritePos == l.RecvReadPos) {
-      RestoreHallWindow(c);
-      c.rt.services.End();
-    }
   }
   l.DataArrived = true;
-  l.RecvTicks = 0;
+  if (!hadWork) l.RecvTicks = 0;
 }
 
 // The length of a CONNECT reply by its address type; 0 while that is not known yet, -1 for an
@@ -205,15 +209,24 @@ void HandleProxyReply(Client& c) {
   }
 }
 
+void TakeReceivedBytes(Client& c) {
+  rt::Socket* s = socketOf(c);
+  if (!s || !c.link.DirectStream) return;
+  std::size_t room = recvRingRoom(c.link);
+  if (room == 0 || s->BytesReceived() == 0) return;
+  std::string bytes = s->GetData(room);
+  appendToRecvRing(c, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
 void Winsock1_DataArrival(Client& c, int) {
   rt::Socket* s = socketOf(c);
   if (!s) return;
-  std::string bytes = s->GetData();
   LinkState& l = c.link;
   if (l.DirectStream) {
-    appendToRecvRing(c, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    TakeReceivedBytes(c);
     return;
   }
+  std::string bytes = s->GetData();
   for (char ch : bytes) {
     l.ProxyReplyBuffer[static_cast<std::size_t>(l.ProxyReplyPos)] = static_cast<std::uint8_t>(ch);
     l.ProxyReplyPos = (l.ProxyReplyPos + 1) % kProxyReplySize;

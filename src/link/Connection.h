@@ -16,6 +16,9 @@ void HandleProxyReply(Client& c);
 void ResetProxyReply(Client& c);
 // The socket's data event.
 void Winsock1_DataArrival(Client& c, int bytesTotal);
+// Moves the bytes waiting in the socket into the receive ring, as many as it has room for; the
+// rest wait for the room the receive step makes.
+void TakeReceivedBytes(Client& c);
 // Switches the main tick on or off (a pass in progress keeps the latest request).
 void StartMainTick(Client& c);
 void StopMainTick(Client& c);

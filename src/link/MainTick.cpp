@@ -98,6 +98,9 @@ void silenceWatchdog(Client& c) {
 
 void stepReceive(Client& c) {
   LinkState& l = c.link;
+  // Bytes left in the socket while the ring was full come in as the ring empties: no data
+  // event comes for them again.
+  TakeReceivedBytes(c);
   if (l.RecvTicks < 2) return;
   if (!l.DataArrived) {
     l.RecvTicks = 0;

@@ -80,9 +80,9 @@ void PosixSocket::SendData(const std::string& bytes) {
   flush();
 }
 
-std::string PosixSocket::GetData() {
-  std::string out;
-  out.swap(inbox_);
+std::string PosixSocket::GetData(std::size_t maxBytes) {
+  std::string out = inbox_.substr(0, maxBytes);
+  inbox_.erase(0, out.size());
   return out;
 }
 

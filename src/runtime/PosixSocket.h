@@ -20,7 +20,8 @@ class PosixSocket : public Socket {
   void Close() override;
   int State() const override { return state_; }
   void SendData(const std::string& bytes) override;
-  std::string GetData() override;
+  std::string GetData(std::size_t maxBytes = SIZE_MAX) override;
+  std::size_t BytesReceived() const override { return inbox_.size(); }
 
  private:
   void schedulePoll();

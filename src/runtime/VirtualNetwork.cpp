@@ -41,9 +41,9 @@ void VirtualSocket::SendData(const std::string& bytes) {
   if (state_ == sock::Connected) sent += bytes;
 }
 
-std::string VirtualSocket::GetData() {
-  std::string out;
-  out.swap(inbox_);
+std::string VirtualSocket::GetData(std::size_t maxBytes) {
+  std::string out = inbox_.substr(0, maxBytes);
+  inbox_.erase(0, out.size());
   return out;
 }
 

@@ -22,7 +22,8 @@ class VirtualSocket : public Socket {
   int State() const override { return state_; }
   // Bytes sent while not connected are lost, as on a closed connection.
   void SendData(const std::string& bytes) override;
-  std::string GetData() override;
+  std::string GetData(std::size_t maxBytes = SIZE_MAX) override;
+  std::size_t BytesReceived() const override { return inbox_.size(); }
 
   // The far end, for tests.
   struct Attempt {

@@ -54,16 +54,58 @@ TEST(DataArrival, FiveBytesGoToTheReceiveRingInOrder) {
   EXPECT_EQ(tb.c.link.RecvTicks, 0);
 }
 
-TEST(DataArrival, AFullReceiveRingRestoresTheHallAndEnds) {
+TEST(DataArrival, AFullRingLeavesTheRestInTheSocketAndEndsNothing) {
   Table tb;
   tb.connectDirect();
-  tb.sock->deliver(std::string(kRingSize - 1, 'a'));
+  tb.sock->deliver(std::string(kRingSize - 1, 'a') + "bcd");
   tb.loop().runForMs(1);
-  EXPECT_FALSE(tb.loop().ended);  // 34815 bytes fit
-  tb.sock->deliver("b");
-  tb.loop().runForMs(1);
-  EXPECT_TRUE(tb.loop().ended);
-  EXPECT_EQ(tb.t.v.hall.requests.back().what, "restore");
+  EXPECT_FALSE(tb.loop().ended);
+  EXPECT_EQ(RingCount(tb.c.link.RecvReadPos, tb.c.link.RecvWritePos), kRingSize - 1);
+  EXPECT_EQ(tb.sock->BytesReceived(), 3u) << "the bytes that do not fit wait in the socket";
+  for (const auto& r : tb.t.v.hall.requests) EXPECT_NE(r.what, "restore");
+}
+
+// The server's item packets, numbered in bytes 20 and 21, as the plug-in receives them.
+struct Stream : Table {
+  std::shared_ptr<RecordingPlugin> plugin = std::make_shared<RecordingPlugin>();
+  int sent = 0;
+  Stream() {
+    connectDirect();
+    loggedIn();
+    c.items.PropObject = plugin;
+    c.items.PropState = 1;
+  }
+  Packet272 next() {
+    ++sent;
+    return ServerPacket(44, 0, {}, {{20, sent / 256}, {21, sent % 256}});
+  }
+  // True when every packet sent so far reached the plug-in once, in order.
+  bool allDispatched() const {
+    if (plugin->received.size() != static_cast<std::size_t>(sent)) return false;
+    for (std::size_t i = 0; i < plugin->received.size(); ++i)
+      if (plugin->received[i][20] * 256 + plugin->received[i][21] != static_cast<int>(i + 1)) return false;
+    return true;
+  }
+};
+
+TEST(DataArrival, ASteadyStreamAndBurstsAreEachDispatchedOnceInOrder) {
+  Stream s;
+  // 200 packets at 20 a second: each arrival must not hold the receive step back.
+  for (int i = 0; i < 200; ++i) {
+    s.serverSends(s.next());
+    s.loop().runForMs(50);
+  }
+  EXPECT_TRUE(s.loop().runUntil([&] { return s.allDispatched(); }, 5'000'000)) << s.plugin->received.size();
+  // Three bursts of 1,000, each more than the ring holds.
+  for (int burst = 0; burst < 3; ++burst) {
+    std::vector<Packet272> ps;
+    for (int i = 0; i < 1000; ++i) ps.push_back(s.next());
+    s.serverSends(ps);
+    s.loop().runForMs(1000);
+  }
+  EXPECT_TRUE(s.loop().runUntil([&] { return s.allDispatched(); }, 300'000'000)) << s.plugin->received.size();
+  EXPECT_FALSE(s.loop().ended);
+  EXPECT_EQ(s.sock->BytesReceived(), 0u);
 }
 
 TEST(Socks5, WithUserAndPasswordByteByByte) {

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace ts {
@@ -120,7 +121,36 @@ Line ParseLine(const std::string& text, const std::string& file, int number) {
   return l;
 }
 
-std::vector<Line> LoadScenario(const std::string& path) {
+namespace {
+
+std::vector<Line> loadLines(const std::string& path);
+
+// "repeat N" ... "end": the lines between, N times over (blocks may nest). `opened` is the
+// "repeat" line of the block being read, which must close with its "end".
+std::vector<Line> expandRepeats(const std::vector<Line>& in, std::size_t& at, const Line* opened) {
+  std::vector<Line> out;
+  while (at < in.size()) {
+    const Line& l = in[at++];
+    if (l.verb == "end") {
+      if (!opened) throw ScenarioError(l.where() + ": end without repeat");
+      return out;
+    }
+    if (l.verb != "repeat") {
+      out.push_back(l);
+      continue;
+    }
+    char* stop = nullptr;
+    long n = std::strtol(l.word.c_str(), &stop, 10);
+    if (l.word.empty() || *stop != '\0' || n < 0 || n > 100000 || !l.args.empty())
+      throw ScenarioError(l.where() + ": repeat takes a count from 0 to 100000");
+    std::vector<Line> body = expandRepeats(in, at, &l);
+    for (long k = 0; k < n; ++k) out.insert(out.end(), body.begin(), body.end());
+  }
+  if (opened) throw ScenarioError(opened->where() + ": repeat without end");
+  return out;
+}
+
+std::vector<Line> loadLines(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw ScenarioError("cannot read " + path);
   std::string dir;
@@ -136,13 +166,20 @@ std::vector<Line> LoadScenario(const std::string& path) {
     if (l.verb == "include") {
       std::string name = l.word;
       if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-      std::vector<Line> inner = LoadScenario(!name.empty() && name[0] == '/' ? name : dir + name);
+      std::vector<Line> inner = loadLines(!name.empty() && name[0] == '/' ? name : dir + name);
       lines.insert(lines.end(), inner.begin(), inner.end());
       continue;
     }
     lines.push_back(std::move(l));
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<Line> LoadScenario(const std::string& path) {
+  std::size_t at = 0;
+  return expandRepeats(loadLines(path), at, nullptr);
 }
 
 }  // namespace ts

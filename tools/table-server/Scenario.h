@@ -1,6 +1,7 @@
 #pragma once
 // Scenario files: one directive a line, "#" starts a comment, arguments key=value with quoted
-// strings; "include FILE" pulls another file in at load time.
+// strings; "include FILE" pulls another file in at load time, and "repeat N" ... "end" repeats
+// the lines between N times.
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -323,7 +323,6 @@ void Server::send(const Line& l) {
     return;
   }
   burst_.insert(burst_.end(), packets.begin(), packets.end());
-  if (burst_.size() > 64) e.fail("a burst of more than 64 packets: put a flush, sleep or expect between");
 }
 
 void Server::flush() {

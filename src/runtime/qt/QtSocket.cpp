@@ -1,16 +1,25 @@
 #include "runtime/qt/QtSocket.h"
 
+#include <algorithm>
+
 #include "runtime/Errors.h"
 
 namespace rtqt {
 
+namespace {
+
+// The most bytes the socket reads ahead of the program.
+constexpr qint64 kReadAhead = 256 * 1024;
+
+}  // namespace
+
 QtSocket::QtSocket(QtLoop& loop) : loop_(loop) {
   socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  socket_.setReadBufferSize(kReadAhead);
+  // Raised once per arrival of new bytes, not again for bytes still waiting.
   QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
-    QByteArray bytes = socket_.readAll();
-    if (bytes.isEmpty()) return;
-    received_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    int total = static_cast<int>(received_.size());
+    int total = static_cast<int>(socket_.bytesAvailable());
+    if (total == 0) return;
     loop_.guarded([this, total] {
       if (DataArrival) DataArrival(total);
     });
@@ -37,7 +46,6 @@ QtSocket::~QtSocket() {
 void QtSocket::Connect() {
   if (State() != rt::sock::Closed) throw rt::RuntimeFault("socket: Connect while not closed");
   error_ = peerClosed_ = false;
-  received_.clear();
   socket_.connectToHost(QString::fromStdString(RemoteHost), static_cast<quint16>(RemotePort));
 }
 
@@ -46,7 +54,6 @@ void QtSocket::Close() {
   socket_.abort();
   closing_ = false;
   error_ = peerClosed_ = false;
-  received_.clear();
 }
 
 int QtSocket::State() const {
@@ -71,10 +78,13 @@ void QtSocket::SendData(const std::string& bytes) {
   socket_.flush();
 }
 
-std::string QtSocket::GetData() {
-  std::string out;
-  out.swap(received_);
-  return out;
+std::string QtSocket::GetData(std::size_t maxBytes) {
+  qint64 n = std::min<qint64>(socket_.bytesAvailable(), static_cast<qint64>(std::min<std::size_t>(maxBytes, INT32_MAX)));
+  if (n <= 0) return {};
+  QByteArray bytes = socket_.read(n);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+std::size_t QtSocket::BytesReceived() const { return static_cast<std::size_t>(socket_.bytesAvailable()); }
 
 }  // namespace rtqt

@@ -1,6 +1,8 @@
 #pragma once
 // The TCP client socket on QTcpSocket, with the states of the original control: 0 closed,
 // 6 connecting, 7 connected, 8 closing, 9 error. Its events reach the program through the loop.
+// Received bytes stay in the socket until the program takes them; past a bounded buffer they
+// stay in the system's, so a sender faster than the program is slowed, and nothing is lost.
 #include <QTcpSocket>
 #include <memory>
 #include <string>
@@ -21,12 +23,12 @@ class QtSocket : public rt::Socket {
   void Close() override;
   int State() const override;
   void SendData(const std::string& bytes) override;
-  std::string GetData() override;
+  std::string GetData(std::size_t maxBytes = SIZE_MAX) override;
+  std::size_t BytesReceived() const override;
 
  private:
   QtLoop& loop_;
   QTcpSocket socket_;
-  std::string received_;
   bool error_ = false;
   bool closing_ = false;
   bool peerClosed_ = false;

@@ -63,6 +63,35 @@ TEST_F(QtSocketTest, ConnectsSendsReceivesAndSeesThePeerClose) {
   EXPECT_EQ(s->State(), rt::sock::Closed);
 }
 
+TEST_F(QtSocketTest, BytesNotTakenWaitInTheSocketAndMoreThanItsBufferAreNotLost) {
+  std::unique_ptr<rt::Socket> s = net.createSocket();
+  int arrivals = 0;
+  s->DataArrival = [&](int) { ++arrivals; };
+  s->RemoteHost = "127.0.0.1";
+  s->RemotePort = server.serverPort();
+  s->Connect();
+  ASSERT_TRUE(pumpUntil([&] { return s->State() == rt::sock::Connected && server.hasPendingConnections(); }));
+  QTcpSocket* peer = server.nextPendingConnection();
+  // Four megabytes, numbered: far more than the socket reads ahead.
+  std::string sent;
+  for (int i = 0; sent.size() < (4u << 20); ++i) sent += std::to_string(i) + ",";
+  peer->write(sent.data(), static_cast<qint64>(sent.size()));
+  ASSERT_TRUE(pumpUntil([&] { return arrivals > 0; }));
+  std::string got = s->GetData(272);
+  EXPECT_EQ(got.size(), 272u) << "no more than asked for";
+  // Taking little at a time, with no data event needed for what waits.
+  int idle = 0;
+  while (got.size() < sent.size() && idle < 2000) {
+    loop.pump();
+    std::string more = s->GetData(100000);
+    idle = more.empty() ? idle + 1 : 0;
+    got += more;
+  }
+  EXPECT_EQ(got.size(), sent.size());
+  EXPECT_TRUE(got == sent);
+  EXPECT_EQ(s->BytesReceived(), 0u);
+}
+
 TEST_F(QtSocketTest, ARefusedConnectionIsAnErrorUntilClosed) {
   quint16 port = server.serverPort();
   server.close();
