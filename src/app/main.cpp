@@ -3,10 +3,14 @@
 #include <QApplication>
 
 #include "app/Client.h"
+#include "runtime/qt/ProgramArguments.h"
 #include "runtime/qt/QtRuntime.h"
+#include "runtime/qt/QuitSignals.h"
+#include "window/frmExit.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  rtqt::ProgramArguments programArgs(argc, argv);
+  QApplication app(programArgs.argc(), programArgs.argv());
   QApplication::setApplicationName("dwrx");
   QStringList args = QApplication::arguments();
   args.removeFirst();
@@ -16,6 +20,8 @@ int main(int argc, char** argv) {
   runtime.forms.closeRequested = [&](rt::Form& f) {
     if (&f == client.MainForm.loaded()) runtime.loop.guarded([&] { client.MainForm.Unload(); });
   };
+
+  rtqt::QuitSignals quitSignals(runtime.loop, [&] { QuitFromOutside(client); });
 
   try {
     client.main();

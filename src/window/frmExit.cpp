@@ -52,6 +52,19 @@ void ReturnToHall(Client& c) {
   RestoreHallWindow(c);
 }
 
+void QuitFromOutside(Client& c) {
+  if (MainForm* m = c.MainForm.loaded()) {
+    rt::Socket* s = m->Winsock1.get();
+    if (s && s->State() == rt::sock::Connected) {
+      c.link.LinkWatchOn = false;
+      c.link.LinkWatchTicks = 0;
+      LeaveTable(c);
+    }
+    c.MainForm.Unload();
+  }
+  c.rt.services.End();
+}
+
 void frmExit_pbCloseMe_Click(Client& c) {
   if (c.items.PropState > 0) {
     if (c.items.PropObject) c.items.PropObject->UpdataMyProp(false);

@@ -16,6 +16,9 @@ SdlSound::~SdlSound() { close(); }
 
 bool SdlSound::open() {
   if (open_) return true;
+  // The program handles SIGTERM and SIGINT itself (a quit through its loop); SDL would take
+  // them over and turn them into events that nothing reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
