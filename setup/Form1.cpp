@@ -11,7 +11,10 @@ Form1::Form1(Setup& setup) : rt::Form(setup.rt.forms, "Form1"), setup_(setup) {
 
   lMessage.Move(240, 120, 4095, 375);
   lMessage.Alignment = 2;
-  lMessage.Font = rt::Font{"宋体", 12, false, 134};
+  lMessage.Font.Name = "宋体";
+  lMessage.Font.Size = 12;
+  lMessage.Font.Bold = false;
+  lMessage.Font.Charset = 134;
 
   cmdReg.Move(1080, 720, 2295, 375);
   cmdReg.Caption = "导入注册表";

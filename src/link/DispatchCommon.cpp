@@ -26,7 +26,7 @@ std::string ClockText(const Client& c) {
 void PlaceWealthLabel(Client& c) {
   MainForm& m = c.main();
   double x = c.win.ScaleX, y = c.win.ScaleY;
-  bool big = rt::leadingNumber(m.lbwealth.Caption) >= 100;
+  bool big = rt::leadingNumber(m.lbwealth.Caption.get()) >= 100;
   if (x >= 1.0) {
     m.lbwealth.Font.Size = big ? 13 : 18;
     m.lbwealth.Left = big ? 56 * x - 4 * x : 56 * x;

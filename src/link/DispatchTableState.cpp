@@ -49,7 +49,7 @@ void statusWealth(Client& c) {
   }
   m.lbwealth.Caption = std::to_string(l.WealthMultiplier);
   double x = c.win.ScaleX, y = c.win.ScaleY;
-  bool big = rt::leadingNumber(m.lbwealth.Caption) >= 100;
+  bool big = rt::leadingNumber(m.lbwealth.Caption.get()) >= 100;
   m.lbwealth.Font.Size = big ? 13 : 18;
   if (x >= 1.0) {
     m.lbwealth.Left = big ? 56 * x - 4 * x : 56 * x;

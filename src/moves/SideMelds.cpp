@@ -112,7 +112,7 @@ void LayWatchKong(Client& c, int p, int e, std::int16_t kind, const std::array<s
   std::int16_t middle = SideSlot(r, e - 1).Image;
   if (fourth >= 0) {
     rt::Image& img = Tile(c, fourth);
-    double midLeft = middle >= 0 ? Tile(c, middle).Left : 0, midTop = middle >= 0 ? Tile(c, middle).Top : 0;
+    double midLeft = middle >= 0 ? Tile(c, middle).Left.get() : 0, midTop = middle >= 0 ? Tile(c, middle).Top.get() : 0;
     if (p == 0) img.Move(midLeft, g.hy - 18 * g.y, g.w, g.h);
     if (p == 2) img.Move(g.hx - (e - 1) * g.w, g.hy - 18 * g.y, g.w, g.h);
     if (p == 1 || p == 3) img.Move(midLeft, midTop - 18 * g.y, g.w, g.h);

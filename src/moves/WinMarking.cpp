@@ -18,7 +18,7 @@ void MarkWin(Client& c, int p) {
   const PlayerRecord& r = t.Players[0];
   if ((r.HandCount - 2) % 3 == 0 || t.LastDiscardImage < 0) return;
   std::int16_t last = SlotAt(r, r.HandStart + r.HandCount - 1).Image;
-  double left = last >= 0 ? Tile(c, last).Left : r.HandX;
+  double left = last >= 0 ? Tile(c, last).Left.get() : r.HandX;
   Tile(c, t.LastDiscardImage).Move(left + t.SideTileWidth[0], r.HandY, t.SideTileWidth[0], t.SideTileHeight[0]);
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(0, t.LastDiscardTile)));
 }

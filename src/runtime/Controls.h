@@ -9,7 +9,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/Errors.h"
@@ -20,11 +23,149 @@ namespace rt {
 class Container;
 class Form;
 
+// Counts the changes to what the screen shows of one object (a control, a form, a container's
+// order of children), and each also on the model's total, so a view in step with the model
+// tells with one comparison that nothing is to be done, and otherwise which objects changed.
+//
+// An object's count is the model's total at its last change (or at its making): no two objects'
+// counts meet, so a view never takes a new object for an unchanged one it knew.
+class Revision {
+ public:
+  explicit Revision(std::uint64_t* total) : total_(total) { bump(); }
+  Revision(const Revision&) = delete;
+  Revision& operator=(const Revision&) = delete;
+  void bump() { count_ = total_ ? ++*total_ : count_ + 1; }
+  std::uint64_t count() const { return count_; }
+  std::uint64_t* total() const { return total_; }
+
+ private:
+  std::uint64_t count_ = 0;
+  std::uint64_t* total_;
+};
+
+// A property that shows on screen: reads as its value; an assignment that changes the value
+// counts on the owner's revision. One standing alone (a font made apart from any control)
+// counts nowhere.
+template <class T>
+class Shown {
+ public:
+  Shown() = default;
+  Shown(const T& v) : v_(v) {}  // NOLINT: a standalone value, as a plain field would be
+  Shown(Revision& owner, T v) : v_(std::move(v)), owner_(&owner) {}
+  Shown(const Shown&) = delete;  // an owned copy names its owner: Shown(owner, design)
+  Shown& operator=(const Shown& o) {
+    set(o.v_);
+    return *this;
+  }
+  template <class U>
+    requires std::is_assignable_v<T&, U&&>
+  Shown& operator=(U&& v) {
+    set(T(std::forward<U>(v)));
+    return *this;
+  }
+
+  operator const T&() const { return v_; }  // NOLINT: reads as the value
+  const T& get() const { return v_; }
+  const T* operator->() const { return &v_; }
+
+  // In-place arithmetic, as on the plain value.
+  template <class U>
+  Shown& operator+=(const U& d) requires requires(T t, U u) { t += u; } {
+    T v = v_;
+    v += d;
+    set(std::move(v));
+    return *this;
+  }
+  template <class U>
+  Shown& operator-=(const U& d) requires requires(T t, U u) { t -= u; } {
+    T v = v_;
+    v -= d;
+    set(std::move(v));
+    return *this;
+  }
+  template <class U>
+  Shown& operator*=(const U& d) requires requires(T t, U u) { t *= u; } {
+    T v = v_;
+    v *= d;
+    set(std::move(v));
+    return *this;
+  }
+  template <class U>
+  Shown& operator/=(const U& d) requires requires(T t, U u) { t /= u; } {
+    T v = v_;
+    v /= d;
+    set(std::move(v));
+    return *this;
+  }
+  void clear() requires requires(T& t) { t.clear(); } { set(T{}); }
+
+  // The reading members of strings and vectors.
+  bool empty() const requires requires(const T& t) { t.empty(); } { return v_.empty(); }
+  auto size() const requires requires(const T& t) { t.size(); } { return v_.size(); }
+  auto length() const requires requires(const T& t) { t.length(); } { return v_.length(); }
+  const char* c_str() const requires std::is_same_v<T, std::string> { return v_.c_str(); }
+  auto begin() const requires requires(const T& t) { t.begin(); } { return v_.begin(); }
+  auto end() const requires requires(const T& t) { t.end(); } { return v_.end(); }
+  decltype(auto) operator[](std::size_t i) const requires requires(const T& t) { t[i]; } { return v_[i]; }
+  template <class... A>
+  auto find(A&&... a) const requires requires(const T& t) { t.find(std::forward<A>(a)...); } {
+    return v_.find(std::forward<A>(a)...);
+  }
+  template <class... A>
+  auto substr(A&&... a) const requires requires(const T& t) { t.substr(std::forward<A>(a)...); } {
+    return v_.substr(std::forward<A>(a)...);
+  }
+
+  // The reading members of pictures.
+  auto id() const requires requires(const T& t) { t.id(); } { return v_.id(); }
+  decltype(auto) name() const requires requires(const T& t) { t.name(); } { return v_.name(); }
+  auto width() const requires requires(const T& t) { t.width(); } { return v_.width(); }
+  auto height() const requires requires(const T& t) { t.height(); } { return v_.height(); }
+  auto data() const requires requires(const T& t) { t.data(); } { return v_.data(); }
+
+  // Comparisons and concatenation of class values (arithmetic ones convert to the built-ins).
+  friend bool operator==(const Shown& a, const Shown& b) requires(!std::is_arithmetic_v<T>) { return a.v_ == b.v_; }
+  friend bool operator==(const Shown& a, const T& b) requires(!std::is_arithmetic_v<T>) { return a.v_ == b; }
+  friend T operator+(const Shown& a, const T& b) requires std::is_same_v<T, std::string> { return a.v_ + b; }
+  friend T operator+(const T& a, const Shown& b) requires std::is_same_v<T, std::string> { return a + b.v_; }
+  friend T operator+(const Shown& a, const char* b) requires std::is_same_v<T, std::string> { return a.v_ + b; }
+  friend T operator+(const char* a, const Shown& b) requires std::is_same_v<T, std::string> { return a + b.v_; }
+  friend std::ostream& operator<<(std::ostream& o, const Shown& s) requires requires(std::ostream& os, const T& t) { os << t; } {
+    return o << s.v_;
+  }
+
+ private:
+  void set(T v) {
+    if (v_ == v) return;
+    v_ = std::move(v);
+    if (owner_) owner_->bump();
+  }
+  T v_{};
+  Revision* owner_ = nullptr;
+};
+
 struct Font {
-  std::string Name = "宋体";
-  double Size = 9;
-  bool Bold = false;
-  int Charset = 134;
+  Font() = default;
+  Font(const Font& o) : Name(o.Name.get()), Size(o.Size.get()), Bold(o.Bold.get()), Charset(o.Charset.get()) {}
+  // The font of a control: each change counts on the control.
+  explicit Font(Revision& owner) : Name(owner, "宋体"), Size(owner, 9.0), Bold(owner, false), Charset(owner, 134) {}
+  Font(Revision& owner, const Font& design)
+      : Name(owner, design.Name), Size(owner, design.Size), Bold(owner, design.Bold), Charset(owner, design.Charset) {}
+  Font& operator=(const Font& o) {
+    Name = o.Name;
+    Size = o.Size;
+    Bold = o.Bold;
+    Charset = o.Charset;
+    return *this;
+  }
+  bool operator==(const Font& o) const {
+    return Name.get() == o.Name.get() && Size == o.Size && Bold == o.Bold && Charset == o.Charset;
+  }
+
+  Shown<std::string> Name{std::string("宋体")};
+  Shown<double> Size{9.0};
+  Shown<bool> Bold{false};
+  Shown<int> Charset{134};
 };
 
 // Colours are the runtime's: red in the low byte, blue in the high byte.
@@ -64,14 +205,20 @@ class Control {
   void ZOrder(int position = 0);
   Container& container() const { return *parent_; }
   Form* form() const;
+  // What of this control shows changed (its geometry, visibility, content).
+  const Revision& revision() const { return revision_; }
 
+ protected:
+  Revision revision_;
+
+ public:
   std::string Name;
   int Index = -1;
-  double Left = 0, Top = 0, Width = 0, Height = 0;
-  bool Visible = true;
-  bool Enabled = true;
+  Shown<double> Left{revision_, 0}, Top{revision_, 0}, Width{revision_, 0}, Height{revision_, 0};
+  Shown<bool> Visible{revision_, true};
+  Shown<bool> Enabled{revision_, true};
   std::string Tag;
-  std::string ToolTipText;
+  Shown<std::string> ToolTipText{revision_, {}};
   int MousePointer = 0;  // 0 default, 1 arrow, 15 size-all, 99 custom (the hand)
 
   MouseHandler MouseDown, MouseMove, MouseUp;
@@ -89,7 +236,8 @@ class Control {
 
 class Container {
  public:
-  explicit Container(ScaleMode mode) : Scale(mode) {}
+  // total: the model's count of every change (see Revision).
+  Container(ScaleMode mode, std::uint64_t* total) : Scale(mode), layout_(total) {}
   virtual ~Container();
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;
@@ -104,15 +252,21 @@ class Container {
   virtual Form* ownerForm() = 0;
 
   // Bookkeeping, called by Control.
-  void attach(Control* c) { children_.push_back(c); }
+  void attach(Control* c);
   void detach(Control* c);
   void toFront(Control* c);
   void toBack(Control* c);
   // Position of a child in the stacking order (0 = back).
   int stackIndex(const Control* c) const;
+  // The set and order of the children, and the container's own background, changed.
+  const Revision& layout() const { return layout_; }
+  std::uint64_t* changeTotal() const { return layout_.total(); }
 
   // Mouse events on the container itself (a picture box or a form).
   MouseHandler MouseDownSelf, MouseMoveSelf, MouseUpSelf;
+
+ protected:
+  Revision layout_;
 
  private:
   std::vector<Control*> children_;
@@ -126,13 +280,13 @@ class Image : public Control {
 
   // A stretched image scales its picture to its size; an unstretched one takes the picture's
   // natural size whenever a picture is assigned.
-  bool Stretch = false;
+  Shown<bool> Stretch{revision_, false};
   const rt::Picture& picture() const { return picture_; }
   void setPicture(const rt::Picture& p);
-  void clearPicture() { picture_ = {}; }
+  void clearPicture();
 
  protected:
-  Image(const Image&) = default;
+  Image(const Image& design);
 
  private:
   rt::Picture picture_;
@@ -144,29 +298,29 @@ class Label : public Control {
   bool windowed() const override { return false; }
   std::unique_ptr<Control> copyAs(int index) const override;
 
-  std::string Caption;
-  std::uint32_t ForeColor = 0;
-  std::uint32_t BackColor = rgb(255, 255, 255);
-  int BackStyle = 0;  // 0 transparent, 1 opaque
-  int Alignment = 0;  // 0 left, 1 right, 2 centre
+  Shown<std::string> Caption{revision_, {}};
+  Shown<std::uint32_t> ForeColor{revision_, 0};
+  Shown<std::uint32_t> BackColor{revision_, rgb(255, 255, 255)};
+  Shown<int> BackStyle{revision_, 0};  // 0 transparent, 1 opaque
+  Shown<int> Alignment{revision_, 0};  // 0 left, 1 right, 2 centre
   bool AutoSize = false;
   bool WordWrap = false;
-  rt::Font Font;
+  rt::Font Font{revision_};
 
  protected:
-  Label(const Label&) = default;
+  Label(const Label& design);
 };
 
 class PictureBox : public Control, public Container {
  public:
   PictureBox(Container& parent, std::string name, int index = -1)
-      : Control(parent, std::move(name), index), Container(ScaleMode::Pixels) {}
+      : Control(parent, std::move(name), index), Container(ScaleMode::Pixels, parent.changeTotal()) {}
   bool windowed() const override { return true; }
   std::unique_ptr<Control> copyAs(int index) const override;
   Form* ownerForm() override { return form(); }
 
-  rt::Picture Picture;  // the background, drawn at its natural size from the top left
-  std::uint32_t BackColor = rgb(0, 0, 0);
+  Shown<rt::Picture> Picture{layout_, {}};  // the background, drawn at its natural size from the top left
+  Shown<std::uint32_t> BackColor{layout_, rgb(0, 0, 0)};
   int BorderStyle = 0;
   bool AutoRedraw = false;
   bool AutoSize = false;
@@ -188,14 +342,14 @@ class ListBox : public Control {
   void setList(int i, const std::string& text);
   const std::vector<std::string>& items() const { return items_; }
 
-  int ListIndex = -1;
-  int TopIndex = 0;
-  std::uint32_t ForeColor = 0;
-  std::uint32_t BackColor = rgb(255, 255, 255);
-  rt::Font Font;
+  Shown<int> ListIndex{revision_, -1};
+  Shown<int> TopIndex{revision_, 0};
+  Shown<std::uint32_t> ForeColor{revision_, 0};
+  Shown<std::uint32_t> BackColor{revision_, rgb(255, 255, 255)};
+  rt::Font Font{revision_};
 
  protected:
-  ListBox(const ListBox&) = default;
+  ListBox(const ListBox& design);
 
  private:
   std::vector<std::string> items_;
@@ -211,15 +365,15 @@ class TextBox : public Control {
   // Sets the text (cut to MaxLength characters when it is set) and raises Change.
   void setText(const std::string& t);
 
-  int SelStart = 0;
-  int MaxLength = 0;  // 0: no limit
-  std::uint32_t ForeColor = 0;
-  std::uint32_t BackColor = rgb(255, 255, 255);
-  rt::Font Font;
+  Shown<int> SelStart{revision_, 0};
+  Shown<int> MaxLength{revision_, 0};  // 0: no limit
+  Shown<std::uint32_t> ForeColor{revision_, 0};
+  Shown<std::uint32_t> BackColor{revision_, rgb(255, 255, 255)};
+  rt::Font Font{revision_};
   IndexHandler Change, GotFocus, LostFocus;
 
  protected:
-  TextBox(const TextBox&) = default;
+  TextBox(const TextBox& design);
 
  private:
   std::string text_;
@@ -231,12 +385,12 @@ class CommandButton : public Control {
   bool windowed() const override { return true; }
   std::unique_ptr<Control> copyAs(int index) const override;
 
-  std::string Caption;
-  rt::Picture Picture;
-  rt::Font Font;
+  Shown<std::string> Caption{revision_, {}};
+  Shown<rt::Picture> Picture{revision_, {}};
+  rt::Font Font{revision_};
 
  protected:
-  CommandButton(const CommandButton&) = default;
+  CommandButton(const CommandButton& design);
 };
 
 // A control array: member 0 is the design member; Load(i) makes member i a hidden copy of

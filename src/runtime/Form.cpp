@@ -5,7 +5,7 @@
 namespace rt {
 
 Form::Form(Forms& forms, std::string name, ScaleMode mode)
-    : Container(mode), Name(std::move(name)), forms_(forms) {
+    : Container(mode, forms.changeTotal()), Name(std::move(name)), forms_(forms) {
   forms_.add(this);
 }
 
@@ -18,6 +18,7 @@ void Form::Hide() { Visible = false; }
 void Form::setWindowState(int state) {
   if (state == windowState_) return;
   windowState_ = state;
+  layout_.bump();
   if (Resize) Resize(-1);
 }
 
@@ -25,6 +26,7 @@ void Form::SetFocus(Control* c) {
   if (c == focus_) return;
   Control* old = focus_;
   focus_ = c;
+  layout_.bump();
   if (auto* t = dynamic_cast<TextBox*>(old); t && t->LostFocus) t->LostFocus(t->Index);
   if (auto* t = dynamic_cast<TextBox*>(c); t && t->GotFocus) t->GotFocus(t->Index);
 }
@@ -35,6 +37,9 @@ Form* Forms::byCaption(const std::string& caption) const {
   return nullptr;
 }
 
-void Forms::remove(Form* f) { std::erase(forms_, f); }
+void Forms::remove(Form* f) {
+  std::erase(forms_, f);
+  ++changes_;
+}
 
 }  // namespace rt

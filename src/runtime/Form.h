@@ -31,23 +31,29 @@ class Form : public Container {
   void SetFocus(Control* c);
   Control* focused() const { return focus_; }
   // Asks the window system to move the window with the mouse (the caption drag).
-  void startSystemMove() { ++systemMoveRequests; }
+  void startSystemMove() {
+    ++systemMoveRequests;
+    layout_.bump();
+  }
   // Brings the window to the top without keeping it there, and gives it the focus.
-  void bringToTop() { ++raiseRequests; }
+  void bringToTop() {
+    ++raiseRequests;
+    layout_.bump();
+  }
 
   std::string Name;
-  std::string Caption;
+  Shown<std::string> Caption{layout_, {}};
   std::string Tag;
-  double Left = 0, Top = 0, Width = 0, Height = 0;  // twips
-  bool Visible = false;
+  Shown<double> Left{layout_, 0}, Top{layout_, 0}, Width{layout_, 0}, Height{layout_, 0};  // twips
+  Shown<bool> Visible{layout_, false};
   bool KeyPreview = false;
-  int BorderStyle = 0;       // 0 none, 1 fixed single, 2 sizable
-  bool ShowInTaskbar = true;
-  bool TopMost = false;
-  int Opacity = 255;         // layered alpha 0..255
-  bool ShapeByKeyColour = false;  // window region: every pixel but the colour of (0,0)
-  rt::Picture Picture;       // background
-  std::uint32_t BackColor = rgb(212, 208, 200);
+  Shown<int> BorderStyle{layout_, 0};       // 0 none, 1 fixed single, 2 sizable
+  Shown<bool> ShowInTaskbar{layout_, true};
+  Shown<bool> TopMost{layout_, false};
+  Shown<int> Opacity{layout_, 255};         // layered alpha 0..255
+  Shown<bool> ShapeByKeyColour{layout_, false};  // window region: every pixel but the colour of (0,0)
+  Shown<rt::Picture> Picture{layout_, {}};       // background
+  Shown<std::uint32_t> BackColor{layout_, rgb(212, 208, 200)};
   // The window's persistent drawing: pieces of a picture copied onto the window, the source
   // piece stretched over the target, both in the form's units; drawn over the background, below
   // every control.
@@ -55,8 +61,9 @@ class Form : public Container {
     rt::Picture picture;
     double left, top, width, height;
     double srcLeft, srcTop, srcWidth, srcHeight;
+    bool operator==(const PaintedPiece&) const = default;
   };
-  std::vector<PaintedPiece> Painted;
+  Shown<std::vector<PaintedPiece>> Painted{layout_, {}};
 
   IndexHandler Resize, Activate;
   // Every mouse move over the form, before its event: the control under the pointer, or
@@ -80,12 +87,20 @@ class Form : public Container {
 class Forms {
  public:
   const std::vector<Form*>& all() const { return forms_; }
+  // Every change to what the forms show, counted (see Revision); loading or unloading a form
+  // counts too.
+  std::uint64_t changes() const { return changes_; }
+  std::uint64_t* changeTotal() { return &changes_; }
   Form* byCaption(const std::string& caption) const;
-  void add(Form* f) { forms_.push_back(f); }
+  void add(Form* f) {
+    forms_.push_back(f);
+    ++changes_;
+  }
   void remove(Form* f);
 
  private:
   std::vector<Form*> forms_;
+  std::uint64_t changes_ = 0;
 };
 
 // A form by name: created and loaded on first touch, destroyed by Unload.

@@ -17,7 +17,7 @@ void boldFont(rt::Font& f, double size) {
 
 // Selects and scrolls a list to the row of another; a row past its end selects nothing.
 void follow(rt::ListBox& list, const rt::ListBox& from) {
-  list.ListIndex = from.ListIndex < list.ListCount() ? from.ListIndex : -1;
+  list.ListIndex = from.ListIndex < list.ListCount() ? from.ListIndex.get() : -1;
   list.TopIndex = from.TopIndex;
 }
 

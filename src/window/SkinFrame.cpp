@@ -49,8 +49,9 @@ void DrawSkinFrame(Client& c) {
       {120, H - 120, W - 240, 120, 120, 3180, 120, 120},
       {W - 120, H - 120, 120, 120, 570, 3180, 120, 120},
   };
-  m.Painted.clear();
-  for (const auto& p : pieces) m.Painted.push_back({skin, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+  std::vector<rt::Form::PaintedPiece> painted;
+  for (const auto& p : pieces) painted.push_back({skin, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]});
+  m.Painted = std::move(painted);
 
   if (!m.ImgIcon.picture().empty()) {
     m.ImgIcon.Stretch = true;

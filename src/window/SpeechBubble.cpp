@@ -108,8 +108,8 @@ bool MakeSpeakBox(Client& c, SpeakBubbleForm& form, std::int16_t seat, std::int3
   form.Tag = tag;
   form.picSplash.AutoSize = true;
   form.picSplash.Picture = form.imgSpeakBox(seat).picture();
-  form.picSplash.Width = form.picSplash.Picture.width() * 15.0;
-  form.picSplash.Height = form.picSplash.Picture.height() * 15.0;
+  form.picSplash.Width = form.picSplash.Picture->width() * 15.0;
+  form.picSplash.Height = form.picSplash.Picture->height() * 15.0;
   form.Picture = form.picSplash.Picture;
   form.picSplash.BorderStyle = 0;
   form.Hide();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,52 @@ TEST(VbTest, RoundingNumberTextAndLeadingNumbers) {
   EXPECT_EQ(rt::leadingNumber("&HFFFF"), -1);
   EXPECT_EQ(rt::leadingNumber("abc"), 0);
   EXPECT_EQ(rt::leadingNumber("inf"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each change to what shows counts on the control (or the container's layout) and on the
+// model's total; an assignment of the same value, and what does not show, count nothing.
+TEST_F(ControlsTest, ChangesToWhatShowsAreCountedOnTheirObjectAndInTotal) {
+  Board& b = board();
+  rt::Label& label = *new rt::Label(b.surface, "label");
+  std::unique_ptr<rt::Label> own(&label);
+  b.tiles.Load(1);
+  rt::Image& copy = b.tiles(1);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const rt::Revision* counted;  // nullptr: nothing counts
+  };
+  const std::vector<Case> cases = {
+      {"move", [&] { b.back.Move(5, 5); }, &b.back.revision()},
+      {"the same place again", [&] { b.back.Move(5, 5); }, nullptr},
+      {"hide", [&] { b.front.Visible = false; }, &b.front.revision()},
+      {"caption", [&] { label.Caption = "东"; }, &label.revision()},
+      {"the same caption", [&] { label.Caption = std::string("东"); }, nullptr},
+      {"font size", [&] { label.Font.Size = 12; }, &label.revision()},
+      {"a loaded copy's place", [&] { copy.Left += 30; }, &copy.revision()},
+      {"list items", [&] { b.list.AddItem("x"); }, &b.list.revision()},
+      {"stacking order", [&] { b.back.ZOrder(0); }, &b.surface.layout()},
+      {"already in front", [&] { b.back.ZOrder(0); }, nullptr},
+      {"box background", [&] { b.surface.BackColor = rt::rgb(1, 2, 3); }, &b.surface.layout()},
+      {"form caption", [&] { b.Caption = "another"; }, &b.layout()},
+      {"a tag, which does not show", [&] { b.back.Tag = "t"; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::uint64_t total = v.rt.forms.changes();
+    std::uint64_t before = c.counted ? c.counted->count() : 0;
+    c.change();
+    if (c.counted) {
+      EXPECT_GT(v.rt.forms.changes(), total) << c.what;
+      EXPECT_EQ(c.counted->count(), v.rt.forms.changes()) << c.what;
+      EXPECT_NE(c.counted->count(), before) << c.what;
+    } else {
+      EXPECT_EQ(v.rt.forms.changes(), total) << c.what;
+    }
+  }
 }
 
 }  // namespace

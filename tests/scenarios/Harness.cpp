@@ -190,7 +190,7 @@ std::string Harness::probe(const std::string& key) {
     return out;
   }
   if (key == "ended") return t.v.loop.ended ? "1" : "0";
-  if (key == "notice") return c.frmOtherExit.isLoaded() ? c.frmOtherExit().Label1.Caption : "";
+  if (key == "notice") return c.frmOtherExit.isLoaded() ? c.frmOtherExit().Label1.Caption.get() : "";
   if (key == "zhuang") return m.Zhuang.Caption;
   if (key == "handnumber") return std::to_string(c.link.HandNumber);
   if (key == "names") return std::to_string(c.link.NamesReceived);
@@ -218,7 +218,7 @@ std::string Harness::probe(const std::string& key) {
   }
   if (starts("bubble")) {
     const auto& box = c.SpeakBoxes[static_cast<std::size_t>(seatOf("bubble"))];
-    return box && box->Visible ? box->labPhrase.Caption : "";
+    return box && box->Visible ? box->labPhrase.Caption.get() : "";
   }
   if (starts("hand")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("hand"))].HandCount);
   if (starts("tiles")) {

@@ -14,9 +14,11 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWindow>
+#include <QPaintEvent>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include <xcb/xcb.h>
 
@@ -26,8 +28,6 @@
 namespace rtqt {
 
 namespace {
-
-constexpr int kRepaintMs = 30;
 
 QColor colour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -98,38 +98,18 @@ void showNormal(QWidget* w) {
   if (w->winId()) setStateHint(w, false);
 }
 
-void mix(std::size_t& h, std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
-void mix(std::size_t& h, double v) { mix(h, std::hash<double>{}(v)); }
-void mix(std::size_t& h, const std::string& v) { mix(h, std::hash<std::string>{}(v)); }
-
-// Everything a surface paints: its background and its windowless controls in their order.
-std::size_t signature(rt::Container& c) {
-  std::size_t h = 0;
-  if (auto* box = dynamic_cast<rt::PictureBox*>(&c)) {
-    mix(h, reinterpret_cast<std::size_t>(box->Picture.data()));
-    mix(h, std::size_t{box->BackColor});
-  } else if (auto* form = dynamic_cast<rt::Form*>(&c)) {
-    mix(h, reinterpret_cast<std::size_t>(form->Picture.data()));
-    mix(h, std::size_t{form->BackColor});
+// Where a windowless control draws, in its container's pixels (an unstretched picture draws at
+// its natural size whatever the control's); empty when it draws nothing.
+QRect drawnRect(rt::Control& ctl, QtForms& forms) {
+  if (!ctl.Visible) return {};
+  double ppu = ctl.container().pixelsPerUnit();
+  QRectF r(ctl.Left * ppu, ctl.Top * ppu, ctl.Width * ppu, ctl.Height * ppu);
+  if (auto* im = dynamic_cast<rt::Image*>(&ctl)) {
+    const QImage& pic = forms.image(im->picture());
+    if (pic.isNull()) return {};
+    if (!im->Stretch) r.setSize(pic.size());
   }
-  for (rt::Control* ctl : c.windowlessChildren()) {
-    mix(h, reinterpret_cast<std::size_t>(ctl));
-    mix(h, std::size_t{ctl->Visible});
-    if (!ctl->Visible) continue;
-    for (double v : {ctl->Left, ctl->Top, ctl->Width, ctl->Height}) mix(h, v);
-    if (auto* im = dynamic_cast<rt::Image*>(ctl)) {
-      mix(h, reinterpret_cast<std::size_t>(im->picture().data()));
-      mix(h, std::size_t{im->Stretch});
-    } else if (auto* l = dynamic_cast<rt::Label*>(ctl)) {
-      mix(h, l->Caption);
-      mix(h, l->Font.Name);
-      mix(h, l->Font.Size);
-      for (std::size_t v : {std::size_t{l->ForeColor}, std::size_t{l->BackColor}, std::size_t(l->BackStyle),
-                            std::size_t(l->Alignment), std::size_t{l->Font.Bold}})
-        mix(h, v);
-    }
-  }
-  return h;
+  return r.toAlignedRect();
 }
 
 // The values of the longest strictly increasing subsequence of the sequence (patience sorting).
@@ -163,10 +143,10 @@ class Surface : public QWidget {
  protected:
   // A form unloaded inside one of its own events keeps its window until the next sync; a nested
   // loop (a message box) may paint or deliver input to it before then, with the form gone.
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     if (!forms_.isLive(form_)) return;
     QPainter p(this);
-    forms_.paintContainer(p, *container_);
+    forms_.paintContainer(p, *container_, e->region());
   }
   void mousePressEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
@@ -211,11 +191,7 @@ class Surface : public QWidget {
   friend class QtForms;
 };
 
-QtForms::QtForms(rt::Runtime& rt, QtLoop& loop) : rt_(rt), loop_(loop) {
-  repaint_.setInterval(kRepaintMs);
-  QObject::connect(&repaint_, &QTimer::timeout, [this] { sync(); });
-  repaint_.start();
-}
+QtForms::QtForms(rt::Runtime& rt, QtLoop& loop) : rt_(rt), loop_(loop) {}
 
 QtForms::~QtForms() {
   for (auto& [f, v] : forms_) delete v.window.data();
@@ -236,31 +212,37 @@ const QImage& QtForms::image(const rt::Picture& p) {
 
 // ---- painting ----
 
-void QtForms::paintContainer(QPainter& p, rt::Container& c) {
+// Paints the part of a surface within the region: its background, the form's persistent
+// drawing, then each windowless control that reaches into the region, back to front.
+void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& region) {
   auto* box = dynamic_cast<rt::PictureBox*>(&c);
   auto* form = dynamic_cast<rt::Form*>(&c);
-  QRect all = p.viewport();
-  p.fillRect(all, colour(box ? box->BackColor : form ? form->BackColor : 0));
-  const rt::Picture& back = box ? box->Picture : form->Picture;
-  if (const QImage& img = image(back); !img.isNull()) p.drawImage(QPoint(0, 0), img);
+  p.setClipRegion(region);
+  QColor back = colour(box ? box->BackColor.get() : form ? form->BackColor.get() : 0);
+  const QImage& img = image(box ? box->Picture.get() : form->Picture.get());
+  for (const QRect& r : region) {
+    p.fillRect(r, back);
+    if (!img.isNull()) p.drawImage(r.topLeft(), img, r);
+  }
+  QRect bounds = region.boundingRect();
   if (form) {
     double ppu = form->pixelsPerUnit();
     for (const rt::Form::PaintedPiece& piece : form->Painted) {
-      const QImage& img = image(piece.picture);
-      if (img.isNull()) continue;
-      p.drawImage(QRectF(piece.left * ppu, piece.top * ppu, piece.width * ppu, piece.height * ppu), img,
-                  QRectF(piece.srcLeft * ppu, piece.srcTop * ppu, piece.srcWidth * ppu, piece.srcHeight * ppu));
+      const QImage& pic = image(piece.picture);
+      QRectF target(piece.left * ppu, piece.top * ppu, piece.width * ppu, piece.height * ppu);
+      if (pic.isNull() || !region.intersects(target.toAlignedRect())) continue;
+      p.drawImage(target, pic, QRectF(piece.srcLeft * ppu, piece.srcTop * ppu, piece.srcWidth * ppu, piece.srcHeight * ppu));
     }
   }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (rt::Control* ctl : c.windowlessChildren()) {
-    if (!ctl->Visible) continue;
+    QRect drawn = drawnRect(*ctl, *this);
+    if (drawn.isEmpty() || !bounds.intersects(drawn) || !region.intersects(drawn)) continue;
     double ppu = c.pixelsPerUnit();
     QRectF r(ctl->Left * ppu, ctl->Top * ppu, ctl->Width * ppu, ctl->Height * ppu);
     if (auto* im = dynamic_cast<rt::Image*>(ctl)) {
       const QImage& pic = image(im->picture());
-      if (pic.isNull()) continue;
       if (im->Stretch) p.drawImage(r, pic);
       else p.drawImage(r.topLeft(), pic);
       continue;
@@ -278,7 +260,7 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c) {
     if (l->AutoSize && !l->WordWrap) r.setSize(p.fontMetrics().size(0, caption));
     // The runtime's labels wrap at word boundaries within their width and clip to it.
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, caption);
     p.restore();
   }
@@ -429,7 +411,7 @@ bool QtForms::ownsWindow(unsigned long id) const {
 void QtForms::drop(ControlView& v) {
   if (!v.widget) return;
   stacked_.clear();  // a restack reads Qt's order again
-  painted_.erase(v.widget.data());
+  surfaces_.erase(v.widget.data());
   byWidget_.erase(v.widget.data());
   if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
   v.widget->hide();
@@ -441,8 +423,14 @@ bool QtForms::isLive(const rt::Form* f) const {
   return std::find(live.begin(), live.end(), f) != live.end();
 }
 
+// Nothing to do while the model's change count stands where the last sync left it: an idle
+// table costs one comparison (and the focus check) per sync.
 void QtForms::sync() {
   if (applying_) return;
+  if (rt_.forms.changes() == synced_) {
+    for (auto& [f, v] : forms_) syncFocus(*f, v);
+    return;
+  }
   applying_ = true;
   const std::vector<rt::Form*>& live = rt_.forms.all();
   for (auto it = forms_.begin(); it != forms_.end();) {
@@ -459,7 +447,7 @@ void QtForms::sync() {
       }
     }
     if (it->second.window) {
-      painted_.erase(it->second.window.data());
+      surfaces_.erase(it->second.window.data());
       stacked_.clear();
       it->second.window->hide();
       it->second.window->deleteLater();
@@ -480,6 +468,7 @@ void QtForms::sync() {
     it = controls_.erase(it);
   }
   for (rt::Form* f : live) syncFocus(*f, forms_[f]);
+  synced_ = rt_.forms.changes();
   applying_ = false;
 }
 
@@ -525,10 +514,10 @@ void QtForms::syncForm(rt::Form& f) {
     v.geometry = g;
   }
   if (f.Opacity != v.opacity) {
-    w->setWindowOpacity(std::clamp(f.Opacity, 0, 255) / 255.0);
+    w->setWindowOpacity(std::clamp(f.Opacity.get(), 0, 255) / 255.0);
     v.opacity = f.Opacity;
   }
-  const void* maskKey = f.ShapeByKeyColour ? static_cast<const void*>(f.Picture.data()) : nullptr;
+  const void* maskKey = f.ShapeByKeyColour ? static_cast<const void*>(f.Picture->data()) : nullptr;
   if (maskKey != v.mask) {
     v.mask = maskKey;
     if (!maskKey) {
@@ -657,7 +646,10 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
     if (!known) continue;
     ControlView& v = viewFor(*ctl, surface, f);
     seen.insert(ctl);
-    syncControl(*ctl, v);
+    if (v.revision != ctl->revision().count()) {
+      syncControl(*ctl, v);
+      v.revision = ctl->revision().count();
+    }
     if (box) syncContainer(*box, v.widget, f, seen);
   }
   // Windowed controls stack in their model order, back to front.
@@ -667,13 +659,61 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
     if (it != controls_.end() && it->second.widget) order.push_back(it->second.widget);
   }
   restack(surface, order);
-  // Repaint only what changed: an idle table costs no painting.
-  std::size_t sig = signature(c);
-  auto [it, fresh] = painted_.try_emplace(surface, sig);
-  if (fresh || it->second != sig) {
-    it->second = sig;
-    surface->update();
+  QRegion damage = damaged(c, surfaces_[surface]);
+  if (!damage.isEmpty()) surface->update(damage);
+}
+
+// What of a surface must be painted again since it was last synced: all of it when its
+// background changed; for each windowless control that changed, came, went or moved in the
+// stacking order, where it was and where it is.
+QRegion QtForms::damaged(rt::Container& c, SurfaceView& sv) {
+  QRegion damage;
+  if (sv.layout != c.layout().count()) {
+    sv.layout = c.layout().count();
+    auto* box = dynamic_cast<rt::PictureBox*>(&c);
+    auto* form = dynamic_cast<rt::Form*>(&c);
+    SurfaceView::Background now{box ? box->Picture->data() : form->Picture->data(),
+                                box ? box->BackColor.get() : form->BackColor.get(),
+                                form ? form->Painted.get() : std::vector<rt::Form::PaintedPiece>{}};
+    if (!(now == sv.background)) {
+      sv.background = std::move(now);
+      damage = QRect(0, 0, 1 << 16, 1 << 16);
+    }
+    std::vector<rt::Control*> windowless = c.windowlessChildren();
+    if (windowless != sv.windowless) {
+      // Those that went, and those out of their former order, are drawn anew.
+      std::unordered_map<const rt::Control*, int> before;
+      for (std::size_t i = 0; i < sv.windowless.size(); ++i) before[sv.windowless[i]] = static_cast<int>(i);
+      std::vector<int> places;
+      std::vector<std::size_t> kept;
+      for (std::size_t i = 0; i < windowless.size(); ++i)
+        if (auto it = before.find(windowless[i]); it != before.end()) {
+          places.push_back(it->second);
+          kept.push_back(i);
+          before.erase(it);
+        }
+      for (const auto& [gone, place] : before) {
+        if (auto d = sv.drawn.find(gone); d != sv.drawn.end()) {
+          damage += d->second.rect;
+          sv.drawn.erase(d);
+        }
+      }
+      std::vector<int> inOrder = longestIncreasing(places);
+      std::set<int> stay(inOrder.begin(), inOrder.end());
+      for (std::size_t k = 0; k < kept.size(); ++k)
+        if (!stay.count(places[k])) sv.drawn[windowless[kept[k]]].revision = 0;  // drawn again below
+      sv.windowless = std::move(windowless);
+    }
   }
+  for (rt::Control* ctl : sv.windowless) {
+    SurfaceView::Drawn& d = sv.drawn[ctl];
+    if (d.revision == ctl->revision().count()) continue;
+    QRect r = drawnRect(*ctl, *this);
+    damage += d.rect;
+    damage += r;
+    d = {ctl->revision().count(), r};
+  }
+  return damage;
 }
 
 // Brings the widgets into the given order (back to front) among their siblings, moving only
@@ -746,7 +786,7 @@ void QtForms::syncControl(rt::Control& c, ControlView& v) {
     case Kind::Text: {
       auto& tb = static_cast<rt::TextBox&>(c);
       auto* edit = static_cast<QLineEdit*>(w);
-      edit->setMaxLength(tb.MaxLength > 0 ? tb.MaxLength : 32767);
+      edit->setMaxLength(tb.MaxLength > 0 ? tb.MaxLength.get() : 32767);
       if (tb.text() != v.text || edit->text().toStdString() != tb.text()) {
         edit->setText(text(tb.text()));
         v.text = tb.text();
@@ -770,8 +810,8 @@ void QtForms::syncControl(rt::Control& c, ControlView& v) {
       auto& b = static_cast<rt::CommandButton&>(c);
       auto* button = static_cast<QPushButton*>(w);
       if (button->text() != text(b.Caption)) button->setText(text(b.Caption));
-      if (b.Picture.data() != v.picture) {
-        v.picture = b.Picture.data();
+      if (b.Picture->data() != v.picture) {
+        v.picture = b.Picture->data();
         const QImage& img = image(b.Picture);
         button->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
         button->setIconSize(img.isNull() ? QSize() : img.size());

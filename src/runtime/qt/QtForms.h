@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Runtime.h"
@@ -58,7 +59,7 @@ class QtForms : public QObject {
   std::function<void(rt::WebPanel&, QWidget* host)> webHostMade;
 
   // Used by the surfaces.
-  void paintContainer(QPainter& p, rt::Container& c);
+  void paintContainer(QPainter& p, rt::Container& c, const QRegion& region);
   void mouseEvent(QWidget* w, rt::Form& f, QEvent* e);
   void mouseLeft(rt::Form& f);
   void keyEvent(rt::Form& f, QKeyEvent* e);
@@ -96,12 +97,31 @@ class QtForms : public QObject {
     std::string text;
     int selStart = -1;
     const void* picture = nullptr;
+    std::uint64_t revision = 0;  // the control's revision last synced
+  };
+  // What a painted surface showed at the last sync.
+  struct SurfaceView {
+    struct Background {
+      const void* picture = nullptr;
+      std::uint32_t colour = 0;
+      std::vector<rt::Form::PaintedPiece> painted;
+      bool operator==(const Background&) const = default;
+    };
+    struct Drawn {
+      std::uint64_t revision = 0;
+      QRect rect;
+    };
+    std::uint64_t layout = 0;  // the container's layout revision
+    Background background;
+    std::vector<rt::Control*> windowless;  // back to front
+    std::unordered_map<const rt::Control*, Drawn> drawn;
   };
 
   void syncForm(rt::Form& f);
   void syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std::set<rt::Control*>& seen);
   void syncControl(rt::Control& c, ControlView& v);
   void restack(QWidget* surface, const std::vector<QWidget*>& order);
+  QRegion damaged(rt::Container& c, SurfaceView& sv);
   ControlView& viewFor(rt::Control& c, QWidget* parent, rt::Form& f);
   void syncFocus(rt::Form& f, FormView& v);
   void drop(ControlView& v);
@@ -109,8 +129,8 @@ class QtForms : public QObject {
 
   rt::Runtime& rt_;
   QtLoop& loop_;
-  QTimer repaint_;
   bool applying_ = false;
+  std::uint64_t synced_ = 0;  // the model's change count at the last sync
   std::map<rt::Form*, FormView> forms_;
   std::map<rt::Control*, ControlView> controls_;
   std::map<QObject*, rt::Control*> byWidget_;
@@ -120,7 +140,7 @@ class QtForms : public QObject {
   };
   std::map<const void*, Decoded> images_;
   std::map<const void*, QRegion> masks_;
-  std::map<const QWidget*, std::size_t> painted_;  // what each surface last painted
+  std::map<const QWidget*, SurfaceView> surfaces_;
   std::map<const QWidget*, std::vector<QWidget*>> stacked_;  // each surface's windowed widgets as last stacked
 };
 

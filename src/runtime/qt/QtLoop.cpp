@@ -45,6 +45,8 @@ void QtLoop::sleep(std::int64_t ms) {
 
 void QtLoop::pump() {
   std::int64_t before = nowMicros();
+  // What the pumping handler has drawn so far reaches the screen in this turn of Qt's loop.
+  if (afterEvent) afterEvent();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   bool ran = false;
   while (runOne()) ran = true;

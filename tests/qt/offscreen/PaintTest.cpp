@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QScreen>
+
+#include "runtime/Input.h"
 #include "runtime/qt/QtRuntime.h"
 #include "support/QtTestApp.h"
 #include "support/Scene.h"
@@ -129,6 +132,48 @@ TEST_P(PaintTest, AZOrderChangeRestacksTheWidgetsInModelOrderMovingOnlyTheMovedO
     EXPECT_GT(rec.paints, 0);
     EXPECT_TRUE((rec.painted - QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).isEmpty());
   }
+}
+
+// A windowless control's place in the form's pixels.
+QRect placeOf(const rt::Control& c) {
+  double x, y, w, h;
+  rt::Input::formRect(c, x, y, w, h);
+  return QRectF(x, y, w, h).toAlignedRect();
+}
+
+TEST_P(PaintTest, ChangingOneWindowlessControlRepaintsOnlyItsPlace) {
+  load(GetParam().name);
+  QWidget* window = q.forms.windowOf(*form);
+  rt::Image* tile = nullptr;
+  rt::Label* label = nullptr;
+  for (rt::Control* c : table().windowlessChildren()) {
+    if (auto* im = dynamic_cast<rt::Image*>(c); im && im->Visible && im->Stretch && !im->picture().empty()) tile = im;
+    if (auto* l = dynamic_cast<rt::Label*>(c); l && l->Visible && !l->Caption.empty() && !label) label = l;
+  }
+  ASSERT_TRUE(tile && label);
+  auto screen = [&] { return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(reference.format()); };
+  ASSERT_EQ(screen(), reference);
+
+  PaintRecorder rec;
+  QRect was = placeOf(*tile);
+  tile->Move(tile->Left + 7, tile->Top - 5);
+  settle();
+  EXPECT_GT(rec.paints, 0);
+  EXPECT_TRUE((rec.painted - (QRegion(was) + placeOf(*tile))).isEmpty());
+  EXPECT_EQ(screen(), q.forms.render(*form).convertToFormat(reference.format()));
+
+  rec.clear();
+  std::string caption = label->Caption;
+  label->Caption = caption + "!";
+  settle();
+  EXPECT_GT(rec.paints, 0);
+  EXPECT_TRUE((rec.painted - QRegion(placeOf(*label))).isEmpty());
+
+  // Put back, the screen shows the table as it was.
+  label->Caption = caption;
+  tile->Move(tile->Left - 7, tile->Top + 5);
+  settle();
+  EXPECT_EQ(screen(), reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PaintTest,

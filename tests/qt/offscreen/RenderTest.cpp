@@ -282,6 +282,7 @@ struct PaintCounter : QObject {
 
 TEST_F(RenderTest, ASurfaceRepaintsWhenWhatItShowsChangesAndOnlyThen) {
   f.a.setPicture(pics.store().byId(1));
+  f.lab.Move(100, 10, 40, 20);
   f.list.Visible = false;
   f.Show();
   q.forms.sync();
@@ -389,7 +390,7 @@ TEST_F(RenderTest, TheFormsPersistentDrawingLiesOverItsBackgroundBelowItsControl
   skinned.BackColor = rt::rgb(255, 255, 255);
   // Picture 3 is red, green, blue and white quarters of 10 x 10: its green top-right quarter
   // is stretched over the form's right half.
-  skinned.Painted.push_back({pics.store().byId(3), 30 * 15, 0, 30 * 15, 40 * 15, 5 * 15, 0, 5 * 15, 5 * 15});
+  skinned.Painted = std::vector<rt::Form::PaintedPiece>{{pics.store().byId(3), 30 * 15, 0, 30 * 15, 40 * 15, 5 * 15, 0, 5 * 15, 5 * 15}};
   rt::Image cover(skinned, "cover");
   cover.setPicture(pics.store().byId(1));
   cover.Move(50 * 15, 30 * 15);

@@ -8,6 +8,15 @@ namespace qttest {
 
 namespace {
 
+// A shown property read as its plain value.
+template <class T>
+std::istream& operator>>(std::istream& in, rt::Shown<T>& s) {
+  T v{};
+  in >> v;
+  s = v;
+  return in;
+}
+
 std::string hex(const std::string& s) {
   if (s.empty()) return "-";
   static const char* digits = "0123456789abcdef";
@@ -112,7 +121,12 @@ SceneForm::SceneForm(rt::Forms& forms, const rt::PictureStore& pictures, const s
     if (kind.empty()) continue;
     if (kind == "form") {
       std::string scale, picture;
-      in >> scale >> Width >> Height >> BackColor >> picture;
+      double width, height;
+      std::uint32_t back;
+      in >> scale >> width >> height >> back >> picture;
+      Width = width;
+      Height = height;
+      BackColor = back;
       Scale = scale == "twips" ? rt::ScaleMode::Twips : rt::ScaleMode::Pixels;
       Picture = pictureOf(pictures, picture);
       continue;
@@ -122,7 +136,9 @@ SceneForm::SceneForm(rt::Forms& forms, const rt::PictureStore& pictures, const s
       PaintedPiece p{};
       in >> picture >> p.left >> p.top >> p.width >> p.height >> p.srcLeft >> p.srcTop >> p.srcWidth >> p.srcHeight;
       p.picture = pictureOf(pictures, picture);
-      Painted.push_back(p);
+      std::vector<PaintedPiece> painted = Painted;
+      painted.push_back(p);
+      Painted = painted;
       continue;
     }
     int parent;
