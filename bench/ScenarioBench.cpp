@@ -1,8 +1,11 @@
 // The cost of a whole hand on the headless runtime: the client started from its command line,
 // every server packet decoded and dispatched, every answer encoded and checked, on virtual time.
-// Reported per packet of the hand, to set against the 50 ms main tick.
+// Reported per packet of the hand, to set against the 50 ms main tick. The client's program
+// folder is a temporary one, so the records it keeps there are written and read as in play.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +21,19 @@ std::optional<scn::Script> load(const std::string& file) {
   return scn::Parse(file, text.str(), error);
 }
 
+// A program folder of its own for one run, removed with what the client wrote there.
+struct ProgramFolder {
+  ProgramFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dwrx-bench.XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ProgramFolder() {
+    std::error_code ec;
+    if (!path.empty()) std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
 void playHand(benchmark::State& state, const std::string& file) {
   auto script = load(file);
   if (!script) {
@@ -25,8 +41,14 @@ void playHand(benchmark::State& state, const std::string& file) {
     return;
   }
   std::size_t packets = 0;
+  ProgramFolder folder;
+  if (folder.path.empty()) {
+    state.SkipWithError("no temporary program folder");
+    return;
+  }
   for (auto _ : state) {
     scn::Harness h(*script);
+    h.t.v.services.folder = folder.path;
     h.includer = [](const std::string& inc) { return load(inc); };
     if (!h.run()) {
       state.SkipWithError(("scenario failed: " + file).c_str());
