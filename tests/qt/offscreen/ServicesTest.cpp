@@ -57,6 +57,7 @@ TEST(QtServicesTest, TheLockGoesWithItsHolder) {
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "runtime/qt/QtLoop.h"
@@ -71,18 +72,25 @@ TEST(QtServicesTest, AMessageBoxWaitsForThePlayerWhileTimersRunUnderneath) {
   t.OnTimer = [&] { ++ticks; };
   t.setEnabled(true);
   QString title, text;
-  QTimer::singleShot(300, [&] {
+  // The box is answered once the timer has run five times under it (or after 10 s, when
+  // the check below fails): a loaded machine delays the timer, never the assertion's logic.
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    if (!box || (ticks < 5 && waited.elapsed() < 10000)) return;
+    poll.stop();
     title = box->windowTitle();
     text = box->text();
     box->accept();
   });
+  poll.start(20);
   rtqt::QtServices services({});
   services.MsgBox(" Quorvan麻将游戏已经运行！", "警告");
   EXPECT_EQ(title, QString::fromUtf8("警告"));
   EXPECT_EQ(text, QString::fromUtf8(" Quorvan麻将游戏已经运行！"));
-  EXPECT_GE(ticks, 5);  // 300 ms of a 20 ms timer while the box was up
+  EXPECT_GE(ticks, 5);  // the timer ran while the box was up
 }
 
 }  // namespace
