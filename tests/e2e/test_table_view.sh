@@ -2,7 +2,7 @@
 # seat-shuffle banner with its caption, the player card following the pointer (another
 # player's card, closed when the pointer leaves the window), the dealer's wind on its plaque,
 # a quick phrase's text in its bubble, the own turn's clock in the own panel counting down,
-# and the scoreboard with the four names and labelled lines. Each check counts the pixels of
+# the chat log clear of the claim buttons and the own hand, and the scoreboard with the four names and labelled lines. Each check counts the pixels of
 # the colour the thing is drawn in where it must stand, or compares the place with its picture.
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -92,6 +92,15 @@ convert "$OUT/own-turn-2.png" -crop 24x24+$((cx + 48))+$((cy + 5)) +repage "$OUT
 changed=$(compare -metric AE -fuzz 20% "$OUT/digits-1.png" "$OUT/digits-2.png" null: 2>&1 | sed -E 's/[^0-9].*//')
 at_least 20 "digit pixels that changed in 1.5 seconds" "${changed:-0}"
 
+# ---- the chat log opened on the own turn (the label at 594, 694) stands above the claim
+# buttons (its corner at 0.3 of the table's width, 181 px above their top 461): the pass
+# button and the own hand stay in sight under it
+# (the shot is looked at once the table has ended)
+xdotool mousemove $((tx + 606)) $((ty + 710)) click 1
+sleep 1
+screenshot "$OUT/chat-log.png"
+xdotool click 1
+
 # ---- the scoreboard, centred over the table: the four names in its header (ID labels at 56,
 # 214, 376 and 536, 40); Alice's win line (row 6 of her list) begins with 平胡 before the
 # colon; Bob's line of the server's text (row 13) is 平胡 alone, no "0%" after it
@@ -110,4 +119,11 @@ at_least 80 "Bob's 平胡" "$(count "$OUT/scoreboard.png" $((sx + 489)) "$(row 1
 at_most 3 "text after Bob's 平胡" "$(count "$OUT/scoreboard.png" $((sx + 518)) "$(row 13)" 40 16 "$DARK")"
 
 server_passes 60
+
+convert "$DESIGN/Talk.gif" -crop 319x17+0+0 +repage "$OUT/talk-title.png"
+below 0.2 "the chat log's title strip above the claim buttons" \
+  "$(picture_distance "$OUT/chat-log.png" $((tx + 307)) $((ty + 280)) 319 17 "$OUT/talk-title.png")"
+below 0.2 "the pass button beside the chat log" \
+  "$(picture_distance "$OUT/chat-log.png" $((tx + 558)) $((ty + 461)) 50 71 "$E2E_ROOT/resources/pictures/154.gif")"
+own_hand_shows "$OUT/chat-log.png" $((tx + 19 + 48 * 4)) $((ty + 564)) 5p 5p 7p 8p 9p 1m 2m 3m 9s 9s E E Gd
 pass
