@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QBitmap>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,10 +101,19 @@ void showNormal(QWidget* w) {
 
 // Where a windowless control draws, in its container's pixels (an unstretched picture draws at
 // its natural size whatever the control's); empty when it draws nothing.
+// A label that sizes itself to its text (without wrapping) shows the whole text from its corner.
+bool sizedToText(const rt::Label& l) { return l.AutoSize && !l.WordWrap && !l.Caption.empty(); }
+QSizeF textSize(const rt::Label& l) {
+  QString caption = text(l.Caption);
+  caption.remove('\r');
+  return QFontMetricsF(fontOf(l.Font)).size(0, caption);
+}
+
 QRect drawnRect(rt::Control& ctl, QtForms& forms) {
   if (!ctl.Visible) return {};
   double ppu = ctl.container().pixelsPerUnit();
   QRectF r(ctl.Left * ppu, ctl.Top * ppu, ctl.Width * ppu, ctl.Height * ppu);
+  if (auto* l = dynamic_cast<rt::Label*>(&ctl); l && sizedToText(*l)) r.setSize(textSize(*l));
   if (auto* im = dynamic_cast<rt::Image*>(&ctl)) {
     const QImage& pic = forms.image(im->picture());
     if (pic.isNull()) return {};
@@ -256,8 +266,7 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& regio
     int align = l->Alignment == 1 ? Qt::AlignRight : l->Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     p.setFont(fontOf(l->Font));
     p.setPen(colour(l->ForeColor));
-    // A label that sizes itself to its text shows the whole text from its corner.
-    if (l->AutoSize && !l->WordWrap) r.setSize(p.fontMetrics().size(0, caption));
+    if (sizedToText(*l)) r.setSize(textSize(*l));
     // The runtime's labels wrap at word boundaries within their width and clip to it.
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
