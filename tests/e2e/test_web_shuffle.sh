@@ -20,10 +20,15 @@ screenshot "$OUT/before-start.png"
 grep -q "gamead" "$OUT/web.log" && fail "the shuffle page was fetched before Start"
 
 # Start (继续) on the button bar: the table 8 px in and 20 px down, the button at 718, 699.
+# It opens once the hand's settlement is through, which takes longer on a busy machine: the
+# click is made again until the ready goes out (a pressed Start takes no further clicks).
 xdotool mousemove $((wx + 8 + 718 + 30)) $((wy + 20 + 699 + 14))
 sleep 0.3
-xdotool click 1
-wait_for "$OUT/server.record" "note started" 10 || fail "Start sent no ready"
+for i in 1 2 3 4 5; do
+  xdotool click 1
+  wait_for "$OUT/server.record" "note started" 2 && break
+done
+grep -q "note started" "$OUT/server.record" || fail "Start sent no ready"
 wait_for "$OUT/web.log" "GET /ad.gamead " 10 || fail "the shuffle page was not fetched"
 box=$(wait_colour "$OUT/shuffle.png" "$page" 10) || fail "the shuffle page is not drawn"
 # Under the banner (136, 520; 752 x 40): 752 x 80.
