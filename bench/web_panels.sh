@@ -4,8 +4,8 @@
 #   plain    the build as it is, the server names no advert page
 #   nomodule the same dwrx with its browser module dwrx-web.so removed, no advert page
 #   advert   the build as it is, the server names an advert page that is shown
-# For each run: the time from the exec of dwrx to its window on screen, and, 3 s after that,
-# the private memory (Private_Clean + Private_Dirty) and PSS of the client, and of the client
+# For each run: the time from the exec of dwrx to its window on screen, and, 3 s after the
+# login answer (the table drawn, the advert page shown), the private memory (Private_Clean + Private_Dirty) and PSS of the client, and of the client
 # with the browser engine's processes below it. Prints the median and the range of each.
 # Usage: bench/web_panels.sh [build dir]
 set -uo pipefail
@@ -53,6 +53,7 @@ one() {
   shown=$(date +%s.%N)
   [ -n "$(client_window)" ] || fail "$kind $n: no window"
   start=$(grep -m1 " start pid=" "$OUT/hall.log" | sed -E 's/^t=\+[0-9.]+ @([0-9.]+) .*/\1/')
+  wait_for "$OUT/server.record" "note logged in" 20 || fail "$kind $n: no login"
   sleep 3
   pid=$(client_pid)
   [ "$kind" = advert ] && { grep -q "GET /ad " "$base/web.log" || fail "advert $n: the page was not fetched"; }
