@@ -4,11 +4,16 @@
 
 #include "app/Client.h"
 #include "link/Codec.h"
+#include "link/Reconnection.h"
 #include "window/HallWindow.h"
 
 namespace {
 
-constexpr std::int64_t kProxyConnectLimitMicros = 30'000'000;
+// Time limits of the proxy: its connection (shorter within a reconnection, whose attempts
+// come 3 s apart) and each of its replies.
+constexpr std::int64_t kProxyConnectLimitMicros = 10'000'000;
+constexpr std::int64_t kProxyRedialConnectLimitMicros = 2'500'000;
+constexpr std::int64_t kProxyStepLimitMicros = 5'000'000;
 
 rt::Socket* socketOf(Client& c) { return c.main().Winsock1.get(); }
 
@@ -34,9 +39,42 @@ bool parseIPv4(const std::string& host, std::uint8_t out[4]) {
   return p == end;
 }
 
+// The message of a proxy step that failed or ran out of time.
+const char* stepMessage(std::uint8_t state) {
+  if (state == 4) return "代理服务器用户验证失败！";
+  if (state == 6) return "通过代理连接主站失败！";
+  return "请求代理失败！";
+}
+
+// A failed proxy step closes the socket. Within a reconnection it is one failed attempt, and
+// the reconnection shows its one message if it gives up; otherwise the step's message is shown
+// once and, since the hall's connect came to nothing, the hall is restored and told that the
+// table is idle again, ready for its next connect.
 void proxyFailure(Client& c, const char* message) {
-  c.rt.services.MsgBox(message);
+  LinkState& l = c.link;
+  l.ProxyState = 0;
+  ++l.ProxyStepSerial;
   if (rt::Socket* s = socketOf(c)) s->Close();
+  if (Reconnecting(c)) {
+    ReconnectAttemptFailed(c);
+    return;
+  }
+  c.rt.services.MsgBox(message);
+  RestoreHallWindow(c);
+  ResetTableToIdle(c);
+  PostToHall(c, TableMsgIdle);
+}
+
+// The reply of the step just sent must come within its limit.
+void armStepLimit(Client& c) {
+  LinkState& l = c.link;
+  std::int32_t serial = ++l.ProxyStepSerial;
+  std::uint8_t state = l.ProxyState;
+  c.rt.loop.post(
+      [&c, serial, state] {
+        if (c.link.ProxyStepSerial == serial && c.link.ProxyState == state) proxyFailure(c, stepMessage(state));
+      },
+      kProxyStepLimitMicros);
 }
 
 // The bytes the receive ring can take: one place stays free, since a write position reaching
@@ -113,10 +151,16 @@ void ConnectViaProxy(Client& c) {
   s->RemotePort = l.ProxyPort;
   s->Connect();
   // The wait for the proxy ends when it answers, fails, or does not answer within the limit;
-  // a proxy that cannot be reached gets the greeting step's message.
+  // a proxy that cannot be reached gets the greeting step's message. The hall's messages run
+  // meanwhile: one that stops the connection leaves nothing more to do here.
+  std::int32_t serial = ++l.ProxyStepSerial;
+  std::int64_t limit = Reconnecting(c) ? kProxyRedialConnectLimitMicros : kProxyConnectLimitMicros;
   std::int64_t start = c.rt.loop.nowMicros();
-  while (s->State() == rt::sock::Connecting && c.rt.loop.nowMicros() - start < kProxyConnectLimitMicros)
-    c.rt.loop.pump();
+  while (s->State() == rt::sock::Connecting && c.rt.loop.nowMicros() - start < limit) c.rt.loop.pump();
+  if (l.ProxyStepSerial != serial) {
+    s->Close();
+    return;
+  }
   if (s->State() != rt::sock::Connected) {
     proxyFailure(c, "请求代理失败！");
     return;
@@ -165,6 +209,7 @@ void SendProxyRequest(Client& c) {
   }
   ResetProxyReply(c);
   send(c, msg);
+  armStepLimit(c);
 }
 
 void HandleProxyReply(Client& c) {
@@ -216,6 +261,12 @@ void TakeReceivedBytes(Client& c) {
   if (room == 0 || s->BytesReceived() == 0) return;
   std::string bytes = s->GetData(room);
   appendToRecvRing(c, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+void ProxyConnectionClosed(Client& c) {
+  LinkState& l = c.link;
+  if (l.DirectStream == 0 && (l.ProxyState == 2 || l.ProxyState == 4 || l.ProxyState == 6))
+    proxyFailure(c, stepMessage(l.ProxyState));
 }
 
 void Winsock1_DataArrival(Client& c, int) {

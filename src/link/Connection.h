@@ -14,6 +14,9 @@ void SendProxyRequest(Client& c);
 // Checks the reply of the current proxy step and continues, fails or completes the exchange.
 void HandleProxyReply(Client& c);
 void ResetProxyReply(Client& c);
+// The proxy closed the connection in the middle of the exchange: the step waiting for its
+// reply fails.
+void ProxyConnectionClosed(Client& c);
 // The socket's data event.
 void Winsock1_DataArrival(Client& c, int bytesTotal);
 // Moves the bytes waiting in the socket into the receive ring, as many as it has room for; the

@@ -10,6 +10,7 @@
 #include "link/DispatchCommon.h"
 #include "link/DispatchProfiles.h"
 #include "link/PacketFields.h"
+#include "link/Reconnection.h"
 #include "moves/DiscardRows.h"
 #include "runtime/CodePage.h"
 #include "runtime/Vb.h"
@@ -217,6 +218,7 @@ void completeRestore(Client& c) {
   l.RestoreDone = -1;
   t.WallFront = wrap(t.WallFront + front);
   resumeHand(c);
+  RestoreStands(c);
 }
 
 }  // namespace

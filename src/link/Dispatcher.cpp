@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "link/CommandHandlers.h"
 #include "link/Codec.h"
+#include "link/Reconnection.h"
 #include "window/HallWindow.h"
 #include "window/WebPanels.h"
 
@@ -23,6 +24,7 @@ void setTicker(Client& c, const std::string& first, const std::string& second = 
 void DispatchCommand(Client& c, CommandRecord& rec) {
   const Packet272& p = c.link.Packet;
   if (p[3] != kReconnectAnswer) c.link.SessionToken = {p[260], p[261]};
+  CommandDispatched(c, rec.Cmd);
   switch (rec.Cmd) {
     case 1: OnDeal(c, rec); return;
     case 2: OnDiscard(c, rec); return;
@@ -75,6 +77,7 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
     c.rt.services.End();
   }
   l.AtTable = -1;
+  LoginAnswered(c);
   PostToHall(c, TableMsgLoggedIn);
   l.TimeoutLimit = rec.V[0];
   l.ReconnectAllowed = -1;
@@ -95,6 +98,7 @@ void OnReconnectAnswer(Client& c, CommandRecord& rec) {
     l.LongLeaveWait = -1;
     setTicker(c, "正在重连服务器，请等待...！");
     l.SendPending = true;
+    ReconnectAnswered(c);
     if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->rec_state(3, true);
     return;
   }

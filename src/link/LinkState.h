@@ -40,6 +40,9 @@ struct BoardPlayer {
   std::string AvatarIndex;
 };
 
+// The states of the reconnection, in the order a lost link passes them (src/link/Reconnection.h).
+enum class ReconnectPhase { Connected, WaitingToRedial, DialingDirect, DialingProxy, Restoring, GivenUp, Stopped };
+
 constexpr int kPacketSize = 272;
 // 128 packets; equal read and write positions mean empty, so at most 127 whole packets wait.
 constexpr int kRingSize = 34816;
@@ -117,8 +120,15 @@ struct LinkState {
   // The login packet, built once at start; a reconnection turns it into the reconnect packet.
   Packet272 LoginPacket{};
   std::int32_t ReconnectTicket = 0;
+  // The reconnection (src/link/Reconnection.h): its state, the attempts since the loss, the
+  // redial ticks the current attempt has lasted.
+  ReconnectPhase Reconnect = ReconnectPhase::Connected;
   std::int16_t ReconnectAttempts = 0;
   std::int16_t ReconnectCountdown = 1;
+  std::int16_t AttemptTicks = 0;
+  // Each proxy step's time limit is checked by a delayed call that carries this serial; a
+  // newer step or a closed exchange makes the older calls do nothing.
+  std::int32_t ProxyStepSerial = 0;
 
   // The dispatcher's login and reconnect answers.
   std::int16_t ReconnectAllowed = 0;

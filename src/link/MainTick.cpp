@@ -4,6 +4,7 @@
 #include "link/Codec.h"
 #include "link/Connection.h"
 #include "link/Dispatcher.h"
+#include "link/Reconnection.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
@@ -14,7 +15,6 @@
 #include "window/Keys.h"
 #include "window/PlayerCard.h"
 #include "window/Sound.h"
-#include "window/frmReconnect.h"
 #include "window/WebPanels.h"
 
 namespace {
@@ -276,18 +276,18 @@ void stepChallenge(Client& c) {
   }
 }
 
+// Every 2 s while the link is watched, or while a login waits to be sent: a socket that is
+// neither up nor coming up is a lost link for the reconnection (src/link/Reconnection.h).
 void stepLinkWatch(Client& c) {
   LinkState& l = c.link;
   if (l.LinkWatchTicks < 40) return;
   l.LinkWatchTicks = 0;
-  if (!l.LinkWatchOn || socketConnected(c)) return;
+  if (!l.LinkWatchOn && !l.LoginPending) return;
+  auto& s = c.main().Winsock1;
+  if (!s || s->State() == rt::sock::Connected || s->State() == rt::sock::Connecting) return;
   if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->rec_state(3, false);
   if (!FindHallWindow(c)) c.rt.services.End();
-  if (!l.ReconnectAllowed) return;
-  l.AtTable = 0;
-  l.LinkWatchOn = false;
-  l.LinkWatchTicks = 0;
-  c.frmReconnect();  // loaded, and it stays hidden
+  LinkLost(c);
 }
 
 void stepBubble(Client& c) {

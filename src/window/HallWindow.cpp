@@ -7,6 +7,7 @@
 #include "link/Connection.h"
 #include "link/LeaveTable.h"
 #include "link/Codec.h"
+#include "link/Reconnection.h"
 #include "table/PictureTables.h"
 
 namespace {
@@ -31,6 +32,10 @@ void leaveIfConnected(Client& c) {
 
 void connectRequest(Client& c) {
   LinkState& l = c.link;
+  // A new connect starts afresh: no reconnection of an earlier table goes on, and the own
+  // account, emptied at idle, is the command line's again (the player-left command names it).
+  ResetReconnection(c);
+  c.table.Players[0].Account = c.win.LoginAccount;
   l.DirectStream = -1;
   l.Connected = -1;
   if (l.ConnectMode == 0) {
@@ -122,6 +127,7 @@ void ResetTableToIdle(Client& c) {
   l.LinkWatchTicks = 0;
   c.table.BubbleShown = 0;
   l.ChallengeOfferTicks = l.ChallengeOfferKind = 0;
+  StopReconnection(c);
   StopMainTick(c);
   m.TimerKeepAlive.setEnabled(false);
   m.Sysmsg(0).Clear();

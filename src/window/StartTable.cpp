@@ -9,6 +9,7 @@
 #include "link/Codec.h"
 #include "link/Connection.h"
 #include "link/MainTick.h"
+#include "link/Reconnection.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
@@ -280,7 +281,6 @@ void StartTable(Client& c) {
   StopMainTick(c);
   l.DirectStream = -1;
   BuildLoginPacket(c);
-  connectAtStart(c);
 
   if (c.win.CustomHall) m.Caption = c.win.TableCaption;
   else c.win.HallTitle = "Pelmora";
@@ -293,9 +293,13 @@ void StartTable(Client& c) {
   if (c.win.OnlookerMode) l.HandNumber = 0;
   c.rt.hall.windowProcedure = [&c](int message) { HallWndProc(c, message); };
   c.win.HallProcInstalled = -1;
+  // The connection starts once the window shows and the hall's messages are taken: the wait
+  // for a proxy pumps events.
+  connectAtStart(c);
 }
 
 void StopTable(Client& c) {
+  StopReconnection(c);
   c.rt.hall.windowProcedure = nullptr;
   c.win.HallProcInstalled = 0;
   if (c.win.SoundOn) StopSound(c);
@@ -333,6 +337,7 @@ void MainForm_Resize(Client& c) {
 
 void Winsock1_Close(Client& c) {
   if (rt::Socket* s = c.main().Winsock1.get()) s->Close();
+  ProxyConnectionClosed(c);
 }
 
 void WireMainForm(Client& c, MainForm& m) {

@@ -2,7 +2,7 @@
 
 #include "app/Client.h"
 #include "link/Codec.h"
-#include "link/Connection.h"
+#include "link/Reconnection.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
@@ -56,24 +56,8 @@ void frmReconnect::TimerReconnect_Timer() {
   Hide();
 }
 
-void frmReconnect::TimerCount_Timer() {
-  rt::Socket* s = c_.main().Winsock1.get();
-  if (s && s->State() == rt::sock::Connected) {
-    TimerCount.setEnabled(false);
-    unloadLater();
-    return;
-  }
-  if (c_.link.ReconnectAttempts <= 20) {
-    ++c_.link.ReconnectAttempts;
-    ReconnectOnce(c_, c_.link.LoginPacket);
-    return;
-  }
-  // The box lets timers run: this one must not try again underneath it.
-  TimerCount.setEnabled(false);
-  c_.rt.services.MsgBox("重连失败，请检查您的网络！");
-  RestoreHallWindow(c_);
-  c_.rt.services.End();
-}
+// Every 3 s: the reconnection's next step (src/link/Reconnection.h).
+void frmReconnect::TimerCount_Timer() { RedialTick(c_); }
 
 void frmReconnect::pbReconnect_Click() {
   TimerReconnect.setEnabled(false);
@@ -91,42 +75,8 @@ void frmReconnect::pbCancel_Click() {
     c_.win.FirstHandReady = 0;
     ResetTableToIdle(c_);
     ResetPlayers(c_);
-    ClearTable(c_);
+    ClearTable(c_);  // the return to idle stopped the reconnection
+    return;
   }
-  unloadLater();
-}
-
-// The form is unloaded once its own event has returned (its timers and buttons are destroyed
-// with it).
-void frmReconnect::unloadLater() {
-  Client& c = c_;
-  c.rt.loop.post([&c] { c.frmReconnect.Unload(); });
-}
-
-void ReconnectOnce(Client& c, Packet272& packet) {
-  LinkState& l = c.link;
-  MainForm& m = c.main();
-  m.Sysmsg(0).Clear();
-  m.Sysmsg(1).Clear();
-  m.Sysmsg(0).AddItem("正在重新连接服务器...");
-  packet[3] = 28;
-  packet[260] = l.SessionToken[0];
-  packet[261] = l.SessionToken[1];
-  auto ticket = static_cast<std::uint32_t>(l.ReconnectTicket);
-  for (int i = 0; i < 4; ++i) packet[static_cast<std::size_t>(268 + i)] = static_cast<std::uint8_t>(ticket >> (8 * i));
-  l.DirectStream = -1;
-  rt::Socket* s = m.Winsock1.get();
-  if (s) s->Close();
-  if (l.ConnectMode == 0) {
-    // The rings keep what they hold, but a packet the old connection broke off would put the
-    // new stream out of step: its bytes are dropped.
-    std::int32_t whole = RingCount(l.RecvReadPos, l.RecvWritePos) / kPacketSize * kPacketSize;
-    l.RecvWritePos = (l.RecvReadPos + whole) % kRingSize;
-    if (s) s->Connect();
-    l.LoginPending = true;
-    l.ConnectTicks = 0;
-  } else if (l.ConnectMode == 5) {
-    l.LoginPending = false;
-    ConnectViaProxy(c);
-  }
+  ResetReconnection(c_);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The hidden reconnection window: after a lost link its two timers make up to 21 attempts,
-// 3 s apart, to reconnect to the game server.
-#include "link/LinkState.h"
+// The hidden reconnection window: after a lost link its two timers tick the reconnection
+// (src/link/Reconnection.h), up to 21 attempts 3 s apart.
+#include "link/Reconnection.h"
 #include "runtime/Runtime.h"
 
 struct Client;
@@ -25,10 +25,5 @@ class frmReconnect : public rt::Form {
 
  private:
   void showCountdown();
-  void unloadLater();
   Client& c_;
 };
-
-// One reconnection attempt: the login packet becomes the reconnect request (command 28 with
-// the session token and the reconnect ticket), and the socket connects again.
-void ReconnectOnce(Client& c, Packet272& packet);

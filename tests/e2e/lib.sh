@@ -237,3 +237,49 @@ own_hand_shows() {
     awk -v a="$want" 'BEGIN { exit !(a + 0 < 0.2) }' || fail "place $k at $x,$top is not ${hand[$k]} (distance $want)"
   done
 }
+
+# The message boxes the client showed (it notes each on standard error, in hall.out).
+message_boxes() {
+  grep -c "dwrx: message box:" "$OUT/hall.out" 2>/dev/null
+}
+
+# dismiss_box: presses OK on the client's message box (the small window titled dwrx).
+dismiss_box() {
+  local w g
+  for w in $(xdotool search --onlyvisible --name '^dwrx$' 2>/dev/null); do
+    g=$(xwininfo -id "$w" | awk '/Width:/ {print $NF}')
+    [ "${g:-9999}" -lt 700 ] || continue
+    xdotool windowfocus --sync "$w" key Return 2>/dev/null || xdotool windowfocus "$w" key Return
+    return 0
+  done
+  return 1
+}
+
+# start_fake_proxy MODE: tests/e2e/fake_socks5.py in that mode; sets PROXY_PORT.
+start_fake_proxy() {
+  rm -f "$OUT/proxy.port"
+  python3 "$E2E_ROOT/tests/e2e/fake_socks5.py" "$1" "$OUT/proxy.port" "$OUT/proxy.log" >>"$OUT/proxy.out" 2>&1 &
+  E2E_PIDS+=($!)
+  FAKE_PROXY_PID=$!
+  local i
+  for i in $(seq 1 50); do
+    [ -s "$OUT/proxy.port" ] && { PROXY_PORT=$(cat "$OUT/proxy.port"); return 0; }
+    sleep 0.1
+  done
+  fail "the fake proxy did not start"
+}
+
+# wait_note TEXT SECONDS: waits for the scenario's "note TEXT" in the server's record.
+wait_note() {
+  wait_for "$OUT/server.record" "note $1" "$2" || { tail -5 "$OUT/server.out" >&2; fail "no \"$1\""; }
+}
+
+# connect_and_own_left_ends: the hall's connect takes the client to the table again (the
+# scenario's "note seated again"), where the player-left command naming it ends it.
+connect_and_own_left_ends() {
+  hall_say "post connect"
+  wait_note "seated again" 30
+  wait_exit "$HALL_PID" 20
+  [ $? -eq 124 ] && fail "the player-left command naming the own account did not end the client"
+  server_passes 10
+}

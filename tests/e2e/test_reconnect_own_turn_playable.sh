@@ -7,9 +7,8 @@ start_display
 start_server "$E2E_SCENARIOS/reconnect_own_turn.scn"
 start_hall
 
-step() { wait_for "$OUT/server.record" "note $1" "$2" || { tail -5 "$OUT/server.out" >&2; fail "no \"$1\""; }; }
 
-step "the table is restored" 90
+wait_note "the table is restored" 90
 sleep 1
 screenshot "$OUT/restored.png"
 win=$(client_window) || true
@@ -28,7 +27,7 @@ sleep 0.3
 xdotool type --delay 40 "hello table"
 sleep 0.3
 xdotool mousemove $((tx + 573 + 25)) $((ty + 730 + 15)) click 1
-step "the chat line reached the server" 20
+wait_note "the chat line reached the server" 20
 # The chat button shows the chat log.
 xdotool mousemove $((tx + 648 + 30)) $((ty + 699 + 15)) click 1
 for i in $(seq 1 30); do
@@ -40,15 +39,15 @@ screenshot "$OUT/chat-log.png"
 xdotool mousemove $((tx + 648 + 30)) $((ty + 699 + 15)) click 1
 
 # The next prompt: the first tile of the hand (5p) clicked.
-step "the own turn after the restore" 30
+wait_note "the own turn after the restore" 30
 sleep 0.5
 xdotool mousemove $((left + 24)) $((top + 38)) click 1
-step "the report is shown" 30
+wait_note "the report is shown" 30
 sleep 0.5
 screenshot "$OUT/report.png"
 # Start: on the table the report covers part of it, so the click goes to the button itself.
 xdotool mousemove $((tx + 718 + 30)) $((ty + 699 + 15)) click 1
-step "Start reached the server" 30
+wait_note "Start reached the server" 30
 server_passes 30
 report=$(time_of "$OUT/server.record" "note the report is shown")
 ready=$(time_of "$OUT/server.record" "note Start reached the server")

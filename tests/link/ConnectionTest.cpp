@@ -235,3 +235,63 @@ TEST(Socks5, AnOverlongReplyEndsTheProgramInsteadOfOverrunningTheBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Socks5, ASilentOrShortProxyFailsItsStepWithinTheLimitAndTheHallHearsTheTableIsIdle) {
+  struct Case {
+    std::vector<std::string> replies;
+    bool closes;
+    std::string message;
+  } cases[] = {
+      {{}, false, "请求代理失败！"},                                   // no answer to the greeting
+      {{Bytes({5})}, true, "请求代理失败！"},                          // one byte, then closed
+      {{Bytes({5, 2})}, false, "代理服务器用户验证失败！"},            // no answer to the password
+      {{Bytes({5, 0}), Bytes({5})}, false, "通过代理连接主站失败！"},  // half a CONNECT reply
+  };
+  for (const Case& k : cases) {
+    ProxyTable tb;
+    ConnectViaProxy(tb.c);
+    std::int64_t start = tb.loop().nowMicros();
+    for (const std::string& r : k.replies) tb.proxySays({r});
+    if (k.closes) tb.sock->closeByPeer();
+    ASSERT_TRUE(tb.loop().runUntil([&] { return !tb.t.v.services.boxes.empty(); }, 6'000'000)) << k.message;
+    EXPECT_LE(tb.loop().nowMicros() - start, k.closes ? 100'000 : 5'100'000) << k.message;
+    tb.loop().runForMs(10'000);
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u) << k.message;
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, k.message);
+    EXPECT_EQ(tb.sock->State(), rt::sock::Closed);
+    EXPECT_FALSE(tb.loop().ended);
+    ASSERT_FALSE(tb.t.v.hall.posted().empty());
+    EXPECT_EQ(tb.t.v.hall.posted().back(), TableMsgIdle) << k.message;
+  }
+}
+
+TEST(Socks5, WithinAReconnectionEveryProxyFailureIsOneFailedAttemptAndOneMessageEndsIt) {
+  for (int refusal : {0xFF, 1}) {  // the method refused; then a CONNECT refused by the proxy
+    ProxyTable tb;
+    ConnectViaProxy(tb.c);
+    tb.proxySays({Bytes({5, 2}), Bytes({1, 0}), kConnectReply});
+    tb.loggedIn();
+    tb.sock->closeByPeer();
+    ASSERT_TRUE(tb.loop().runUntil([&] { return tb.c.frmReconnect.isLoaded(); }, 2'100'000));
+    std::int64_t lost = tb.loop().nowMicros();
+    // Each attempt: the proxy answers the greeting with a refusal.
+    std::size_t answered = 0;
+    while (!tb.loop().ended && tb.loop().nowMicros() - lost < 90'000'000) {
+      tb.loop().runForMs(50);
+      if (tb.sock->State() == rt::sock::Connected && tb.c.link.ProxyState == 2 && tb.sock->connects.size() > answered) {
+        answered = tb.sock->connects.size();
+        tb.proxySays({refusal == 0xFF ? Bytes({5, 0xFF}) : Bytes({5, 0})});
+        if (refusal == 1) tb.proxySays({Bytes({5, 1})});
+      }
+    }
+    EXPECT_TRUE(tb.loop().ended);
+    EXPECT_LE(tb.loop().nowMicros() - lost, 70'000'000);
+    EXPECT_EQ(tb.c.link.ReconnectAttempts, 21);
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u);
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, "重连失败，请检查您的网络！");
+  }
+}
+
+}  // namespace

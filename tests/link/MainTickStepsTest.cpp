@@ -2,6 +2,7 @@
 
 #include "LinkTestSupport.h"
 #include "link/MainTick.h"
+#include "window/HallWindow.h"
 #include "table/PictureTables.h"
 
 using namespace linktest;
@@ -141,13 +142,27 @@ TEST(MainTickSteps, TheThirdTimeOutInARowPressesTheBossKeyButNotUnderIt) {
   }
 }
 
-TEST(MainTickSteps, ALostLinkWithoutReconnectionAllowedChangesNothing) {
+TEST(MainTickSteps, ALinkLostBeforeTheLoginAnswerIsDialedAgainWithTheLoginAsItIs) {
+  Table tb;
+  tb.c.link.LoginPacket[3] = 18;
+  tb.connectDirect();
+  std::string login = tb.sock->takeSent();
+  ASSERT_EQ(login.size(), 272u);
+  tb.sock->closeByPeer();
+  ASSERT_TRUE(tb.loop().runUntil([&] { return tb.c.link.ReconnectAttempts == 1; }, 6'000'000));
+  tb.sock->accept();
+  tb.loop().runForMs(300);
+  EXPECT_EQ(tb.sock->takeSent(), login);
+}
+
+TEST(MainTickSteps, ALostLinkAtIdleChangesNothing) {
   Table tb;
   tb.connectDirect();
-  tb.sock->closeByPeer();
-  tb.loop().runForMs(4'000);
+  tb.loggedIn();
+  HallWndProc(tb.c, TableMsgIdle);
+  tb.loop().runForMs(8'000);
   EXPECT_FALSE(tb.c.frmReconnect.isLoaded());
-  EXPECT_TRUE(tb.c.link.LinkWatchOn);
+  EXPECT_TRUE(tb.sock->connects.size() == 1u);
   EXPECT_FALSE(tb.loop().ended);
 }
 

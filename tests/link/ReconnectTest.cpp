@@ -2,6 +2,7 @@
 
 #include "LinkTestSupport.h"
 #include "link/LeaveTable.h"
+#include "window/HallWindow.h"
 
 using namespace linktest;
 
@@ -72,11 +73,31 @@ TEST(Reconnect, TheReconnectPacketCarriesTheTokenAndTheTicketLowestByteFirst) {
   EXPECT_EQ(sent[0][261], 0x81);
   EXPECT_EQ((std::vector<int>{sent[0][268], sent[0][269], sent[0][270], sent[0][271]}),
             (std::vector<int>{0x10, 0xFF, 0x81, 0x80}));
-  // Connected at the next attempt's time: the form goes without another attempt.
+  // Connected, the attempt waits for the answer; once it is accepted the form goes without
+  // another attempt.
   std::size_t connects = tb.sock->connects.size();
   tb.loop().runForMs(3'000);
+  EXPECT_EQ(tb.sock->connects.size(), connects);
+  EXPECT_EQ(tb.c.link.Reconnect, ReconnectPhase::DialingDirect);
+  tb.serverSends(ServerPacket(29, 0, {0, 0, 0, 1}));
+  tb.loop().runForMs(150);
+  EXPECT_EQ(tb.c.link.Reconnect, ReconnectPhase::Restoring);
+  tb.loop().runForMs(6'000);
   EXPECT_FALSE(tb.c.frmReconnect.isLoaded());
   EXPECT_EQ(tb.sock->connects.size(), connects);
+}
+
+TEST(Reconnect, AConnectedAttemptWithoutAnAnswerIsAFailedAttempt) {
+  LostLink tb;
+  tb.untilNoticed();
+  tb.loop().runForMs(3'100);  // the first attempt
+  tb.sock->accept();           // the server takes the connection but never answers
+  std::size_t connects = tb.sock->connects.size();
+  tb.loop().runForMs(6'000);
+  EXPECT_EQ(tb.sock->connects.size(), connects);
+  tb.loop().runForMs(3'000);
+  EXPECT_EQ(tb.sock->connects.size(), connects + 1);
+  EXPECT_EQ(tb.c.link.ReconnectAttempts, 2);
 }
 
 TEST(Reconnect, APacketBrokenOffByTheLostLinkDoesNotPutTheNewStreamOutOfStep) {
@@ -102,11 +123,11 @@ TEST(Reconnect, APacketBrokenOffByTheLostLinkDoesNotPutTheNewStreamOutOfStep) {
   EXPECT_EQ(tb.c.link.LongLeaveWait, -1);
 }
 
-TEST(Reconnect, ALinkBackBeforeTheFirstAttemptUnloadsTheFormWithoutAnAttempt) {
+TEST(Reconnect, TheHallsConnectBeforeTheFirstAttemptUnloadsTheFormWithoutAnAttempt) {
   LostLink tb;
   tb.untilNoticed();
   std::size_t connects = tb.sock->connects.size();
-  ConnectDirect(tb.c);
+  HallWndProc(tb.c, TableMsgConnect);
   tb.sock->accept();
   tb.loop().runForMs(3'100);
   EXPECT_FALSE(tb.c.frmReconnect.isLoaded());

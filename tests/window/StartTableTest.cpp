@@ -154,7 +154,7 @@ TEST(StartTable, AMissingHallWindowEndsWithoutAMessage) {
   Started s(kPlayerLine, "");
   EXPECT_TRUE(s.ended);
   EXPECT_TRUE(s.t.v.services.boxes.empty());
-  EXPECT_EQ(s.sock().connects.size(), 1u);  // the connection had started
+  EXPECT_TRUE(s.sock().connects.empty());  // no connection for a client that ends
 }
 
 TEST(StartTable, LinesOutsideTheHallsLimitsAreRefusedBeforeAnyPacket) {

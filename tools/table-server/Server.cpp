@@ -61,8 +61,10 @@ std::string MaskCredential(const std::string& text) {
   return text.substr(0, from) + "***" + text.substr(to);
 }
 
-const std::set<std::string> kVerbs = {"set",    "let",          "accept",       "close", "send",  "flush", "sleep",
-                                      "expect", "expect-quiet", "expect-close", "note",  "check", "start"};
+const std::set<std::string> kVerbs = {"set",          "let",          "accept",  "close",
+                                      "refuse",       "send",         "flush",   "sleep",
+                                      "expect",       "expect-quiet", "expect-close",
+                                      "expect-no-connect",            "note",    "check", "start"};
 
 }  // namespace
 
@@ -149,6 +151,7 @@ void Server::listenOn() {
   socklen_t len = sizeof a;
   ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
   int port = ntohs(a.sin_port);
+  o_.port = port;  // listening again after a refuse takes the same port
   if (!o_.portFile.empty()) {
     std::string tmp = o_.portFile + ".tmp";
     std::ofstream(tmp) << port << "\n";
@@ -209,6 +212,8 @@ void Server::step(const Line& l) {
   if (l.verb == "flush") return flush();
   if (l.verb == "accept") return accept(l);
   if (l.verb == "close") return closeConnection();
+  if (l.verb == "refuse") return refuse();
+  if (l.verb == "expect-no-connect") return expectNoConnect(l);
   if (l.verb == "expect") return expect(l);
   if (l.verb == "expect-quiet") return expectQuiet(l);
   if (l.verb == "expect-close") return expectClose(l);
@@ -281,6 +286,7 @@ void Server::accept(const Line& l) {
   e.done();
   flush();
   if (connFd_ >= 0) closeConnection();
+  if (listenFd_ < 0) listenOn();
   while (true) {
     std::int64_t left = deadline - NowMs();
     if (left <= 0) throw Failure{kExpectFailed, "no client connected in time"};
@@ -306,6 +312,35 @@ void Server::closeConnection() {
   if (!inbuf_.empty()) rec_.line("dropped " + std::to_string(inbuf_.size()) + " bytes of an unfinished packet");
   inbuf_.clear();
   rec_.line("connection closed by the server", true);
+}
+
+// The port stops listening: the client's connects are refused until the next accept.
+void Server::refuse() {
+  closeConnection();
+  if (listenFd_ < 0) return;
+  ::close(listenFd_);
+  listenFd_ = -1;
+  rec_.line("listening stopped: connections are refused", true);
+}
+
+// The port listens again, and no client may connect for the duration.
+void Server::expectNoConnect(const Line& l) {
+  Eval e(l, ctx_);
+  std::optional<std::int64_t> ms = DurationMs(ctx_.expand(l.word, l));
+  if (!ms) e.fail("expect-no-connect takes a duration");
+  closeConnection();
+  if (listenFd_ < 0) listenOn();
+  std::int64_t deadline = NowMs() + *ms;
+  while (true) {
+    std::int64_t left = deadline - NowMs();
+    if (left <= 0) break;
+    pollfd p{listenFd_, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left, 1000))) > 0) {
+      expectFailed(l, "a client connected within " + std::to_string(*ms) + " ms");
+      return;
+    }
+  }
+  rec_.line("ok " + l.where() + " no connection for " + std::to_string(*ms) + " ms", true);
 }
 
 void Server::send(const Line& l) {

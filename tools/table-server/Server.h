@@ -68,6 +68,8 @@ class Server {
   void let(const Line& l);
   void accept(const Line& l);
   void closeConnection();
+  void refuse();
+  void expectNoConnect(const Line& l);
   void send(const Line& l);
   void flush();
   void expect(const Line& l);

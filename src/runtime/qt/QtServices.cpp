@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -25,6 +27,9 @@ QtServices::~QtServices() {
 }
 
 void QtServices::MsgBox(const std::string& text, const std::string& title) {
+  // Each box is also noted on standard error, so a log shows what the player was told.
+  std::fprintf(stderr, "dwrx: message box: %s\n", text.c_str());
+  std::fflush(stderr);
   // exec() runs a nested event loop: timers and socket events go on underneath, as they did.
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? title_ : title),
                   QString::fromStdString(text), QMessageBox::Ok);
