@@ -1,20 +1,21 @@
 #pragma once
-// The forms on screen. The model (rt::Form, rt::Control) is plain objects without change
-// notifications, so this view walks it after every event the program handles and on a short
-// repaint timer, and keeps Qt in step:
+// The forms on screen. The model (rt::Form, rt::Control) counts every change to what shows (see
+// rt::Revision); this view is synced after every event the program handles and whenever a
+// handler pumps, does nothing while the count stands, and otherwise keeps Qt in step, touching
+// only what changed:
 // - each loaded form is a top-level window (frameless, off the task bar, translucent, shaped
 //   by a key colour, on top, moved by the system as the form says);
 // - a form and each picture box is one painted surface: its background, then its windowless
 //   controls (images, labels) in their stacking order;
 // - the windowed controls are real Qt widgets above them (list boxes, text boxes, buttons,
-//   picture boxes), stacked in their own order.
+//   picture boxes), stacked in their own order;
+// - a surface repaints only the places of the windowless controls that changed.
 // Mouse and keys go back into the model through rt::Input, which does the hit testing.
 #include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
