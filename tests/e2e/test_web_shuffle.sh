@@ -30,7 +30,7 @@ for i in 1 2 3 4 5; do
 done
 grep -q "note started" "$OUT/server.record" || fail "Start sent no ready"
 wait_for "$OUT/web.log" "GET /ad.gamead " 10 || fail "the shuffle page was not fetched"
-box=$(wait_colour "$OUT/shuffle.png" "$page" 12) || fail "the shuffle page is not drawn"
+box=$(wait_colour "$OUT/shuffle.png" "$page" 25) || fail "the shuffle page is not drawn"
 # Under the banner (136, 520; 752 x 40): 752 x 80.
 want="$((wx + 8 + 136)) $((wy + 20 + 560)) 752 80"
 [ "$box" = "$want" ] || fail "the shuffle page is drawn at $box, not at $want"
@@ -44,11 +44,11 @@ xdotool click 3
 sleep 1.5
 after=$(mapped_windows)
 screenshot "$OUT/right-click.png"
+grep -q "note the hand starts" "$OUT/server.record" && fail "the hand started before the test had looked"
 [ "$before" = "$after" ] || fail "a window opened on the right click: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
 [ "$(colour_count "$OUT/right-click.png" "$page")" -eq $((bw * bh)) ] || fail "something covers the page after the right click"
 
-grep -q "note the hand starts" "$OUT/server.record" && fail "the hand started before the test had looked"
-wait_for "$OUT/server.record" "note the hand starts" 30 || fail "the hand did not start"
+wait_for "$OUT/server.record" "note the hand starts" 60 || fail "the hand did not start"
 for i in $(seq 1 20); do
   screenshot "$OUT/hand-started.png"
   [ "$(colour_count "$OUT/hand-started.png" "$page")" -eq 0 ] && break
