@@ -1,14 +1,22 @@
 // dwrx, the table client. The hall starts it with its command line; the table window's load
 // step starts the table, and the loop runs until the program ends.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <cstdio>
 
 #include "app/Client.h"
 #include "runtime/qt/ProgramArguments.h"
 #include "runtime/qt/QtRuntime.h"
 #include "runtime/qt/QuitSignals.h"
+#include "window/ExitCodes.h"
 #include "window/frmExit.h"
 
 int main(int argc, char** argv) {
+  if (std::string why = rtqt::displayProblem(); !why.empty()) {
+    std::fprintf(stderr, "dwrx: %s\n", why.c_str());
+    return exitcode::kNoDisplay;
+  }
   rtqt::ProgramArguments programArgs(argc, argv);
   QApplication app(programArgs.argc(), programArgs.argv());
   QApplication::setApplicationName("dwrx");
@@ -16,6 +24,8 @@ int main(int argc, char** argv) {
   args.removeFirst();
 
   rtqt::QtRuntime runtime(args);
+  const QImage& icon = runtime.forms.image(runtime.rt.pictures.byName("icon"));
+  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   Client client(runtime.rt);
   runtime.forms.closeRequested = [&](rt::Form& f) {
     if (&f == client.MainForm.loaded()) runtime.loop.guarded([&] { client.MainForm.Unload(); });

@@ -116,6 +116,9 @@ struct LinkState {
   std::array<std::uint8_t, kProxyReplySize> ProxyReplyBuffer{};
   std::int32_t ProxyReplyPos = 0;
   std::int16_t Connected = 0;
+  // Set once the game server's socket has connected in this run: a connection that fails
+  // before that means the server is missing, and the table cannot start.
+  bool ServerReached = false;
 
   // The login packet, built once at start; a reconnection turns it into the reconnect packet.
   Packet272 LoginPacket{};

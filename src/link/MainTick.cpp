@@ -11,6 +11,7 @@
 #include "settlement/AutoPlay.h"
 #include "settlement/Suanfen.h"
 #include "table/PictureTables.h"
+#include "window/ExitCodes.h"
 #include "window/HallWindow.h"
 #include "window/Keys.h"
 #include "window/PlayerCard.h"
@@ -33,12 +34,23 @@ void sendDirect(Client& c, const Packet272& p) {
   if (auto& s = c.main().Winsock1) s->SendData(std::string(p.begin(), p.end()));
 }
 
+// The first connection of the run failed (refused, unreachable): without its server the table
+// cannot start.
+void failWithoutServer(Client& c) {
+  const LinkState& l = c.link;
+  c.rt.services.Fail(exitcode::kNoServer,
+                     "cannot connect to the game server " + l.ServerHost + ":" + std::to_string(l.ServerPort));
+}
+
 void stepConnect(Client& c) {
   LinkState& l = c.link;
   if (l.ConnectTicks < 4) return;
   if (l.LoginPending) {
     PostToHall(c, TableMsgWaiting);
+    auto& s = c.main().Winsock1;
+    if (!l.ServerReached && s && s->State() == rt::sock::Error) failWithoutServer(c);
     if (socketConnected(c)) {
+      l.ServerReached = true;
       l.Connected = -1;
       sendDirect(c, l.LoginPacket);
       l.LinkWatchOn = true;

@@ -31,9 +31,16 @@ class Services {
     beforeEnd();
     throw ProgramEnd{code};
   }
+  // Ends the program because something it needs is missing: the reason goes to the error
+  // output and the code (not 0) is the program's exit status.
+  [[noreturn]] void Fail(int code, const std::string& reason) {
+    reportFailure(reason);
+    End(code);
+  }
 
  protected:
   virtual void beforeEnd() {}
+  virtual void reportFailure(const std::string& reason) = 0;
 };
 
 // Recorded services for the headless runtime.
@@ -58,11 +65,13 @@ class VirtualServices : public Services {
   std::vector<Box> boxes;
   std::vector<std::string> opened;
   int ends = 0;
+  std::vector<std::string> failures;  // the reasons of Fail, in order
   // Runs while a box is up (a test may pump the loop here, as the real box does).
   std::function<void(const Box&)> whileBoxShown;
 
  protected:
   void beforeEnd() override { ++ends; }
+  void reportFailure(const std::string& reason) override { failures.push_back(reason); }
 };
 
 }  // namespace rt

@@ -24,6 +24,7 @@ void layoutWildTilePanel(Client& c, const Scaled& s) {
   m.imgShowHuangGang.Stretch = true;
   m.imgShowHuangGang.Visible = false;
   place(m.Hexel, s, 892, 92, 125, 137);
+  m.Hexel.Stretch = true;  // at the small scale its slots shrink with the tiles they hold
   m.HXP_Image.Move(m.Hexel.Left + s.x(24), m.Hexel.Top + s.y(64), s.x(41), s.y(53));
   m.HXP_Image.ZOrder(0);
   m.HXP_Image.Visible = false;

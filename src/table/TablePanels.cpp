@@ -89,6 +89,7 @@ void layoutChatLine(Client& c, double sx, double sy) {
   m.Chat.Move(312 * sx, 732 * sy, 250 * sx, 33 * sy);
   m.Chat.Visible = true;
   m.Bird.Move(936 * sx, 680 * sy, 82 * sx, 80 * sy);
+  m.Bird.Stretch = true;
   m.Bird.Visible = true;
   m.Bird.ZOrder(0);
   PlaceAdvertPanel(c, sx, sy);

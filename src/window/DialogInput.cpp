@@ -43,6 +43,14 @@ void WireDialogInput(Client& c, MainForm& m) {
   m.ImgMin(0).MouseUp = [&c](int i, const rt::MouseArgs&) { ImgMin_MouseUp(c, i); };
   m.ImgMin(0).MouseMove = [&c](int i, const rt::MouseArgs&) { ImgMin_MouseMove(c, i); };
   m.ImgMin(0).Click = [&c](int i) { ImgMin_Click(c, i); };
+  m.TitleClose.MouseDown = [&c](int, const rt::MouseArgs&) { ImgClose_MouseDown(c, 0); };
+  m.TitleClose.MouseUp = [&c](int, const rt::MouseArgs&) { ImgClose_MouseUp(c, 0); };
+  m.TitleClose.MouseMove = [&c](int, const rt::MouseArgs&) { ImgClose_MouseMove(c, 0); };
+  m.TitleClose.Click = [&c](int) { ImgClose_Click(c, 0); };
+  m.TitleMin.MouseDown = [&c](int, const rt::MouseArgs&) { ImgMin_MouseDown(c, 0); };
+  m.TitleMin.MouseUp = [&c](int, const rt::MouseArgs&) { ImgMin_MouseUp(c, 0); };
+  m.TitleMin.MouseMove = [&c](int, const rt::MouseArgs&) { ImgMin_MouseMove(c, 0); };
+  m.TitleMin.Click = [&c](int) { ImgMin_Click(c, 0); };
   m.LbMove.MouseDown = [&c](int, const rt::MouseArgs& a) { LbMove_MouseDown(c, a.Button); };
   m.LbMove.MouseMove = [&c](int, const rt::MouseArgs&) { LbMove_MouseMove(c); };
   m.MouseMoveSelf = [&c](int, const rt::MouseArgs&) { MainForm_MouseMove(c); };

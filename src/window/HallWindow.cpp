@@ -9,6 +9,7 @@
 #include "link/Codec.h"
 #include "link/Reconnection.h"
 #include "table/PictureTables.h"
+#include "window/ExitCodes.h"
 
 namespace {
 
@@ -68,18 +69,25 @@ void PostToHall(Client& c, int message) {
   if (rt::WindowHandle w = FindHallWindow(c)) c.rt.hall.post(w, message);
 }
 
+namespace {
+
+// The hall window by its title; the program ends, saying so, when there is none.
+rt::WindowHandle hallOrEnd(Client& c) {
+  rt::WindowHandle w = FindHallWindow(c);
+  if (!w) c.rt.services.Fail(exitcode::kNoHall, "no game hall window titled \"" + c.win.HallTitle + "\"");
+  return w;
+}
+
+}  // namespace
+
 void RestoreHallWindow(Client& c) {
   if (blank(c.win.HallTitle)) return;
-  rt::WindowHandle w = FindHallWindow(c);
-  if (!w) c.rt.services.End();
-  c.rt.hall.restore(w);
+  c.rt.hall.restore(hallOrEnd(c));
 }
 
 void MinimizeHallWindow(Client& c) {
   if (blank(c.win.HallTitle)) return;
-  rt::WindowHandle w = FindHallWindow(c);
-  if (!w) c.rt.services.End();
-  c.rt.hall.minimise(w);
+  c.rt.hall.minimise(hallOrEnd(c));
 }
 
 int HallWndProc(Client& c, int message) {

@@ -77,6 +77,11 @@ class MainForm : public rt::Form {
   rt::Label LblShuffle{Pic1, "LblShuffle"};
   rt::ControlArray<rt::Image> ImgProp{Pic1, "ImgProp"};
   rt::Label LbProp{Pic1, "LbProp"};
+  // The title bar's caption and buttons on the table's top edge: shown when the window is
+  // framed but its screen is too low for the title band, which the table then covers.
+  rt::Label TitleCaption{Pic1, "TitleCaption"};
+  rt::Image TitleMin{Pic1, "TitleMin"};
+  rt::Image TitleClose{Pic1, "TitleClose"};
   // Windowed controls of the table surface.
   rt::ControlArray<rt::ListBox> Sysmsg{Pic1, "Sysmsg"};
   rt::TextBox Chat{Pic1, "Chat"};

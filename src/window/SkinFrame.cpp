@@ -9,8 +9,12 @@ namespace {
 constexpr int kNormal = 1, kHover = 2, kPressed = 3;
 constexpr int kArrowPointer = 1, kSizeAllPointer = 15;
 
-void show(rt::ControlArray<rt::Image>& button, int holder) {
-  if (rt::Image* h = button.find(holder)) button(0).setPicture(h->picture());
+// The button's picture, on the title band and on the table's top edge alike.
+void show(MainForm& m, rt::ControlArray<rt::Image>& button, int holder) {
+  rt::Image* h = button.find(holder);
+  if (!h) return;
+  button(0).setPicture(h->picture());
+  (&button == &m.ImgClose ? m.TitleClose : m.TitleMin).setPicture(h->picture());
 }
 
 template <class Ref>
@@ -20,7 +24,7 @@ void hideIfLoaded(Ref& ref) {
 
 void hoverOnce(Client& c, rt::ControlArray<rt::Image>& button) {
   if (!c.win.CaptionButtonsNormal) return;
-  show(button, kHover);
+  show(c.main(), button, kHover);
   c.win.CaptionButtonsNormal = 0;
 }
 
@@ -28,8 +32,25 @@ void resetHover(Client& c) {
   if (c.win.CaptionButtonsNormal != 0) return;
   c.win.CaptionButtonsNormal = -1;
   MainForm& m = c.main();
-  show(m.ImgClose, kNormal);
-  show(m.ImgMin, kNormal);
+  show(m, m.ImgClose, kNormal);
+  show(m, m.ImgMin, kNormal);
+}
+
+// Where the table covers the title band (a screen too low for it), the caption and the two
+// buttons show on the table's top edge at the same places in the window.
+void titleOnTable(MainForm& m) {
+  bool covered = m.Pic1.Visible && m.Pic1.Top < 300;
+  m.TitleCaption.Visible = m.TitleMin.Visible = m.TitleClose.Visible = covered;
+  if (!covered) return;
+  auto onTable = [&m](rt::Control& on, const rt::Control& band) {
+    on.Move((band.Left - m.Pic1.Left) / 15, (band.Top - m.Pic1.Top) / 15, band.Width / 15, band.Height / 15);
+    on.ZOrder(0);
+  };
+  onTable(m.TitleCaption, m.lcaption);
+  m.TitleCaption.Font = m.lcaption.Font;
+  m.TitleCaption.ForeColor = m.lcaption.ForeColor;
+  onTable(m.TitleMin, m.ImgMin(0));
+  onTable(m.TitleClose, m.ImgClose(0));
 }
 
 }  // namespace
@@ -60,23 +81,24 @@ void DrawSkinFrame(Client& c) {
   rt::Image& close = m.ImgClose(0);
   close.Left = m.Width - close.Width - 70;
   close.Top = 25;
-  show(m.ImgClose, kNormal);
+  show(m, m.ImgClose, kNormal);
   close.ZOrder(0);
   rt::Image& min = m.ImgMin(0);
   min.Left = close.Left - min.Width - 30;
   min.Top = 25;
-  show(m.ImgMin, kNormal);
+  show(m, m.ImgMin, kNormal);
   min.ZOrder(0);
   m.LbMove.Move(290, 0, min.Left - 290, close.Height + 50);
   m.lcaption.Move(300, 25);
   m.lcaption.ForeColor = rt::rgb(255, 255, 255);
+  titleOnTable(m);
 }
 
 void ImgClose_MouseDown(Client& c, int index) {
-  if (index == 0) show(c.main().ImgClose, kPressed);
+  if (index == 0) show(c.main(), c.main().ImgClose, kPressed);
 }
 void ImgClose_MouseUp(Client& c, int index) {
-  if (index == 0) show(c.main().ImgClose, kHover);
+  if (index == 0) show(c.main(), c.main().ImgClose, kHover);
 }
 void ImgClose_MouseMove(Client& c, int index) {
   if (index == 0) hoverOnce(c, c.main().ImgClose);
@@ -86,10 +108,10 @@ void ImgClose_Click(Client& c, int index) {
 }
 
 void ImgMin_MouseDown(Client& c, int index) {
-  if (index == 0) show(c.main().ImgMin, kPressed);
+  if (index == 0) show(c.main(), c.main().ImgMin, kPressed);
 }
 void ImgMin_MouseUp(Client& c, int index) {
-  if (index == 0) show(c.main().ImgMin, kHover);
+  if (index == 0) show(c.main(), c.main().ImgMin, kHover);
 }
 void ImgMin_MouseMove(Client& c, int index) {
   if (index == 0) hoverOnce(c, c.main().ImgMin);

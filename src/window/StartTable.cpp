@@ -14,6 +14,7 @@
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
 #include "table/PictureTables.h"
+#include "window/ExitCodes.h"
 #include "window/HallWindow.h"
 #include "window/SkinFrame.h"
 #include "window/Sound.h"
@@ -80,15 +81,19 @@ void showLocation(Client& c, const std::string& text) {
   loc.ZOrder(0);
 }
 
+// The window fills the screen in each direction up to the framed table's size (1040 x 796
+// pixels); in a direction where the screen is larger the table sits inside the skinned frame.
+// The frame is painted once both sizes are set, so that it fits the window's final size.
 void fitScreen(Client& c) {
   MainForm& m = c.main();
   int w = c.rt.services.screenWidth(), h = c.rt.services.screenHeight();
+  bool framed = false;
   m.Top = 0;
   if (h > 768) {
     m.Height = 11940;
-    DrawSkinFrame(c);
     m.Pic1.Height = m.Height - 420;
     m.Pic1.Top = 300;
+    framed = true;
   } else {
     m.Height = h * 15.0;
     m.Pic1.Height = m.Height;
@@ -99,11 +104,13 @@ void fitScreen(Client& c) {
     m.Width = 15600;
     m.Pic1.Width = m.Width - 240;
     m.Pic1.Left = 120;
+    framed = true;
   } else {
     m.Width = w * 15.0;
     m.Pic1.Width = m.Width;
     m.Pic1.Left = 0;
   }
+  if (framed) DrawSkinFrame(c);
   if (h >= 768 && w >= 1024) {
     c.win.ScaleX = c.win.ScaleY = 1.0f;
     return;
@@ -254,7 +261,7 @@ void StartTable(Client& c) {
   ResetRings(c);
   if (c.rt.services.anotherInstanceRunning()) {
     c.rt.services.MsgBox(kAlreadyRunning, kWarning);
-    c.rt.services.End();
+    c.rt.services.Fail(exitcode::kAlreadyRunning, "another instance of this program file is running");
   }
   startValues(c);
   fitScreen(c);
@@ -273,7 +280,9 @@ void StartTable(Client& c) {
   std::string line = trim(c.rt.services.commandLine());
   if (line.empty() || !ParseCommandLine(c, line)) {
     c.rt.services.MsgBox(kStartFromHall, kWarning);
-    c.rt.services.End();
+    c.rt.services.Fail(exitcode::kNoCommandLine,
+                       line.empty() ? "no command line: the game hall starts the table with its command line"
+                                    : "the command line is not one the game hall writes");
   }
 
   m.Sysmsg(0).Clear();

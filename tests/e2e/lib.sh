@@ -283,3 +283,18 @@ connect_and_own_left_ends() {
   [ $? -eq 124 ] && fail "the player-left command naming the own account did not end the client"
   server_passes 10
 }
+
+# piece_distance SHOT X Y W H PICTURE PX PY PW PH: how far the W x H area of the screenshot at
+# X, Y is from the PW x PH piece of the picture at PX, PY stretched to W x H (as
+# picture_distance).
+piece_distance() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 pic=$6 px=$7 py=$8 pw=$9 ph=${10}
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -alpha off "$OUT/crop.png"
+  convert "$pic" -crop "${pw}x${ph}+${px}+${py}" +repage -alpha off -resize "${w}x${h}!" "$OUT/pic.png"
+  compare -metric RMSE "$OUT/crop.png" "$OUT/pic.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
+}
+
+# below A B: true when the number A is less than B.
+below() {
+  awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && a + 0 < b + 0) }'
+}

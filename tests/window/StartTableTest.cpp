@@ -114,9 +114,12 @@ TEST(StartTable, TheScreenFitsTheWindowAndTheScale) {
     int w, h;
     double formW, formH, picLeft, picTop, picW, picH;
     float scale;
-  } cases[] = {{1024, 768, 15360, 11520, 0, 0, 15360, 11520, 1.0f},
-               {1280, 1024, 15600, 11940, 120, 300, 15360, 11520, 1.0f},
-               {800, 600, 12000, 9000, 0, 0, 12000, 9000, 0.78125f}};
+    bool framed;
+  } cases[] = {{1024, 768, 15360, 11520, 0, 0, 15360, 11520, 1.0f, false},
+               {1280, 1024, 15600, 11940, 120, 300, 15360, 11520, 1.0f, true},
+               {1366, 768, 15600, 11520, 120, 0, 15360, 11520, 1.0f, true},
+               {1024, 1024, 15360, 11940, 0, 300, 15360, 11520, 1.0f, true},
+               {800, 600, 12000, 9000, 0, 0, 12000, 9000, 0.78125f, false}};
   for (const Case& k : cases) {
     Started s(kPlayerLine, "Pelmora", k.w, k.h);
     MainForm& m = s.t.c.main();
@@ -128,6 +131,14 @@ TEST(StartTable, TheScreenFitsTheWindowAndTheScale) {
     EXPECT_EQ(m.Pic1.Height, k.picH) << k.w;
     EXPECT_EQ(s.t.c.win.ScaleX, k.scale);
     EXPECT_EQ(s.t.c.win.ScaleY, k.scale);
+    // A framed window has its frame and title buttons laid out for its final size: the right
+    // pieces end at its right edge, the bottom ones at its bottom, the close button inside.
+    ASSERT_EQ(m.Painted.size(), k.framed ? 8u : 0u) << k.w << "x" << k.h;
+    if (!k.framed) continue;
+    EXPECT_EQ(m.Painted[2].left + m.Painted[2].width, k.formW) << k.w;
+    EXPECT_EQ(m.Painted[7].top + m.Painted[7].height, k.formH) << k.w;
+    const rt::Image& close = m.ImgClose(0);
+    EXPECT_EQ(close.Left + close.Width + 70, k.formW) << k.w;
   }
 }
 

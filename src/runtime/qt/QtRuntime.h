@@ -14,6 +14,10 @@
 
 namespace rtqt {
 
+// Empty when the window system Qt will use can be reached; otherwise why not (no X display
+// to connect to). Asked before the QApplication is built, which would abort without one.
+std::string displayProblem();
+
 struct QtRuntime {
   // args: the program's arguments without the program name.
   explicit QtRuntime(const QStringList& args);

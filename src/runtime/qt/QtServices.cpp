@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,8 +23,11 @@ std::string joinCommandLine(const QStringList& args) { return args.join(' ').tri
 QtServices::QtServices(const QStringList& args, std::string applicationTitle)
     : commandLine_(joinCommandLine(args)), title_(std::move(applicationTitle)) {}
 
-QtServices::~QtServices() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+QtServices::~QtServices() { releaseLock(); }
+
+void QtServices::reportFailure(const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\n", title_.c_str(), reason.c_str());
+  std::fflush(stderr);
 }
 
 void QtServices::MsgBox(const std::string& text, const std::string& title) {
@@ -50,18 +54,38 @@ std::string QtServices::lockPathFor(const std::string& programFile) {
 }
 
 // A lock per program file, held for the life of the process: the kernel drops it when the
-// process ends in any way, so a crashed instance never leaves a stale lock behind.
+// process ends in any way, so a crashed instance never leaves a stale lock behind. The holder
+// removes the file when it ends; an instance that locked a file removed meanwhile (its path
+// now names another file or none) tries again on the new one.
 bool QtServices::anotherInstanceRunning() {
   if (lockFd_ >= 0) return false;
   std::string path = lockPathFor(QCoreApplication::applicationFilePath().toStdString());
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;  // no place for a lock: behave as the only instance
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;  // no place for a lock: behave as the only instance
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      return true;
+    }
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      lockFd_ = fd;
+      lockPath_ = path;
+      return false;
+    }
     ::close(fd);
-    return true;
   }
-  lockFd_ = fd;
   return false;
+}
+
+// The file goes while the lock is still held, so no other instance can hold the same file.
+void QtServices::releaseLock() {
+  if (lockFd_ < 0) return;
+  ::unlink(lockPath_.c_str());
+  ::close(lockFd_);
+  lockFd_ = -1;
+  lockPath_.clear();
 }
 
 void QtServices::shellOpen(const std::string& url) {

@@ -25,6 +25,8 @@ class QtServices : public rt::Services {
 
   // The lock file that marks a running instance of this program file.
   static std::string lockPathFor(const std::string& programFile);
+  // Gives the instance lock up and removes its file (also done when the program ends).
+  void releaseLock();
 
   // Runs before the program ends (the backend stops its sound and its sockets).
   std::function<void()> atEnd;
@@ -32,12 +34,16 @@ class QtServices : public rt::Services {
  protected:
   void beforeEnd() override {
     if (atEnd) atEnd();
+    releaseLock();
   }
+  // "<title>: <reason>" on the error output.
+  void reportFailure(const std::string& reason) override;
 
  private:
   std::string commandLine_;
   std::string title_;
   int lockFd_ = -1;
+  std::string lockPath_;
 };
 
 // The hall passes the whole line as one argument; several arguments are joined with single

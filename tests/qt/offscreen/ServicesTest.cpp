@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QCoreApplication>
 
@@ -51,6 +52,28 @@ TEST(QtServicesTest, TheLockGoesWithItsHolder) {
   }
   rtqt::QtServices next({});
   EXPECT_FALSE(next.anotherInstanceRunning());
+}
+
+// The holder removes the lock file when it gives the lock up; a lock whose file was removed
+// under a waiting instance is not taken for the running one.
+TEST(QtServicesTest, TheLockFileGoesWithTheLock) {
+  qttest::app();
+  ownRuntimeFolder("file");
+  std::string path = rtqt::QtServices::lockPathFor(QCoreApplication::applicationFilePath().toStdString());
+  {
+    rtqt::QtServices first({});
+    EXPECT_FALSE(first.anotherInstanceRunning());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+    first.releaseLock();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    EXPECT_FALSE(first.anotherInstanceRunning());  // taken again: a new file
+  }
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+  rtqt::QtServices a({}), b({});
+  EXPECT_FALSE(a.anotherInstanceRunning());
+  EXPECT_TRUE(b.anotherInstanceRunning());
+  a.releaseLock();
+  EXPECT_FALSE(b.anotherInstanceRunning());
 }
 
 }  // namespace

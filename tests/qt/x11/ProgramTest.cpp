@@ -82,15 +82,19 @@ struct ProgramTest : ::testing::Test {
       delete p;
     }
   }
-  QProcess* start(const std::string& line) {
+  // The client with this command line; `display` other than "-" replaces DISPLAY ("" unsets
+  // it). The error output is kept for errorOutput() when `keepErrors` is set.
+  QProcess* start(const std::string& line, const std::string& display = "-", bool keepErrors = false) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", runtimeDir.path());  // the instance lock of this test alone
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("SDL_AUDIODRIVER", "dummy");
+    if (display.empty()) env.remove("DISPLAY");
+    else if (display != "-") env.insert("DISPLAY", QString::fromStdString(display));
     p->setProcessEnvironment(env);
-    p->setProcessChannelMode(QProcess::ForwardedChannels);
-    p->start(DWRX_BINARY, {QString::fromStdString(line)});
+    p->setProcessChannelMode(keepErrors ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+    p->start(DWRX_BINARY, line.empty() ? QStringList{} : QStringList{QString::fromStdString(line)});
     p->waitForStarted(5000);
     procs.push_back(p);
     return p;
@@ -134,11 +138,51 @@ TEST_F(ProgramTest, StartsMinimisedBesideTheHallAndConnectsToTheServerOfItsComma
   EXPECT_EQ(p->state(), QProcess::Running);
 }
 
-TEST_F(ProgramTest, WithoutAHallWindowItEnds) {
-  QProcess* p = start(line());
-  ASSERT_TRUE(p->waitForFinished(10000));
-  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p->exitCode(), 0);
+// A start that cannot go on says on the error output what is missing and ends with its own
+// exit status: no display, no hall window, no game server.
+TEST_F(ProgramTest, AStartWithoutItsDisplayHallOrServerSaysWhatIsMissing) {
+  int closedPort = 0;
+  {
+    Listener gone;
+    closedPort = gone.port;
+  }
+  std::string noServer = "tester$secret$127.0.0.1$" + std::to_string(closedPort) + "$北京$0$$0$$$0$$$0$0$";
+  struct Case {
+    const char* what;
+    std::string line, display;
+    bool hall;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"no DISPLAY", line(), "", true, 6, "dwrx: no X display (DISPLAY is not set)"},
+      {"a display nobody serves", line(), ":4093", true, 6, "dwrx: cannot open the X display \":4093\""},
+      {"no hall window", line(), "-", false, 4, "dwrx: no game hall window titled \"Pelmora\""},
+      {"no game server", noServer, "-", true, 5,
+       "dwrx: cannot connect to the game server 127.0.0.1:" + std::to_string(closedPort)},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::uint32_t hall = k.hall ? peer.window("Pelmora") : 0;
+    QProcess* p = start(k.line, k.display, true);
+    ASSERT_TRUE(p->waitForFinished(15000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), k.code);
+    std::string errors = p->readAllStandardError().toStdString();
+    EXPECT_NE(errors.find(k.message), std::string::npos) << errors;
+    if (hall) peer.destroy(hall);
+  }
+}
+
+TEST_F(ProgramTest, WithoutACommandLineItShowsTheWarningThenEndsSayingSo) {
+  peer.window("Pelmora");
+  QProcess* p = start("", "-", true);
+  std::uint32_t box = waitForWindow("警告");
+  ASSERT_NE(box, 0u) << "no message box";
+  peer.send(box, "WM_PROTOCOLS", peer.atom("WM_DELETE_WINDOW"), 0);
+  ASSERT_TRUE(p->waitForFinished(5000));
+  EXPECT_EQ(p->exitCode(), 2);
+  std::string errors = p->readAllStandardError().toStdString();
+  EXPECT_NE(errors.find("dwrx: no command line"), std::string::npos) << errors;
 }
 
 TEST_F(ProgramTest, ASecondStartShowsTheMessageAndEndsLeavingTheFirstRunning) {
@@ -151,7 +195,7 @@ TEST_F(ProgramTest, ASecondStartShowsTheMessageAndEndsLeavingTheFirstRunning) {
   EXPECT_FALSE(second->waitForFinished(300));  // waits for the player
   peer.send(box, "WM_PROTOCOLS", peer.atom("WM_DELETE_WINDOW"), 0);
   ASSERT_TRUE(second->waitForFinished(5000));
-  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_EQ(second->exitCode(), 3);
   EXPECT_EQ(first->state(), QProcess::Running);
 }
 
