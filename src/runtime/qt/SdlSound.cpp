@@ -2,15 +2,25 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace rtqt {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The audio library's own messages (a missing card, its configuration) are not the player's
+// concern: the client says itself when it has no sound.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 SdlSound::~SdlSound() { close(); }
 
@@ -19,9 +29,15 @@ bool SdlSound::open() {
   // The program handles SIGTERM and SIGINT itself (a quit through its loop); SDL would take
   // them over and turn them into events that nothing reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  snd_lib_error_set_handler(quietAlsa);
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (ok && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ok = false;
+  }
+  if (!ok) {
+    if (!saidNoDevice_) std::fprintf(stderr, "dwrx: no sound device (%s): the game is silent\n", SDL_GetError());
+    saidNoDevice_ = true;
     return false;
   }
   Mix_AllocateChannels(1 + kVoiceChannels);
@@ -73,8 +89,21 @@ std::string SdlSound::findFile(const std::string& path) {
 
 Mix_Chunk* SdlSound::load(const std::string& path) {
   std::string file = findFile(path);
-  if (file.empty()) return nullptr;
+  if (file.empty()) {
+    sayMissing(path);
+    return nullptr;
+  }
   return Mix_LoadWAV(file.c_str());
+}
+
+void SdlSound::sayMissing(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  fs::path file(p);
+  std::string folder = file.parent_path().lexically_normal().string();
+  if (!saidFolders_.insert(folder).second) return;
+  std::fprintf(stderr, "dwrx: no sound file %s in %s: the game is silent without the files of that folder\n",
+               file.filename().string().c_str(), folder.c_str());
 }
 
 void SdlSound::drop(int channel) {

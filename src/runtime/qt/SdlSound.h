@@ -1,7 +1,9 @@
 #pragma once
 // The sound device on SDL2_mixer: mixer channel 0 is the effect channel (a new sound stops the
-// one playing), channels 1 to 4 the voice channels. No device or no file means silence.
+// one playing), channels 1 to 4 the voice channels. No device or no file means silence, said
+// once on the error output (the device, or each folder where files were missing).
 #include <array>
+#include <set>
 #include <string>
 
 #include "runtime/Sound.h"
@@ -35,8 +37,11 @@ class SdlSound : public rt::SoundDevice {
  private:
   Mix_Chunk* load(const std::string& path);
   void drop(int channel);
+  void sayMissing(const std::string& path);
 
   bool open_ = false;
+  bool saidNoDevice_ = false;
+  std::set<std::string> saidFolders_;
   // Index 0 the effect, 1..4 the voices.
   std::array<Mix_Chunk*, 1 + kVoiceChannels> chunks_{};
 };
