@@ -18,6 +18,10 @@ Form1::Form1(Setup& setup) : rt::Form(setup.rt.forms, "Form1"), setup_(setup) {
 
   cmdReg.Move(1080, 720, 2295, 375);
   cmdReg.Caption = "导入注册表";
+  lReason.Move(240, 1200, 4095, 480);
+  lReason.Alignment = 2;
+  lReason.WordWrap = true;
+  lReason.Visible = false;
 
   Activate = [this](int) { FinishSetup(setup_); };
   cmdReg.Click = [this](int) {

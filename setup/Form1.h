@@ -22,6 +22,8 @@ class Form1 : public rt::Form {
 
   rt::Label lMessage{*this, "lMessage"};
   rt::CommandButton cmdReg{*this, "cmdReg"};
+  // Below the button after a failed write: which store could not be written, and why.
+  rt::Label lReason{*this, "lReason"};
 
   // Failed steps of the last write of the key.
   std::int16_t RegisterErrors = 0;

@@ -19,9 +19,10 @@ long writeString(rt::RegistryStore& store, rt::reg::Key key, const std::string& 
   return store.setValue(key, rt::CodePage::toAnsi(name), rt::reg::REG_SZ, ansi, ansi.size() + 1);
 }
 
-// Runs one step of the write; a failure code or an error raised counts as one failure.
+// Runs one step of the write; a failure code or an error raised counts as one failure. The
+// first failure's code is kept for the reason the window shows.
 template <class F>
-bool step(::Form1& form, F&& fn) {
+bool step(::Form1& form, long& firstFailure, F&& fn) {
   long result = -1;
   try {
     result = fn();
@@ -29,7 +30,24 @@ bool step(::Form1& form, F&& fn) {
   }
   if (result == rt::reg::Success) return true;
   ++form.RegisterErrors;
+  if (firstFailure == rt::reg::Success) firstFailure = result;
   return false;
+}
+
+std::string why(long code) {
+  if (code == rt::reg::AccessDenied) return "没有写入的权限（请以 root 身份运行）";
+  if (code == rt::reg::InvalidParameter) return "程序所在文件夹的名称无法写入";
+  return "无法打开或写入";
+}
+
+// The reason of a failed write under the button, the window grown to show it; none after a
+// write that worked.
+void showReason(::Form1& form, const rt::RegistryStore& store, long firstFailure) {
+  constexpr double kDesignHeight = 1245, kReasonHeight = 540;
+  bool failed = firstFailure != rt::reg::Success;
+  form.lReason.Caption = failed ? "无法写入注册表 " + store.folder() + "：" + why(firstFailure) : "";
+  form.lReason.Visible = failed;
+  form.Height = failed ? kDesignHeight + kReasonHeight : kDesignHeight;
 }
 
 }  // namespace
@@ -38,13 +56,15 @@ void RegisterPath(Setup& s) {
   ::Form1& form = s.Form1();
   rt::RegistryStore& store = s.rt.registry;
   form.RegisterErrors = 0;
+  long firstFailure = rt::reg::Success;
   rt::reg::Key key = 0;
   std::string keyPath = rt::CodePage::toAnsi(std::string(kKeyParent) + kKeyName);
-  if (step(form, [&] { return store.createKey(keyPath, key); })) {
-    step(form, [&] { return writeString(store, key, kPathValue, s.rt.services.programFolder()); });
-    step(form, [&] { return writeString(store, key, kExecValue, kClientProgram); });
+  if (step(form, firstFailure, [&] { return store.createKey(keyPath, key); })) {
+    step(form, firstFailure, [&] { return writeString(store, key, kPathValue, s.rt.services.programFolder()); });
+    step(form, firstFailure, [&] { return writeString(store, key, kExecValue, kClientProgram); });
   }
-  step(form, [&] { return store.closeKey(key); });
+  step(form, firstFailure, [&] { return store.closeKey(key); });
+  showReason(form, store, firstFailure);
 }
 
 void FinishSetup(Setup& s) {

@@ -107,10 +107,14 @@ TEST_F(SetupTest, WithoutTheRightToWriteTheWindowStaysAndAClickAfterTheRightsAre
     ::Form1& window = run.setup.Form1();
     EXPECT_TRUE(window.Visible);
     EXPECT_EQ(window.lMessage.Caption, "Quorvan麻将注册表导入程序");
+    // The window says which store could not be written, and why.
+    EXPECT_TRUE(window.lReason.Visible);
+    EXPECT_EQ(window.lReason.Caption, "无法写入注册表 " + storeFolder + "：没有写入的权限（请以 root 身份运行）");
 
     noRights.give();
     EXPECT_EQ(fileText(storeFolder + "/" + kValuesFile), before);
     ASSERT_TRUE(run.clickRegister());
+    EXPECT_FALSE(run.setup.Form1.isLoaded());
     EXPECT_EQ(fileText(storeFolder + "/" + kValuesFile), "pathname=/opt/games/table\nexec=dwrx\n");
     ASSERT_EQ(run.v.services.boxes.size(), 1u);
     EXPECT_EQ(run.v.services.boxes[0].text, kSuccessText);
@@ -125,7 +129,7 @@ TEST_F(SetupTest, TheWindowAsDesigned) {
   ::Form1& w = run.setup.Form1();
   EXPECT_EQ(w.Caption, "Register");
   EXPECT_EQ(w.Width, 4530);
-  EXPECT_EQ(w.Height, 1245);
+  EXPECT_EQ(w.Height, 1245 + 540);  // grown below the button for the reason of the failed write
   EXPECT_EQ(w.lMessage.Caption, "Quorvan麻将注册表导入程序");
   EXPECT_EQ(w.lMessage.Alignment, 2);
   EXPECT_EQ(w.lMessage.Font.Name, "宋体");
@@ -136,8 +140,9 @@ TEST_F(SetupTest, TheWindowAsDesigned) {
   EXPECT_EQ(w.cmdReg.Caption, "导入注册表");
   EXPECT_EQ((std::vector<double>{w.cmdReg.Left, w.cmdReg.Top, w.cmdReg.Width, w.cmdReg.Height}),
             (std::vector<double>{1080, 720, 2295, 375}));
-  // The button lies inside the window's client area.
+  // The button and the reason lie inside the window's client area.
   EXPECT_LE(w.cmdReg.Top + w.cmdReg.Height, w.Height);
+  EXPECT_LE(w.lReason.Top + w.lReason.Height, w.Height);
 }
 
 TEST_F(SetupTest, RunTwiceTheValuesAreOverwritten) {
