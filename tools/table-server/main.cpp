@@ -15,11 +15,13 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: table-server --scenario FILE [--port N] [--port-file FILE] [--record FILE] "
+    "[--pace DUR] [--lint strict|warn|off] [--var NAME=VALUE]... [--demo]\n"
+    "Plays a scenario of tests/scenarios as the game server for one table client over TCP.\n";
+
 [[noreturn]] void usage(const std::string& why) {
-  std::fprintf(stderr,
-               "table-server: %s\nusage: table-server --scenario FILE [--port N] [--port-file FILE] [--record FILE] "
-               "[--pace DUR] [--lint strict|warn|off] [--var NAME=VALUE]... [--demo]\n",
-               why.c_str());
+  std::fprintf(stderr, "table-server: %s\n%s", why.c_str(), kUsage);
   std::exit(ts::kScenarioFault);
 }
 
@@ -31,6 +33,10 @@ ts::ServerOptions parse(int argc, char** argv) {
       if (i + 1 >= argc) usage("missing value for " + a);
       return argv[++i];
     };
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
     if (a == "--scenario") {
       o.scenario = value();
     } else if (a == "--port") {

@@ -52,8 +52,16 @@ struct Options {
   bool startClient = true;
 };
 
+constexpr const char* kUsage =
+    "usage: test-hall --client PATH [--port N] [--server HOST] [--account A] [--credential C]\n"
+    "                 [--location TEXT] [--title HALL] [--caption TABLE] [--proxy HOST:PORT]\n"
+    "                 [--proxy-user U] [--proxy-password P] [--watch USERID] [--line LINE]\n"
+    "                 [--log FILE] [--control FIFO] [--no-client]\n"
+    "Stands in for the game hall: opens its window and starts the table client with the hall's\n"
+    "command line; the control FIFO takes 'post state|leave|idle|connect' and 'close'.\n";
+
 [[noreturn]] void usage(const char* why) {
-  std::fprintf(stderr, "test-hall: %s\n", why);
+  std::fprintf(stderr, "test-hall: %s\n%s", why, kUsage);
   std::exit(64);
 }
 
@@ -72,6 +80,10 @@ Options parse(int argc, char** argv) {
       if (i + 1 >= argc) usage(("missing value for " + a).c_str());
       return argv[++i];
     };
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      std::exit(0);
+    }
     if (a == "--client") o.client = value();
     else if (a == "--title") o.title = o.launch.hallTitle = value();
     else if (a == "--caption") o.launch.tableCaption = value();
