@@ -104,20 +104,32 @@ void startPick(Client& c) {
   it.ChestSecondsLeft = kCountdownSeconds;
 }
 
+// The chest image of a slot while the pick goes on: null once the plug-in was shut down (the
+// player left the table) or the table window or the chest is gone. The waits of a slide run
+// other events, among them the one that leaves the table, so a slide looks its chest up anew
+// after each wait instead of keeping it.
+rt::Image* pickChest(Client& c, std::int16_t slot) {
+  MainForm* m = c.MainForm.loaded();
+  if (c.items.PropState <= 0 || !m) return nullptr;
+  return m->ImgProp.find(slot);
+}
+
 // Five steps from one place to another, the fifth part a 32-bit float, with a short wait after
-// each; false when a move fails.
-bool MoveStep(Client& c, std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY, rt::Image& item) {
+// each; false when a move fails or the pick ended during a wait.
+bool MoveStep(Client& c, std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY, std::int16_t slot) {
   float partX = static_cast<float>(toX - fromX) / 5;
   float partY = static_cast<float>(toY - fromY) / 5;
   for (int i = 1; i <= 5; ++i) {
+    rt::Image* item = pickChest(c, slot);
+    if (!item) return false;
     try {
-      item.Move(static_cast<float>(fromX + i * partX), static_cast<float>(fromY + i * partY));
+      item->Move(static_cast<float>(fromX + i * partX), static_cast<float>(fromY + i * partY));
     } catch (const rt::RuntimeFault&) {
       return false;
     }
     WaitMs(c, kSlideWaitMs);
   }
-  return true;
+  return pickChest(c, slot) != nullptr;
 }
 
 std::int32_t whole(double v) { return static_cast<std::int32_t>(rt::roundHalfEven(v)); }
@@ -244,10 +256,11 @@ void PlayBaoXiang(Client& c, std::int16_t choice) {
   it.PropUseBusy = -1;
   if (choice != -1) {
     it.ChestPicks[0] = choice;
-    MoveBao(c, choice, true, 0);
+    if (!MoveBao(c, choice, true, 0)) return;
   } else {
     for (std::int16_t s = 1; s <= 3; ++s)
-      if (it.ChestPicks[static_cast<std::size_t>(s)] != -1) MoveBao(c, it.ChestPicks[static_cast<std::size_t>(s)], true, s);
+      if (it.ChestPicks[static_cast<std::size_t>(s)] != -1 && !MoveBao(c, it.ChestPicks[static_cast<std::size_t>(s)], true, s))
+        return;
   }
   for (std::int16_t pick : it.ChestPicks) {
     rt::Image* img = pick >= 0 ? m.ImgProp.find(pick) : nullptr;
@@ -268,7 +281,7 @@ void PlayBaoXiang(Client& c, std::int16_t choice) {
   m.TimerProp.setEnabled(true);
 }
 
-void MoveBao(Client& c, std::int16_t slot, bool opening, std::int16_t seat) {
+bool MoveBao(Client& c, std::int16_t slot, bool opening, std::int16_t seat) {
   MainForm& m = c.main();
   const ChestGeometry& g = c.items.Chest;
   rt::Image& img = m.ImgProp(slot);
@@ -283,16 +296,16 @@ void MoveBao(Client& c, std::int16_t slot, bool opening, std::int16_t seat) {
     }
     std::int32_t toX = whole(g.ChestCentre[0] - g.ChestClosedSize[0] / 2.0);
     std::int32_t toY = whole(g.ChestCentre[1] - g.ChestClosedSize[1] / 2.0);
-    MoveStep(c, whole(img.Left), whole(img.Top), toX, toY, img);
+    if (!MoveStep(c, whole(img.Left), whole(img.Top), toX, toY, slot)) return false;
     img.Visible = false;
-    return;
+    return true;
   }
   img.setPicture(g.ChestOpenPicture);
   img.Move(g.ChestCentre[0] - g.ChestOpenSize[0] / 2.0, g.ChestCentre[1] - g.ChestOpenSize[1] / 2.0, g.ChestOpenSize[0],
            g.ChestOpenSize[1]);
   img.Visible = true;
   const auto& end = g.ChestSeatEnds[static_cast<std::size_t>(seat & 3)];
-  MoveStep(c, whole(img.Left), whole(img.Top), end[0], end[1], img);
+  return MoveStep(c, whole(img.Left), whole(img.Top), end[0], end[1], slot);
 }
 
 void WaitMs(Client& c, std::int16_t ms) {
@@ -337,11 +350,13 @@ void TimerProp_Timer(Client& c) {
   it.ChestAnimStep = 0;
   ShowPropScore(c, it.ChestAnimSteps);
   if (loaded(c)) it.PropObject->ShowGif(1, false);
+  // A slide that ends because the player left the table ends the pick: no report follows.
   if (it.ChestPicks[0] != -1) {
-    MoveBao(c, it.ChestPicks[0], false, 0);
+    if (!MoveBao(c, it.ChestPicks[0], false, 0)) return;
   } else {
     for (std::int16_t s = 1; s <= 3; ++s)
-      if (it.ChestPicks[static_cast<std::size_t>(s)] != -1) MoveBao(c, it.ChestPicks[static_cast<std::size_t>(s)], false, s);
+      if (it.ChestPicks[static_cast<std::size_t>(s)] != -1 && !MoveBao(c, it.ChestPicks[static_cast<std::size_t>(s)], false, s))
+        return;
   }
   Suanfen(c);
   if (!loaded(c)) return;

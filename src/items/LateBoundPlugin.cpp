@@ -51,6 +51,11 @@ PluginValue LateBoundPlugin::call(const char* member, rt::PluginArgs& args) {
   } catch (const std::exception& e) {
     // Whatever the outside code throws ends only the step that called it.
     throw rt::RuntimeFault(std::string(member) + ": " + e.what());
+  } catch (const rt::ProgramEnd&) {
+    throw;
+  } catch (...) {
+    // Also what is no standard exception: it must not run past the loop to the end of the program.
+    throw rt::RuntimeFault(std::string(member) + ": the plug-in failed");
   }
 }
 

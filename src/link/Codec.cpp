@@ -14,6 +14,7 @@ constexpr int kScoreCommand = 17;
 // holds 127 packets already) is dropped, so the ring never overwrites unsent bytes.
 void queuePacket(Client& c, const Packet272& bytes) {
   LinkState& l = c.link;
+  ++l.PacketsSent;
   if (RingCount(l.SendReadPos, l.SendWritePos) + kPacketSize >= kRingSize) return;
   for (std::uint8_t b : bytes) {
     l.SendRing[static_cast<std::size_t>(l.SendWritePos)] = b;

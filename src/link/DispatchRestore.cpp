@@ -13,6 +13,7 @@
 #include "link/Reconnection.h"
 #include "moves/DiscardRows.h"
 #include "runtime/CodePage.h"
+#include "runtime/Errors.h"
 #include "runtime/Vb.h"
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
@@ -249,6 +250,10 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   const Packet272& p = l.Packet;
   int r = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - FlagToIndex(rec.Seat & 15)) & 3;
+  // A seat's record lays its tiles into the seat the header emptied; a record for a seat that
+  // already holds concealed tiles (a second one, or one without its header) is refused whole.
+  if (c.table.Players[static_cast<std::size_t>(r)].HandCount != 0)
+    throw rt::RuntimeFault("table restore: the seat already holds its tiles");
   rec.Seat = static_cast<std::uint8_t>(r);
   if (r == 0) l.PlayerInfos[0].ShowHand = 0;
   l.RestoreFaceDown[static_cast<std::size_t>(r)] = rec.B4;
@@ -271,6 +276,10 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   setSizes(c, kExposedW, kExposedH);
   putAsideScan(c, r, exposed);
   PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  // The hand starts after the exposed tiles and must still lie inside the 19 slots: exposed
+  // tiles past the last slot but one are left out.
+  std::size_t room = pl.HandStart >= 0 && pl.HandStart < kSlots - 1 ? static_cast<std::size_t>(kSlots - 1 - pl.HandStart) : 0;
+  if (exposed.size() > room) exposed.resize(room);
   pl.HandStart = static_cast<std::int16_t>(pl.HandStart + exposed.size());
   if (!exposed.empty()) SortTiles(exposed, static_cast<std::uint8_t>(exposed.size()));
   int meldEnd = pl.MeldEnd;

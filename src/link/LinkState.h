@@ -56,6 +56,9 @@ struct LinkState {
   ByteRing RecvRing{}, SendRing{};
   std::int32_t RecvReadPos = 0, RecvWritePos = 0;
   std::int32_t SendReadPos = 0, SendWritePos = 0;
+  // Packets the client has sent (queued, or dropped because the send ring was full): a step
+  // that must know whether a sender sent something compares it, not the ring's positions.
+  std::uint32_t PacketsSent = 0;
   Packet272 Packet{};
   CommandRecord RecvCommand;
   std::array<std::uint8_t, 2> SessionToken{};

@@ -1,5 +1,6 @@
 #include "moves/MoveChecks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/Client.h"
@@ -10,6 +11,20 @@
 namespace {
 
 [[noreturn]] void refuse(const std::string& why) { throw rt::RuntimeFault("tile move refused: " + why); }
+
+// Whether a hand or a meld of any seat holds the image: a wall pointer that a server drove
+// past the other end of the wall names a tile already in play.
+bool heldBySlot(const Client& c, int image) {
+  for (int p = 0; p < 4; ++p) {
+    const PlayerRecord& r = c.table.Players[p];
+    int end = std::min<int>(r.HandStart + r.HandCount, kSlots);
+    for (int k = std::max(p == 0 ? 1 : 2, 0); k < end; ++k) {
+      bool meld = k <= r.MeldEnd - 3 && k < r.HandStart;
+      if ((meld || k >= r.HandStart) && r.Slots[static_cast<std::size_t>(k)].Image == image) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -53,7 +68,11 @@ void CheckDealInto(Client& c, int p, std::uint8_t count) {
   CheckHand(r, 0, count);
   CheckSlotImages(c, r, r.HandStart, r.HandStart + r.HandCount - 1);
   bool fromFront = count != 1 || t.DrawFromFront != 0;
-  for (int n = 0; n < count; ++n) CheckImage(c, fromFront ? (t.WallFront + n) % kWallSize : t.WallBack);
+  for (int n = 0; n < count; ++n) {
+    int image = fromFront ? (t.WallFront + n) % kWallSize : t.WallBack;
+    CheckImage(c, image);
+    if (heldBySlot(c, image)) refuse("wall image " + std::to_string(image) + " is already in play");
+  }
 }
 
 void CheckClaim(Client& c, std::int16_t kind, int p, const std::array<std::int16_t, 3>& tiles, bool watching) {

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/PictureStore.h"
 #include "runtime/RegistryStore.h"
@@ -15,6 +16,25 @@ using CreateFunction = PluginObject* (*)(const char*);
 bool isRegularFile(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Code loaded into the client must not be replaceable by anyone but the user who runs it and
+// root: the library and every folder above it are owned by one of them and writable by no
+// group and no other user. A folder with the sticky bit (/tmp) may be writable by all, as only
+// an entry's owner can replace that entry.
+bool ownedSafely(const std::string& path) {
+  uid_t self = ::geteuid();
+  std::string at = path;
+  for (bool file = true;; file = false) {
+    struct stat st {};
+    if (::stat(at.c_str(), &st) != 0) return false;
+    if (st.st_uid != 0 && st.st_uid != self) return false;
+    bool sharedWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (sharedWrite && (file || (st.st_mode & S_ISVTX) == 0)) return false;
+    if (at == "/") return true;
+    std::size_t slash = at.find_last_of('/');
+    at = slash == 0 ? "/" : at.substr(0, slash);
+  }
 }
 
 void setError(std::string* error, std::string text) {
@@ -35,7 +55,7 @@ std::string PluginHost::libraryPath(const std::string& programId) const {
   if (std::size_t zero = path.find('\0'); zero != std::string::npos) path.resize(zero);
   // Only an absolute path: a relative one would be resolved against whatever the current folder is.
   if (path.empty() || path.front() != '/') return {};
-  return isRegularFile(path) ? path : std::string();
+  return isRegularFile(path) && ownedSafely(path) ? path : std::string();
 }
 
 bool PluginHost::available(const std::string& programId) const {

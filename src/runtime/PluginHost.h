@@ -61,13 +61,15 @@ class PluginHost {
   // Serves `programId` in-process (in place of any library).
   void registerClass(const std::string& programId, PluginFactory factory);
   // Whether `programId` can be created: registered in-process, or named by the registry store
-  // with an absolute path to an existing regular file.
+  // with an absolute path to an existing regular file that only its owner (root or the user
+  // running the client) can write, in folders that only their owners can write.
   bool available(const std::string& programId) const;
   // A new object, or null when the id is served by nothing (or its library fails to load or
   // refuses the id). `error` receives the reason.
   std::shared_ptr<PluginObject> create(const std::string& programId, std::string* error = nullptr);
 
-  // The library path that the registry store names for `programId`, when it is usable.
+  // The library path that the registry store names for `programId`, when it is usable (see
+  // available); empty otherwise.
   std::string libraryPath(const std::string& programId) const;
 
  private:

@@ -73,9 +73,9 @@ bool takeKong(Client& c) {
   c.table.ClaimAnswered = -1;
   PlayerRecord& own = c.table.Players[0];
   if (c.link.OfferedKongMask & 0x20) SortHand(c, 0, own.HandCount);
-  std::int32_t queuedBefore = c.link.SendWritePos;
+  std::uint32_t sentBefore = c.link.PacketsSent;
   ChooseKong(c);
-  if (c.link.SendWritePos != queuedBefore) return true;
+  if (c.link.PacketsSent != sentBefore) return true;
   c.table.ClaimAnswered = 0;
   return false;
 }

@@ -141,7 +141,8 @@ void winLines(Details& d) {
       if (r[17] != 1 && r[17] != 2) continue;
       std::int64_t amount = static_cast<std::int64_t>(r[0]) * (r[18] * 256 + r[19]);
       if (r[17] == 2) amount = -amount;
-      d.add(t, text + "：" + std::to_string(static_cast<std::int32_t>(amount)) + "金币");
+      // The product of two 32-bit rows: shown whole, never cut to 32 bits.
+      d.add(t, text + "：" + std::to_string(amount) + "金币");
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "TestMuxari.h"
 #include "items/Chests.h"
+#include "items/PluginCalls.h"
 #include "link/MainTick.h"
 #include "table/TableLayout.h"
 
@@ -122,6 +123,33 @@ TEST(ChestPick, TheSlideTakesFiveStepsToTheCentre) {
   EXPECT_GE(took, 5 * 37000);
   EXPECT_LT(took, 5 * 37000 + 5 * 16000);
   for (int k : {0, 2, 3, 4}) EXPECT_FALSE(p.m().ImgProp(k).Visible || p.m().ImgProp(k).Enabled) << k;
+}
+
+// Leaving the table shuts the plug-in down and unloads the chests while a slide waits between
+// its steps: the slide stops at once, touches no chest it no longer has, and no report follows.
+TEST(ChestPick, LeavingTheTableDuringASlideEndsThePickWithoutAReport) {
+  for (int slide : {1, 2}) {  // the opening slide to the centre, the opened chest's slide to the seat
+    SCOPED_TRACE(slide);
+    Pick p(types({"我："}, {"宝石"}), {200, 0, 0, 0});
+    p.run(150);
+    auto leave = [&p] { p.loop().post([&p] { ExitGameDll(p.c, 0); }, 50000); };
+    if (slide == 1) {
+      leave();
+    } else {
+      auto before = p.plugin->onCall;
+      p.plugin->onCall = [&p, before, leave](const std::string& member) {
+        before(member);
+        if (member == "ShowGif" && p.plugin->count("ShowGif") == 2) leave();
+      };
+    }
+    p.c.rt.input.click(p.m().ImgProp(2));
+    p.run(3000);
+    EXPECT_EQ(p.c.items.PropState, 0);
+    EXPECT_EQ(p.c.items.ChestAnimOn, 0);
+    EXPECT_FALSE(p.m().ImgProp.exists(2));
+    EXPECT_FALSE(p.reportShown());
+    EXPECT_EQ(p.plugin->count("InitShowNext"), 0) << "the report's hand-over to the plug-in";
+  }
 }
 
 TEST(ChestPick, WithoutAClickARandomOwnChestOpensAtZero) {

@@ -1,6 +1,8 @@
 // The plug-in host: in-process classes, and libraries named by the registry store only.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,51 @@ TEST(PluginHost, ALibraryNamedByTheRegistryIsLoadedAndCalledByMemberName) {
   };
   LateBoundPlugin broken{std::make_shared<Throwing>()};
   EXPECT_THROW(broken.SetKeyDown(112), rt::RuntimeFault);
+  // Nor may anything else it throws get past the calling step.
+  struct ThrowingOther : rt::PluginObject {
+    rt::PluginValue call(std::string_view, rt::PluginArgs&) override { throw 42; }
+  };
+  LateBoundPlugin odd{std::make_shared<ThrowingOther>()};
+  EXPECT_THROW(odd.SetKeyDown(112), rt::RuntimeFault);
+  EXPECT_THROW(odd.ExitGame(0), rt::RuntimeFault);
+}
+
+// A library that anyone but its owner and root could replace, or one in a folder they could
+// write, is never loaded.
+TEST(PluginHost, ALibraryOthersCanWriteIsRefused) {
+  TempRegistry reg;
+  rt::PluginHost host{reg.store};
+  fs::path folder = reg.folder / "lib";
+  fs::create_directory(folder);
+  fs::path file = folder / "libMuxari.so";
+  std::ofstream(file) << "library";
+  reg.name("Tolvane.Muxari", file.string());
+  using P = fs::perms;
+  struct Case {
+    const char* what;
+    P fileMode, folderMode;
+    bool usable;
+  } cases[] = {
+      {"owner writes", P::owner_all | P::group_read | P::others_read, P::owner_all | P::group_exec | P::others_exec, true},
+      {"group writes", P::owner_all | P::group_write, P::owner_all, false},
+      {"all write", P::all, P::owner_all, false},
+      {"the folder is open to all", P::owner_all, P::all, false},
+      {"the folder is open to all, sticky", P::owner_all, P::all | P::sticky_bit, true},
+  };
+  for (const Case& k : cases) {
+    fs::permissions(file, k.fileMode);
+    fs::permissions(folder, k.folderMode);
+    EXPECT_EQ(host.available("Tolvane.Muxari"), k.usable) << k.what;
+    EXPECT_EQ(host.libraryPath("Tolvane.Muxari").empty(), !k.usable) << k.what;
+  }
+  fs::permissions(folder, P::owner_all);
+  fs::permissions(file, P::owner_all);
+  // Owned by another user (only root can hand a file over to test this).
+  if (::geteuid() == 0 && ::chown(file.c_str(), 65534, 65534) == 0) {
+    EXPECT_FALSE(host.available("Tolvane.Muxari"));
+    std::string why;
+    EXPECT_EQ(host.create("Tolvane.Muxari", &why), nullptr);
+  }
 }
 
 TEST(PluginHost, APictureFromPluginBytesKeepsItsGifSize) {

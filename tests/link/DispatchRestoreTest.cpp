@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DispatchFixture.h"
+#include "runtime/Errors.h"
 #include "table/PictureTables.h"
 
 using namespace dispatchtest;
@@ -142,7 +143,25 @@ TEST(TableRestore, MoreTilesThanTheRecordHoldsAreDroppedWithoutFault) {
   const PlayerRecord& right = d.c.table.Players[3];
   EXPECT_LE(right.MeldEnd, 19);
   EXPECT_EQ(right.HandCount, 0);
+  EXPECT_LT(right.HandStart, 19) << "the hand still starts inside the slots";
   for (const HandSlot& s : right.Slots) EXPECT_LT(s.Image, 136);
+}
+
+// A second record for a seat (or one without the header that empties the table) would lay its
+// tiles over the hand the seat holds: it is refused and the hand stays whole.
+TEST(TableRestore, ARecordForASeatThatHoldsItsTilesChangesNothing) {
+  RestoreDesk d;
+  d.header(0x44);
+  d.send(Seat(4, 40, 5, 0, {0x21, 0x21, 0x21}, {0x31, 0x32, 0x33, 0x34}));
+  const PlayerRecord& top = d.c.table.Players[2];
+  PlayerRecord before = top;
+  std::int16_t taken = d.c.link.RestoreTaken;
+  EXPECT_THROW(d.send(Seat(4, 40, 5, 0, {0x22, 0x22, 0x22}, {0x41})), rt::RuntimeFault);
+  EXPECT_EQ(top.HandStart, before.HandStart);
+  EXPECT_EQ(top.HandCount, before.HandCount);
+  EXPECT_EQ(top.MeldEnd, before.MeldEnd);
+  for (int k = 0; k < kSlots; ++k) EXPECT_EQ(top.Slots[k].Image, before.Slots[k].Image) << k;
+  EXPECT_EQ(d.c.link.RestoreTaken, taken);
 }
 
 }  // namespace

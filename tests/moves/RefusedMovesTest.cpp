@@ -59,6 +59,12 @@ TEST(RefusedMoves, APlayerViewCommandThatCannotBeTakenChangesNothing) {
        [](Table& h) { std::array<std::int16_t, 4> v{}; DealTiles(h.c, h.bit(2), 4, v); }},
       {"an own draw into the last slot and past it", [](Table& h) { h.seat(0).HandCount = 15; },
        [&](Table& h) { own(h, 1, {0, 0, 0, 0x25}); }},
+      {"a back draw of a wall image a hand already holds (the wall ran out)",
+       [](Table& h) {
+         h.c.table.WallBack = h.seat(3).Slots[5].Image;
+         h.c.table.DrawFromFront = 0;
+       },
+       [](Table& h) { h.draw(2); }},
       {"a deal of five tiles", [](Table& h) { h.seat(0).HandCount = 1; },
        [&](Table& h) { own(h, 5, {0x21, 0x22, 0x23, 0x24}); }},
       {"an own draw of a code without a face", [](Table& h) { h.discardOwn(0x86); },

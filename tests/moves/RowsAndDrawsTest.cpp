@@ -206,23 +206,26 @@ TEST(DealAndDraw, WallPointersFrontAndBack) {
   }
   EXPECT_EQ(taken, (std::vector<int>{70, 71, 68, 69, 66}));
 
-  // The back reaches the indicator at 68: it skips to 69 and lays the indicator on top.
-  h.c.table.WallBack = 71;
-  h.c.table.IndicatorPos = 68;
-  h.c.table.IndicatorTile = 0x25;
-  h.c.table.DrawFromFront = 0;
-  h.draw(2);
-  EXPECT_EQ(h.c.table.WallBack, 69);
-  EXPECT_NE(h.c.table.BackReachedIndicator, 0);
-  EXPECT_DOUBLE_EQ(h.m.MJ_Image(68).Top, h.m.MJ_Image(69).Top - 16);
-  h.c.table.DrawFromFront = 0;
-  h.draw(2);
-  EXPECT_EQ(h.seat(2).Slots[h.seat(2).HandStart + h.seat(2).HandCount - 1].Image, 69);
-  EXPECT_EQ(h.c.table.WallBack, 66);
+  // The back reaches the indicator at 68: it skips to 69 and lays the indicator on top (a new
+  // hand: the tiles of 71 and 69 are still in the wall).
+  Table h2;
+  h2.startHand(0, 134);
+  h2.c.table.WallBack = 71;
+  h2.c.table.IndicatorPos = 68;
+  h2.c.table.IndicatorTile = 0x25;
+  h2.c.table.DrawFromFront = 0;
+  h2.draw(2);
+  EXPECT_EQ(h2.c.table.WallBack, 69);
+  EXPECT_NE(h2.c.table.BackReachedIndicator, 0);
+  EXPECT_DOUBLE_EQ(h2.m.MJ_Image(68).Top, h2.m.MJ_Image(69).Top - 16);
+  h2.c.table.DrawFromFront = 0;
+  h2.draw(2);
+  EXPECT_EQ(h2.seat(2).Slots[h2.seat(2).HandStart + h2.seat(2).HandCount - 1].Image, 69);
+  EXPECT_EQ(h2.c.table.WallBack, 66);
   // The back end turned the corner onto the left side: the indicator takes its size and view.
-  EXPECT_DOUBLE_EQ(h.m.MJ_Image(68).Top, h.m.MJ_Image(66).Top - 20);
-  EXPECT_EQ(h.m.MJ_Image(68).Width, 48);
-  EXPECT_EQ(h.pictureOf(68), 201 + 36 + 9 + 4);
+  EXPECT_DOUBLE_EQ(h2.m.MJ_Image(68).Top, h2.m.MJ_Image(66).Top - 20);
+  EXPECT_EQ(h2.m.MJ_Image(68).Width, 48);
+  EXPECT_EQ(h2.pictureOf(68), 201 + 36 + 9 + 4);
 }
 
 }  // namespace

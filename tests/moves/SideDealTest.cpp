@@ -80,7 +80,7 @@ TEST(SideDealTest, OtherSeatsLeanAlongTheirSidesWithoutAGapForTheLastTile) {
 
 TEST(SideDealTest, BackDrawsFollowTheParityRuleAndTakeTheIndicatorPlaceLikeAnyOther) {
   Watch w;
-  w.newHand(40);
+  w.newHand(100);  // the deal takes 100 to 16: the back from 70 draws tiles still in the wall
   w.deal(kWatchedTiles);
   TableState& t = w.c.table;
   t.WallBack = 70;

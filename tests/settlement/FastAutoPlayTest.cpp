@@ -133,6 +133,21 @@ TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
   EXPECT_EQ(out[0].v0, 32);
 }
 
+// With the send ring full the kong packet is dropped, but the kong was chosen and answered:
+// the turn must not go on to a discard of its own as if nothing had been sent.
+TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
+  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
+  c.link.OfferedKongMask = 0x20;
+  table.prompt({2, 4});
+  table.sent();
+  c.link.SendReadPos = 0;
+  c.link.SendWritePos = kRingSize - kPacketSize;  // 127 packets waiting: no room for one more
+  AutoPlayTurn(c);
+  EXPECT_EQ(c.link.SendWritePos, kRingSize - kPacketSize);
+  EXPECT_EQ(c.table.ClaimAnswered, -1);
+  EXPECT_EQ(table.own().HandCount, 5) << "no discard after the kong";
+}
+
 TEST_F(FastAutoPlayTest, AKongTheHandCannotMakeStillAnswersThePrompt) {
   table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
   c.link.OfferedKongMask = 0x20;

@@ -126,6 +126,20 @@ TEST(ScoreDetails, WinLinesNameTheHandTypeFromItsNibbles) {
   }
 }
 
+// The base times the factor does not fit in 32 bits: the line shows the whole amount.
+TEST(ScoreDetails, AWinAmountPastThirtyTwoBitsIsShownWhole) {
+  Report r;
+  r.winner(1, 0);
+  r.rows(1)[0] = 2000000000;
+  r.rows(1)[18] = 255;
+  r.rows(1)[19] = 255;
+  r.rows(2)[0] = 2000000000;
+  r.rows(2)[18] = 1;
+  ShowScoreDetails(r.c);
+  EXPECT_EQ(r.from(1, 2), (Lines{"平胡：131070000000000金币"}));
+  EXPECT_EQ(r.from(2, 2), (Lines{"平胡：-512000000000金币"}));
+}
+
 TEST(ScoreDetails, ChallengeLinesAndTheChanComeBeforeTheWin) {
   Report r;
   r.c.link.ChallengeLevel = {0, 1, 1, 0};
