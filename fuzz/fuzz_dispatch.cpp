@@ -1,9 +1,10 @@
-// Arbitrary packets from the server, decoded and dispatched one after another on a client at a
-// laid-out table: nothing may crash, hang or read out of bounds. A run-time fault skips the
-// step, as the loop does.
+// Arbitrary packets from the server, decoded and dispatched one after another on a client
+// seated at a laid-out table (the tile pool included): nothing may crash, hang, read out of
+// bounds or break the tile ledger. A run-time fault skips the step, as the loop does.
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzStates.h"
 #include "app/Client.h"
 #include "link/Codec.h"
 #include "link/Dispatcher.h"
@@ -11,17 +12,27 @@
 #include "table/PictureTables.h"
 #include "table/TableLayout.h"
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzing::Initialize(true);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzing::BeginInput();
   rt::VirtualRuntime v;
   Client c(v.rt);
   c.StartOnLoad = false;  // the table alone, without the start-up and its connection
   InitPictureTables(c);
   LayoutTable(c);
+  LayoutTablePanels(c);
   c.table.Players[0].SeatBit = 1;
+  c.link.AtTable = -1;
   for (std::size_t at = 0; at < size && at < kPacketSize * 64; at += kPacketSize) {
-    for (int i = 0; i < kPacketSize; ++i) {
-      std::size_t k = at + static_cast<std::size_t>(i);
-      c.link.RecvRing[static_cast<std::size_t>(c.link.RecvWritePos)] = k < size ? data[k] : 0;
+    std::uint8_t packet[kPacketSize] = {};
+    for (std::size_t i = 0; i < kPacketSize; ++i) {
+      std::size_t k = at + i;
+      packet[i] = k < size ? data[k] : 0;
+      c.link.RecvRing[static_cast<std::size_t>(c.link.RecvWritePos)] = packet[i];
       c.link.RecvWritePos = (c.link.RecvWritePos + 1) % kRingSize;
     }
     try {
@@ -33,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // What a handler left for the loop (posted events, timers) runs too, for a moment.
     v.loop.runForMs(100);
+    fuzzing::NoteReached(c, packet);
+    fuzzing::CheckLedger(c, "after a packet");
     if (v.loop.ended) return 0;
   }
   return 0;

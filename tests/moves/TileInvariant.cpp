@@ -70,6 +70,39 @@ int ConcealedCount(const Client& c, int p) {
 
 }  // namespace
 
+std::string TileLedger::checkShape(const Client& c) {
+  const TableState& t = c.table;
+  const LinkState& l = c.link;
+  std::ostringstream err;
+  std::array<int, 136> holders{};
+  // A meld slot may hold no image (a meld a restore laid in part); a hand slot always holds one.
+  auto hold = [&](int p, int k, bool hand = true) {
+    int image = t.Players[p].Slots[static_cast<std::size_t>(k)].Image;
+    if (!hand && image == -1) return;
+    if (image < 0 || image > 135) err << "seat " << p << " slot " << k << " holds no image (" << image << "); ";
+    else if (++holders[static_cast<std::size_t>(image)] == 2) err << "image " << image << " is held by two slots; ";
+  };
+  for (int p = 0; p < 4; ++p) {
+    const PlayerRecord& r = t.Players[p];
+    if (r.HandStart < 0 || r.HandCount < 0 || r.HandStart + r.HandCount > kSlots)
+      err << "seat " << p << " hand " << r.HandStart << " + " << r.HandCount << " lies outside the slots; ";
+    else
+      for (int k = r.HandStart; k < r.HandStart + r.HandCount; ++k) hold(p, k);
+    if (r.MeldEnd < 0 || r.MeldEnd > kSlots + 2) err << "seat " << p << " meld end " << r.MeldEnd << "; ";
+    else
+      for (int k = p == 0 ? 1 : 2; k <= r.MeldEnd - 3 && k < kSlots && k < r.HandStart; ++k) hold(p, k, false);
+  }
+  auto inWall = [](int v) { return v >= 0 && v < kWallSize; };
+  if (!inWall(t.WallFront) || !inWall(t.WallBack)) err << "wall pointers " << t.WallFront << ", " << t.WallBack << "; ";
+  if (t.LastDiscardImage < -1 || t.LastDiscardImage >= kWallSize) err << "last discard image " << t.LastDiscardImage << "; ";
+  if (t.Seat3RiverCount < 0 || t.Seat3RiverCount > static_cast<int>(t.Seat3RiverImages.size()))
+    err << "right-seat list count " << t.Seat3RiverCount << "; ";
+  if (l.SpecialKongDraws[0] >= l.SpecialKongDraws.size()) err << "special kong draws " << int{l.SpecialKongDraws[0]} << "; ";
+  if (l.DubaoTiles[0] < 0 || l.DubaoTiles[0] >= static_cast<int>(l.DubaoTiles.size()))
+    err << "dubao tiles " << l.DubaoTiles[0] << "; ";
+  return err.str();
+}
+
 void TileLedger::start(const Client& c) {
   frontStart_ = c.table.WallFront;
   backStart_ = c.table.WallBack;

@@ -21,6 +21,11 @@ class TileLedger {
   // relative seat that must discard now (3n + 2 tiles, all others 3n + 1), -1 when no seat
   // must, -2 while the deal runs or after the reveal (no count rule).
   std::string check(Client& c, int mustDiscard) const;
+  // The part of the invariant that holds whatever the server sends, at any moment: every
+  // hand lies inside the 19 slots, every hand and meld slot names a tile image, no image is
+  // held by two slots, the wall pointers and the counted lists stay inside their tables.
+  // Empty when it holds, else what is wrong.
+  static std::string checkShape(const Client& c);
 
  private:
   int frontStart_ = 0;
