@@ -152,8 +152,16 @@ earlier() {
 
 # The window of the table client (caption "dwrx" unless given), and its geometry as
 # X Y W H on the screen.
+# client_window [TITLE]: the visible window of that title (dwrx by default), waited for up to
+# 20 s, since a loaded machine may map it late.
 client_window() {
-  xdotool search --onlyvisible --name "^${1:-dwrx}\$" 2>/dev/null | head -1
+  local i win
+  for i in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --name "^${1:-dwrx}\$" 2>/dev/null | head -1)
+    [ -n "$win" ] && { echo "$win"; return 0; }
+    sleep 0.2
+  done
+  return 1
 }
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'

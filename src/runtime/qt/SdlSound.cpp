@@ -88,6 +88,7 @@ std::string SdlSound::findFile(const std::string& path) {
 }
 
 Mix_Chunk* SdlSound::load(const std::string& path) {
+  if (path.empty()) return nullptr;  // a sound the game has no file for: silence, nothing to say
   std::string file = findFile(path);
   if (file.empty()) {
     sayMissing(path);
