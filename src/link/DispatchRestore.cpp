@@ -166,8 +166,14 @@ void zOrderRepair(Client& c, int r) {
   for (int k = 0; k < red; ++k) order(aside[static_cast<std::size_t>(k)], 0);
 }
 
+// True for an image the restore has already laid into a hand, a meld or a put-aside column.
+// The rest of the wall can run round past image 135 up to the first images the restore took
+// (an onlooker's wall back sits two places before its front); those stay where they were laid.
+bool takenByRestore(const Client& c, int image) { return wrap(image - c.table.WallFront) < c.link.RestoreTaken; }
+
 void showWallImage(Client& c, int image) {
   std::int16_t i = wrap(image);
+  if (takenByRestore(c, i)) return;
   tile(c, i).Visible = true;
   ShowTile(c, i, static_cast<std::int16_t>(LyingBack(i / 34)));
 }
@@ -212,7 +218,7 @@ void completeRestore(Client& c) {
   }
   if (odd)
     showWallImage(c, t.WallBack + 1);
-  else
+  else if (!takenByRestore(c, t.WallBack - 1))
     tile(c, wrap(t.WallBack - 1)).Visible = false;
   l.RestoreTaken += 1;
   RestoreDiscardRows(c);

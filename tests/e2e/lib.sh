@@ -228,17 +228,17 @@ mean_brightness() {
 }
 
 # own_hand_shows SHOT LEFT TOP TILE...: each place of the own standing hand from LEFT, TOP
-# (48 px apart, 48 x 77) shows the picture of its tile, nearer to it than to any other tile of
-# the hand; fails the test otherwise.
+# (48 px apart, 48 x 77, or TILE_HEIGHT px high when set) shows the picture of its tile, nearer
+# to it than to any other tile of the hand; fails the test otherwise.
 own_hand_shows() {
   local shot=$1 left=$2 top=$3; shift 3
-  local hand=("$@") k x want other d
+  local hand=("$@") k x want other d h=${TILE_HEIGHT:-77}
   for k in "${!hand[@]}"; do
     x=$((left + 48 * k))
-    want=$(picture_distance "$shot" $x $top 48 77 "$(own_tile_picture "${hand[$k]}")")
+    want=$(picture_distance "$shot" $x $top 48 $h "$(own_tile_picture "${hand[$k]}")")
     for other in $(printf '%s\n' "${hand[@]}" | sort -u); do
       [ "$other" = "${hand[$k]}" ] && continue
-      d=$(picture_distance "$shot" $x $top 48 77 "$(own_tile_picture "$other")")
+      d=$(picture_distance "$shot" $x $top 48 $h "$(own_tile_picture "$other")")
       awk -v a="$want" -v b="$d" 'BEGIN { exit !(a + 0 < b + 0) }' ||
         fail "place $k at $x,$top looks more like $other ($d) than ${hand[$k]} ($want)"
     done

@@ -76,6 +76,13 @@ TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
   EXPECT_EQ(d.c.table.WallBack, 22);
   EXPECT_EQ(d.c.table.WallFront, 51);
   EXPECT_TRUE(d.m.MJ_Image(23).Visible);  // the image after the back, m odd
+  // The rest of the wall runs round to the back past the images the hand took; those stay in
+  // their places and show the hand's tiles face up, not the wall's backs.
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(d.picture(20 + k), d.tilePic(PictureIndexOf(4, static_cast<std::int16_t>(0x11 + k)))) << k;
+    EXPECT_TRUE(d.m.MJ_Image(20 + k).Visible) << k;
+  }
+  EXPECT_EQ(d.m.MJ_Image(21).Left, own.HandX + 5 * 48);
   EXPECT_TRUE(d.m.MJ_Image(51).Visible);
   EXPECT_EQ(d.picture(51), d.tilePic(44));  // wall side 1, lying back
   EXPECT_TRUE(d.m.HXP_Image.Visible);
