@@ -10,7 +10,7 @@
 
 #include "moves/TileInvariant.h"
 #include "settlement/ScoreForm.h"
-#include "window/MainForm.h"
+#include "state/MainForm.h"
 
 namespace fuzzing {
 

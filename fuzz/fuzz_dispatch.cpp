@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "FuzzStates.h"
-#include "app/Client.h"
-#include "link/Codec.h"
-#include "link/Dispatcher.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
+#include "dispatch/Dispatcher.h"
 #include "runtime/Runtime.h"
 #include "table/PictureTables.h"
 #include "table/TableLayout.h"

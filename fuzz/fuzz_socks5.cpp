@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Client.h"
-#include "link/Connection.h"
+#include "state/Client.h"
+#include "wire/Connection.h"
 #include "runtime/Runtime.h"
 #include "table/PictureTables.h"
 #include "table/TableLayout.h"

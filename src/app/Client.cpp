@@ -1,10 +1,10 @@
-#include "app/Client.h"
+#include "state/Client.h"
 
 #include "items/Chests.h"
 #include "window/DialogInput.h"
-#include "window/StartTable.h"
+#include "app/StartTable.h"
 #include "window/TableInput.h"
-#include "window/WebPanels.h"
+#include "table/WebPanels.h"
 
 Client::Client(rt::Runtime& runtime)
     : rt(runtime),

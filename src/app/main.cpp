@@ -5,11 +5,11 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/qt/ProgramArguments.h"
 #include "runtime/qt/QtRuntime.h"
 #include "runtime/qt/QuitSignals.h"
-#include "window/ExitCodes.h"
+#include "state/ExitCodes.h"
 #include "window/frmExit.h"
 
 int main(int argc, char** argv) {

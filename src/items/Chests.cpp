@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Client.h"
-#include "items/PluginCalls.h"
+#include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "items/PropMessages.h"
 #include "settlement/Suanfen.h"
 #include "table/PictureTables.h"

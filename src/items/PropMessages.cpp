@@ -1,6 +1,7 @@
 #include "items/PropMessages.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/TalkForm.h"
 #include "table/SharedHelpers.h"
 
 namespace {

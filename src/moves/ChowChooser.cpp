@@ -1,6 +1,6 @@
 #include <array>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/ClaimSenders.h"
 #include "moves/Choosers.h"
 #include "moves/MoveHelpers.h"

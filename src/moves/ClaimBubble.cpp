@@ -1,9 +1,9 @@
 #include "moves/ClaimBubble.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "moves/ClaimSenders.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
-#include "link/Codec.h"
+#include "wire/Codec.h"
 
 namespace {
 

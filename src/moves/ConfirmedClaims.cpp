@@ -1,6 +1,6 @@
 #include "moves/ConfirmedClaims.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/ClaimBubble.h"
 #include "moves/KongTable.h"
 #include "moves/MoveChecks.h"

@@ -1,6 +1,6 @@
 #include "moves/DealDraw.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/DiscardRows.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"

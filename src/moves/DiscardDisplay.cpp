@@ -1,11 +1,11 @@
 #include "moves/DiscardDisplay.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "moves/DiscardRows.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "runtime/Vb.h"
 #include "table/PictureTables.h"

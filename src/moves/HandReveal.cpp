@@ -1,6 +1,6 @@
 #include "moves/HandReveal.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/HandSort.h"
 #include "table/PictureTables.h"

@@ -1,6 +1,6 @@
 #include "moves/KongTable.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/WallIndicator.h"
 
 namespace {

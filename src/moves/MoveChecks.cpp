@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/OtherMelds.h"
 #include "runtime/Errors.h"
 #include "table/TileModel.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "table/TableState.h"
+#include "state/TableState.h"
 
 struct Client;
 

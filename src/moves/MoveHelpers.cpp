@@ -1,9 +1,9 @@
 #include "moves/MoveHelpers.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Errors.h"
 #include "runtime/Vb.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 std::int16_t ScaledX(const Client& c, double design) {
   return rt::toInt16(design * static_cast<double>(c.win.ScaleX));

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "runtime/Controls.h"
-#include "table/TableState.h"
+#include "state/TableState.h"
 
 struct Client;
 

@@ -1,6 +1,6 @@
 #include "moves/OtherMelds.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "moves/OwnMelds.h"
 #include "table/PictureTables.h"

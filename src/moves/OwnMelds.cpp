@@ -1,6 +1,6 @@
 #include "moves/OwnMelds.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"

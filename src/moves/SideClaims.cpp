@@ -1,6 +1,7 @@
 // The onlooker's claim display: another seat's bubble, word and voice, then the claim applied
 // to the claimer's hand and melds. It keeps no kong table and shifts no wall tail.
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/ScoreForm.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
@@ -8,7 +9,7 @@
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The onlooker's deal and draw: the wall images go into the hands as standing backs, the
 // watched hand included.
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Errors.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"

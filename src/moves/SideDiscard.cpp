@@ -1,6 +1,6 @@
 // The onlooker's discard display: every discard is spoken, shown enlarged at the table centre
 // once a table restore has been completed, and laid straight into its discarder's row.
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/DiscardRows.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
@@ -9,7 +9,7 @@
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // in slots 2 to 4. Slots without an image (nothing claimable since a restore) are skipped.
 #include "moves/SideMelds.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"

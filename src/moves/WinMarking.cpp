@@ -1,6 +1,7 @@
 #include "moves/WinMarking.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/ScoreForm.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"

@@ -1,11 +1,11 @@
 // The plain time-out move and the two judgements of the automatic player.
 #include "settlement/AutoPlay.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "settlement/Evaluator.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
-#include "window/OwnDiscard.h"
+#include "moves/OwnDiscard.h"
 
 namespace {
 

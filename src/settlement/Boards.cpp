@@ -1,6 +1,8 @@
 #include "settlement/Boards.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/HeroForm.h"
+#include "settlement/ScoreForm.h"
 
 void CentreOverTable(Client& c, rt::Form& board) {
   MainForm& m = c.main();

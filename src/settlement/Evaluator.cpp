@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/TileModel.h"
 
 namespace {

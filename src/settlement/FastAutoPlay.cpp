@@ -1,6 +1,6 @@
 // The fast automatic mode's play of the own prompt.
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
 #include "moves/ClaimSenders.h"
 #include "moves/Choosers.h"
 #include "moves/MoveHelpers.h"
@@ -8,7 +8,7 @@
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
-#include "window/OwnDiscard.h"
+#include "moves/OwnDiscard.h"
 
 namespace {
 

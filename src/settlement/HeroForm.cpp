@@ -1,6 +1,7 @@
 #include "settlement/HeroForm.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/ScoreForm.h"
 #include "settlement/Boards.h"
 #include "settlement/RoundRecords.h"
 

@@ -1,9 +1,10 @@
 #include "settlement/RoundRecords.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/ScoreForm.h"
 #include "settlement/TextNumbers.h"
 #include "table/PictureTables.h"
-#include "window/IniFile.h"
+#include "runtime/IniFile.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/ScoreForm.h"
 #include "runtime/Vb.h"
 #include "table/TileModel.h"
 

@@ -1,6 +1,9 @@
 #include "settlement/ScoreForm.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/InformationForm.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
 #include "settlement/Boards.h"
 #include "window/HallWindow.h"
 

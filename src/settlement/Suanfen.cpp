@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "settlement/HeroForm.h"
+#include "settlement/ScoreForm.h"
 #include "runtime/CodePage.h"
 #include "runtime/Vb.h"
 #include "settlement/Boards.h"

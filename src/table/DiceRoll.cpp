@@ -1,8 +1,8 @@
 #include "table/DiceRoll.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/SharedHelpers.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "table/HandResets.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/TableClear.h"
 
 namespace {

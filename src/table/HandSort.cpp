@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Errors.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"

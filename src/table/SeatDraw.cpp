@@ -1,11 +1,11 @@
 #include "table/SeatDraw.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Vb.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 void PlaySeatDraw(Client& c, std::int16_t ownSeat) {
   MainForm& m = c.main();

@@ -1,6 +1,6 @@
 #include "table/SharedHelpers.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/CodePage.h"
 #include "runtime/Vb.h"
 #include "table/TileModel.h"

@@ -1,6 +1,6 @@
 #include "table/TableClear.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Vb.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "table/TableLayout.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/PictureTables.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/PictureTables.h"
 #include "table/TableLayout.h"
-#include "window/WebPanels.h"
+#include "table/WebPanels.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "table/TileModel.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 
 std::uint8_t FlagToIndex(std::uint8_t flag) {
   std::uint8_t count = 0;

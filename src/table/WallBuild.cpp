@@ -1,11 +1,11 @@
 #include "table/WallBuild.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 #include "window/HallWindow.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 void BuildWall(Client& c) {
   MainForm& m = c.main();

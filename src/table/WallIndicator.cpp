@@ -1,6 +1,6 @@
 #include "table/WallIndicator.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
 

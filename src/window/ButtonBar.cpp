@@ -2,10 +2,18 @@
 
 #include <string>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/VosSetForm.h"
+#include "window/InformationForm.h"
+#include "settlement/HeroForm.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
+#include "settlement/ScoreForm.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
 #include "settlement/RoundRecords.h"
-#include "link/Codec.h"
-#include "link/MainTick.h"
+#include "wire/Codec.h"
+#include "dispatch/MainTick.h"
 #include "runtime/CodePage.h"
 #include "table/HandResets.h"
 #include "table/PictureTables.h"
@@ -13,7 +21,7 @@
 #include "window/ChatEntry.h"
 #include "window/HallWindow.h"
 #include "window/Keys.h"
-#include "window/WebPanels.h"
+#include "table/WebPanels.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "window/ChatEntry.h"
 
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "window/TalkForm.h"
+#include "wire/Codec.h"
 #include "runtime/CodePage.h"
 #include "window/PlayerCard.h"
 

@@ -1,6 +1,6 @@
 #include "window/ChoiceClicks.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/ClaimSenders.h"
 #include "moves/MoveHelpers.h"
 

@@ -1,13 +1,13 @@
 #include "window/ClaimButtons.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "moves/ClaimSenders.h"
 #include "moves/Choosers.h"
 #include "moves/MoveHelpers.h"
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
-#include "window/OwnDiscard.h"
+#include "moves/OwnDiscard.h"
 #include "window/TilePicking.h"
 
 namespace {

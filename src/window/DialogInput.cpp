@@ -1,6 +1,6 @@
 #include "window/DialogInput.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "window/ChatEntry.h"
 #include "window/PlayerCard.h"
 #include "window/QuickPhrases.h"

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/SpeechBubble.h"
+#include "window/TalkForm.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
 #include "settlement/Boards.h"
-#include "link/Connection.h"
-#include "link/LeaveTable.h"
-#include "link/Codec.h"
-#include "link/Reconnection.h"
+#include "wire/Connection.h"
+#include "window/LeaveTable.h"
+#include "wire/Codec.h"
+#include "window/Reconnection.h"
 #include "table/PictureTables.h"
-#include "window/ExitCodes.h"
+#include "state/ExitCodes.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/Client.h"
-#include "window/IniFile.h"
+#include "state/Client.h"
+#include "runtime/IniFile.h"
 #include "window/QuickPhrases.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "window/InformationForm.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/InformationForm.h"
 #include "runtime/Vb.h"
 
 void Tou_MouseMove(Client& c, int index) {

@@ -1,7 +1,9 @@
 #include "window/QuickPhrases.h"
 
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
+#include "wire/Codec.h"
 #include "table/PictureTables.h"
 #include "window/ChatEntry.h"
 

@@ -1,7 +1,7 @@
 #include "window/SideContestButtons.h"
 
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "window/TilePicking.h"

@@ -1,6 +1,14 @@
 #include "window/SkinFrame.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/VosSetForm.h"
+#include "window/InformationForm.h"
+#include "settlement/HeroForm.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
+#include "settlement/ScoreForm.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
 #include "window/ButtonBar.h"
 
 namespace {

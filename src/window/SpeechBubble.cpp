@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Client.h"
+#include "state/Client.h"
 
 namespace {
 

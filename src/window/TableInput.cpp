@@ -1,6 +1,6 @@
 #include "window/TableInput.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "window/ButtonBar.h"
 #include "window/ChoiceClicks.h"
 #include "window/ClaimButtons.h"

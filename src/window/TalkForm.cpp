@@ -1,6 +1,6 @@
 #include "window/TalkForm.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Input.h"
 
 TalkForm::TalkForm(Client& c) : rt::Form(c.rt.forms, "Talk"), c_(c) {

@@ -1,12 +1,17 @@
 #include "window/TilePicking.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/InformationForm.h"
+#include "settlement/HeroForm.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
+#include "settlement/ScoreForm.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 #include "window/ButtonBar.h"
 #include "window/ClaimButtons.h"
-#include "window/OwnDiscard.h"
+#include "moves/OwnDiscard.h"
 #include "window/SideContestButtons.h"
 
 namespace {

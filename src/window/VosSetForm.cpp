@@ -1,8 +1,8 @@
 #include "window/VosSetForm.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "table/PictureTables.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

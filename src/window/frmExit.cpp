@@ -1,7 +1,7 @@
 #include "window/frmExit.h"
 
-#include "app/Client.h"
-#include "link/LeaveTable.h"
+#include "state/Client.h"
+#include "window/LeaveTable.h"
 #include "table/HandResets.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"

@@ -1,6 +1,6 @@
 #include "window/frmOtherExit.h"
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "window/frmExit.h"
 
 frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt::ScaleMode::Pixels) {

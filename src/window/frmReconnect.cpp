@@ -1,8 +1,8 @@
 #include "window/frmReconnect.h"
 
-#include "app/Client.h"
-#include "link/Codec.h"
-#include "link/Reconnection.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
+#include "window/Reconnection.h"
 #include "table/HandResets.h"
 #include "table/TableClear.h"
 #include "table/TableLayout.h"
@@ -56,7 +56,7 @@ void frmReconnect::TimerReconnect_Timer() {
   Hide();
 }
 
-// Every 3 s: the reconnection's next step (src/link/Reconnection.h).
+// Every 3 s: the reconnection's next step (src/window/Reconnection.h).
 void frmReconnect::TimerCount_Timer() { RedialTick(c_); }
 
 void frmReconnect::pbReconnect_Click() {

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden reconnection window: after a lost link its two timers tick the reconnection
-// (src/link/Reconnection.h), up to 21 attempts 3 s apart.
-#include "link/Reconnection.h"
+// (src/window/Reconnection.h), up to 21 attempts 3 s apart.
+#include "window/Reconnection.h"
 #include "runtime/Runtime.h"
 
 struct Client;

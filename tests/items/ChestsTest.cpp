@@ -4,8 +4,8 @@
 
 #include "TestMuxari.h"
 #include "items/Chests.h"
-#include "items/PluginCalls.h"
-#include "link/MainTick.h"
+#include "plugin/PluginCalls.h"
+#include "dispatch/MainTick.h"
 #include "table/TableLayout.h"
 
 #include <filesystem>

@@ -3,8 +3,8 @@
 
 #include "TestMuxari.h"
 #include "items/Chests.h"
-#include "items/PluginCalls.h"
-#include "link/CommandHandlers.h"
+#include "plugin/PluginCalls.h"
+#include "dispatch/CommandHandlers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "items/LateBoundPlugin.h"
+#include "plugin/LateBoundPlugin.h"
 #include "runtime/PluginHost.h"
 #include "runtime/RegistryStore.h"
 #include "TestMuxari.h"

@@ -4,7 +4,7 @@
 #include "TestMuxari.h"
 #include "items/Chests.h"
 #include "items/PropMessages.h"
-#include "link/MainTick.h"
+#include "dispatch/MainTick.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "items/PluginCalls.h"
+#include "plugin/PluginCalls.h"
 #include "runtime/PluginHost.h"
 #include "support/TestClient.h"
 

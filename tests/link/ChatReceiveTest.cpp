@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
-#include "link/ChatReceive.h"
+#include "dispatch/ChatReceive.h"
 
 using namespace dispatchtest;
 

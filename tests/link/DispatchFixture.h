@@ -4,7 +4,7 @@
 #include <string>
 
 #include "LinkTestSupport.h"
-#include "link/Dispatcher.h"
+#include "dispatch/Dispatcher.h"
 #include "runtime/CodePage.h"
 #include "table/TableLayout.h"
 #include "table/TileModel.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "DispatchFixture.h"
-#include "link/DispatchCommon.h"
-#include "link/DispatchProfiles.h"
+#include "dispatch/DispatchCommon.h"
+#include "dispatch/DispatchProfiles.h"
 #include "table/PictureTables.h"
 
 using namespace dispatchtest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkTestSupport.h"
-#include "link/Dispatcher.h"
+#include "dispatch/Dispatcher.h"
 #include "window/HallWindow.h"
 
 using namespace linktest;

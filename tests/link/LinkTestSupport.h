@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
 
 namespace linktest {
 
@@ -96,7 +96,7 @@ inline std::vector<int> NonZero(const Packet272& p) {
 
 }  // namespace linktest
 
-#include "link/Connection.h"
+#include "wire/Connection.h"
 #include "table/TableLayout.h"
 #include "support/TestClient.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkTestSupport.h"
-#include "link/MainTick.h"
+#include "dispatch/MainTick.h"
 #include "window/HallWindow.h"
 
 using namespace linktest;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkTestSupport.h"
-#include "link/LeaveTable.h"
+#include "window/LeaveTable.h"
 #include "window/HallWindow.h"
 
 using namespace linktest;

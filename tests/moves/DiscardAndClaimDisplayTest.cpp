@@ -5,7 +5,7 @@
 #include "MovesFixture.h"
 #include "moves/DiscardDisplay.h"
 #include "moves/KongTable.h"
-#include "link/MainTick.h"
+#include "dispatch/MainTick.h"
 
 namespace movestest {
 namespace {

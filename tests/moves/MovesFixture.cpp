@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "link/Codec.h"
+#include "wire/Codec.h"
 #include "moves/ConfirmedClaims.h"
 #include "moves/DealDraw.h"
 #include "moves/DiscardDisplay.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/Client.h"
+#include "state/Client.h"
 
 namespace movestest {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "ReportFixture.h"
-#include "items/ItemPlugin.h"
+#include "state/ItemPlugin.h"
 #include "runtime/CodePage.h"
 #include "settlement/RoundRecords.h"
 #include "settlement/Suanfen.h"
-#include "window/IniFile.h"
+#include "runtime/IniFile.h"
 
 using namespace reporttest;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/CommandHandlers.h"
+#include "dispatch/CommandHandlers.h"
 #include "settlement/AutoPlay.h"
 #include "window/InputFixture.h"
 

@@ -2,7 +2,17 @@
 // A fresh client on the headless runtime, for tests.
 #include <memory>
 
-#include "app/Client.h"
+#include "state/Client.h"
+#include "window/VosSetForm.h"
+#include "window/InformationForm.h"
+#include "window/SpeechBubble.h"
+#include "settlement/HeroForm.h"
+#include "window/HuifuForm.h"
+#include "window/TalkForm.h"
+#include "settlement/ScoreForm.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
+#include "window/frmReconnect.h"
 #include "runtime/Runtime.h"
 
 struct TestClient {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "window/IniFile.h"
+#include "runtime/IniFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Client.h"
-#include "link/Codec.h"
+#include "state/Client.h"
+#include "wire/Codec.h"
 #include "runtime/Vb.h"
 #include "support/TestClient.h"
 #include "table/HandResets.h"

@@ -2,7 +2,7 @@
 // the discard and the next seat's draw, which lays the discard into the own row.
 #include <gtest/gtest.h>
 
-#include "link/CommandHandlers.h"
+#include "dispatch/CommandHandlers.h"
 #include "window/InputFixture.h"
 
 using namespace inputtest;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestClient.h"
-#include "window/Sound.h"
+#include "sound/Sound.h"
 
 namespace {
 

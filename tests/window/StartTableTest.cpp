@@ -3,7 +3,7 @@
 #include "../link/LinkTestSupport.h"
 #include "window/HallWindow.h"
 #include "window/SpeechBubble.h"
-#include "window/StartTable.h"
+#include "app/StartTable.h"
 
 using namespace linktest;
 

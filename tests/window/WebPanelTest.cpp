@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../link/DispatchFixture.h"
-#include "link/LeaveTable.h"
-#include "window/WebPanels.h"
+#include "window/LeaveTable.h"
+#include "table/WebPanels.h"
 
 using namespace linktest;
 using dispatchtest::Desk;

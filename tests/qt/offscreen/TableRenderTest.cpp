@@ -5,7 +5,7 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "app/Client.h"
+#include "state/Client.h"
 #include "runtime/Input.h"
 #include "moves/DealDraw.h"
 #include "moves/DiscardDisplay.h"

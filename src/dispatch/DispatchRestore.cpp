@@ -1,0 +1,303 @@
+// The table restore after a reconnection (or when an onlooker joins a hand under way): the
+// header (41) clears the table and records the dealer, the dice, the special and indicator
+// tiles; four seat packets (40) lay out each seat's tiles, taking wall images one after the
+// other; the fourth shows the rest of the wall and the face-down discard rows.
+#include <algorithm>
+#include <vector>
+
+#include "state/Client.h"
+#include "dispatch/CommandHandlers.h"
+#include "dispatch/DispatchCommon.h"
+#include "dispatch/DispatchProfiles.h"
+#include "wire/PacketFields.h"
+#include "window/Reconnection.h"
+#include "moves/DiscardRows.h"
+#include "runtime/CodePage.h"
+#include "runtime/Errors.h"
+#include "runtime/Vb.h"
+#include "table/HandSort.h"
+#include "table/PictureTables.h"
+#include "table/TileModel.h"
+
+namespace {
+
+constexpr int kExposedW[4] = {45, 45, 34, 45}, kExposedH[4] = {56, 35, 40, 35};
+constexpr int kConcealedW[4] = {48, 35, 36, 35}, kConcealedH[4] = {78, 66, 50, 66};
+
+void setSizes(Client& c, const int (&w)[4], const int (&h)[4]) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    c.table.SideTileWidth[i] = static_cast<std::int16_t>(rt::roundHalfEven(w[i] * c.win.ScaleX));
+    c.table.SideTileHeight[i] = static_cast<std::int16_t>(rt::roundHalfEven(h[i] * c.win.ScaleY));
+  }
+}
+
+std::int16_t wrap(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
+
+// The next wall image of the restore; RestoreTaken grows once the caller has placed it.
+std::int16_t nextImage(const Client& c) { return wrap(c.table.WallFront + c.link.RestoreTaken); }
+
+rt::Image& tile(Client& c, int image) { return c.main().MJ_Image(image); }
+
+// Places one image at a size and shows picture `pic` on it.
+rt::Image& place(Client& c, std::int16_t image, int pic, double left, double top, int r) {
+  rt::Image& img = tile(c, image);
+  ShowTile(c, image, static_cast<std::int16_t>(pic));
+  img.Move(left, top, c.table.SideTileWidth[static_cast<std::size_t>(r)], c.table.SideTileHeight[static_cast<std::size_t>(r)]);
+  img.Visible = true;
+  return img;
+}
+
+// A Red dragon (or the special tile) put aside above the hand; false when its column is full.
+bool putAside(Client& c, int r, bool red) {
+  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  std::int16_t& count = red ? pl.RedAsideCount : pl.SpecialAsideCount;
+  if (count < 0 || count >= 4) return false;
+  int n = count;
+  double W = c.table.SideTileWidth[static_cast<std::size_t>(r)], H = c.table.SideTileHeight[static_cast<std::size_t>(r)];
+  std::int16_t image = nextImage(c);
+  double x = pl.HandX, y = pl.HandY - 18.0 * n;
+  if (red) {
+    rt::Image& img = place(c, image, r * 36 + 4, r == 3 ? x - 10 : x, y, r);
+    img.ZOrder(r == 1 && n == 0 ? 1 : 0);
+  } else {
+    std::int16_t special = c.table.DealState;
+    int p = PictureIndexOf(0, special);
+    static constexpr double kLeft[4] = {0, -5, 0, -15};
+    double left = r == 0 ? x + W - 2 : r == 2 ? x - W : x + kLeft[r];
+    double top = r == 1 ? pl.HandY + H - 18.0 * n - 17 : r == 3 ? pl.HandY - H - 18.0 * n + 17 : y;
+    rt::Image& img = place(c, image, r * 36 + p, left, top, r);
+    img.ZOrder(r == 1 ? 1 : 0);
+  }
+  c.table.PutAsideImages[static_cast<std::size_t>(r)][static_cast<std::size_t>((red ? 0 : 4) + n)] = image;
+  count += 1;
+  c.link.RestoreTaken += 1;
+  return true;
+}
+
+void putAsideScan(Client& c, int r, std::vector<std::int16_t>& exposed) {
+  std::int16_t special = c.table.DealState;
+  for (std::size_t i = 0; i < exposed.size();) {
+    bool red = exposed[i] == 0x15;
+    bool isSpecial = !red && exposed[i] == special && IsTileCode(special);
+    if ((red || isSpecial) && putAside(c, r, red)) {
+      exposed.erase(exposed.begin() + static_cast<long>(i));
+      continue;
+    }
+    ++i;
+  }
+}
+
+void layExposed(Client& c, int r, const std::vector<std::int16_t>& exposed) {
+  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  double W = c.table.SideTileWidth[static_cast<std::size_t>(r)], H = c.table.SideTileHeight[static_cast<std::size_t>(r)];
+  for (std::size_t i = 0; i < exposed.size(); ++i) {
+    int m = pl.MeldEnd;
+    // The record has 19 slots; a tile past them is not shown.
+    if (m < 0 || m >= kSlots) return;
+    std::int16_t t = exposed[i];
+    std::int16_t image = nextImage(c);
+    pl.Slots[static_cast<std::size_t>(m)].Image = image;
+    pl.Slots[static_cast<std::size_t>(m)].Tile = t;
+    int pic = IsTileCode(t) ? PictureIndexOf(r, t) : LyingBack(r);
+    double left = 0, top = pl.HandY;
+    if (r == 0) left = pl.HandX + (m - 2) * (W - 2);
+    if (r == 1) left = pl.HandX - 5 * m + 10, top = pl.HandY + (m - 2) * (H - 17);
+    if (r == 2) left = pl.HandX - (m - 2) * W;
+    if (r == 3) left = pl.HandX - 5 * m, top = pl.HandY - (m - 2) * (H - 17);
+    rt::Image& img = place(c, image, pic, left, top, r);
+    if (r == 0 || r == 1) img.ZOrder(0);
+    if (r == 3) img.ZOrder(1);
+    c.link.RestoreTaken += 1;
+    if (i > 2 && exposed[i] == exposed[i - 3]) {
+      rt::Image& below = tile(c, wrap(image - 2));
+      img.Move(below.Left, below.Top - 17);
+      img.ZOrder(0);
+    } else {
+      pl.MeldEnd += 1;
+    }
+  }
+}
+
+void layConcealed(Client& c, int r, const std::vector<std::int16_t>& concealed) {
+  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  for (std::int16_t t : concealed) {
+    setSizes(c, kConcealedW, kConcealedH);
+    int s = pl.HandStart + pl.HandCount;
+    if (s < 0 || s >= kSlots) return;
+    pl.HandCount += 1;
+    double W = c.table.SideTileWidth[static_cast<std::size_t>(r)];
+    std::int16_t image = nextImage(c);
+    pl.Slots[static_cast<std::size_t>(s)].Image = image;
+    pl.Slots[static_cast<std::size_t>(s)].Tile = t;
+    double left = pl.HandX, top = pl.HandY;
+    if (r == 0) left = pl.HandX + s * W;
+    if (r == 1) left = pl.HandX - 5 * s, top = pl.HandY + s * W * 0.5;
+    if (r == 2) left = pl.HandX - s * W;
+    if (r == 3) left = pl.HandX - 5 * (s + 1), top = pl.HandY - (s + 1) * W * 0.5;
+    rt::Image& img = place(c, image, StandingBack(r), left, top, r);
+    if (r == 1) img.ZOrder(0);
+    if (r == 3) img.ZOrder(1);
+    c.link.RestoreTaken += 1;
+  }
+}
+
+void zOrderRepair(Client& c, int r) {
+  if (r != 1 && r != 3) return;
+  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  auto& aside = c.table.PutAsideImages[static_cast<std::size_t>(r)];
+  auto order = [&](int image, int z) { tile(c, wrap(image)).ZOrder(z); };
+  for (int s = pl.HandStart; s < pl.HandStart + pl.HandCount && s < kSlots; ++s) {
+    if (s < 0) continue;
+    HandSlot& slot = pl.Slots[static_cast<std::size_t>(s)];
+    if (slot.Image < 0) slot.Image = r == 1 ? 0 : 1;
+    order(slot.Image, r == 1 ? 0 : 1);
+  }
+  int red = std::clamp<int>(pl.RedAsideCount, 0, 4), special = std::clamp<int>(pl.SpecialAsideCount, 0, 4);
+  if (r == 1) {
+    if (pl.Slots[1].Image >= 0) order(pl.Slots[1].Image, 1);
+    for (int k = 1; k < special; ++k) order(aside[static_cast<std::size_t>(4 + k)], 0);
+    if (pl.Slots[0].Image >= 0) {
+      for (int k = 0; k < red; ++k) order(aside[static_cast<std::size_t>(k)], 1);
+      for (int k = special; k < red; ++k) order(aside[static_cast<std::size_t>(k)], 0);
+    }
+    return;
+  }
+  for (int k = 0; k < special; ++k) order(aside[static_cast<std::size_t>(4 + k)], 0);
+  for (int k = 0; k < red; ++k) order(aside[static_cast<std::size_t>(k)], 0);
+}
+
+// True for an image the restore has already laid into a hand, a meld or a put-aside column.
+// The rest of the wall can run round past image 135 up to the first images the restore took
+// (an onlooker's wall back sits two places before its front); those stay where they were laid.
+bool takenByRestore(const Client& c, int image) { return wrap(image - c.table.WallFront) < c.link.RestoreTaken; }
+
+void showWallImage(Client& c, int image) {
+  std::int16_t i = wrap(image);
+  if (takenByRestore(c, i)) return;
+  tile(c, i).Visible = true;
+  ShowTile(c, i, static_cast<std::int16_t>(LyingBack(i / 34)));
+}
+
+// The header closed the button bar while the table was rebuilt; once it stands, the bar is as
+// in a hand that was never interrupted: send and chat open, Start latched until the hand's
+// report (the latch also lets the own tiles be picked). The own hand is sorted face up.
+void resumeHand(Client& c) {
+  MainForm& m = c.main();
+  c.win.ButtonLatch[0] = c.win.ButtonLatch[1] = 0;
+  c.win.ButtonLatch[2] = -1;
+  c.win.ShowStartPicture = 0;
+  static constexpr int kEntry[3] = {0, 2, 6};
+  for (int i = 0; i <= 2; ++i) {
+    m.AnNiu(i).Enabled = true;
+    SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(kEntry[i])]));
+  }
+  c.link.HandInProgress = -1;
+  PlayerRecord& own = c.table.Players[0];
+  if (c.win.OnlookerMode == 0 && own.HandCount > 0) SortHand(c, 0, own.HandCount);
+}
+
+void completeRestore(Client& c) {
+  LinkState& l = c.link;
+  TableState& t = c.table;
+  MainForm& m = c.main();
+  l.NamesReceived = 0;
+  std::int16_t indicator = t.IndicatorTile.value_or(0);
+  SetPictureId(c, m.HXP_Image, TilePicture(c, 4, indicator));
+  m.HXP_Image.Visible = true;
+  SetPictureId(c, m.HX_Image, TilePicture(c, 4, t.WildTile));
+  m.HX_Image.Visible = true;
+  int back = l.RestoreMinBack, front = l.RestoreMaxTaken;
+  bool odd = back % 2 != 0;
+  t.WallBack = wrap(t.WallBack + back + (odd ? 1 : 3));
+  int f = wrap(t.WallFront + front);
+  if (f <= t.WallBack) {
+    for (int i = f; i <= t.WallBack; ++i) showWallImage(c, i);
+  } else {
+    for (int i = f; i <= 135; ++i) showWallImage(c, i);
+    for (int i = 0; i <= t.WallBack; ++i) showWallImage(c, i);
+  }
+  if (odd)
+    showWallImage(c, t.WallBack + 1);
+  else if (!takenByRestore(c, t.WallBack - 1))
+    tile(c, wrap(t.WallBack - 1)).Visible = false;
+  l.RestoreTaken += 1;
+  RestoreDiscardRows(c);
+  l.RestoreDone = -1;
+  t.WallFront = wrap(t.WallFront + front);
+  resumeHand(c);
+  RestoreStands(c);
+}
+
+}  // namespace
+
+void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
+  MainForm& m = c.main();
+  LinkState& l = c.link;
+  for (int i = 0; i <= 2; ++i) c.win.ButtonLatch[static_cast<std::size_t>(i)] = -1;
+  ResetTableForNextHand(c);
+  c.win.FirstHandReady = -1;
+  rec.Seat &= 15;
+  for (int i = 0; i <= 2; ++i) {
+    m.AnNiu(i).Enabled = false;
+    SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(2 * i + 1)]));
+  }
+  m.Zhuang.Caption = rt::utf8Sub("南西北东南西北", FlagToIndex(rec.Seat), 1);
+  m.Host.Visible = true;
+  m.Zhuang.Visible = true;
+  m.Zhuang.ZOrder(0);
+  l.DealerSeatBit = rec.Seat;
+  c.table.DealState = rec.V[2];
+  c.table.IndicatorTile = rec.V[3];
+  l.Dice[0] = rec.V[0];
+  l.Dice[1] = rec.V[1];
+}
+
+void OnTableRestore(Client& c, CommandRecord& rec) {
+  LinkState& l = c.link;
+  const Packet272& p = l.Packet;
+  int r = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - FlagToIndex(rec.Seat & 15)) & 3;
+  // A seat's record lays its tiles into the seat the header emptied; a record for a seat that
+  // already holds concealed tiles (a second one, or one without its header) is refused whole.
+  if (c.table.Players[static_cast<std::size_t>(r)].HandCount != 0)
+    throw rt::RuntimeFault("table restore: the seat already holds its tiles");
+  rec.Seat = static_cast<std::uint8_t>(r);
+  if (r == 0) l.PlayerInfos[0].ShowHand = 0;
+  l.RestoreFaceDown[static_cast<std::size_t>(r)] = rec.B4;
+  l.NamesReceived += 1;
+  if (l.NamesReceived == 1) {
+    l.RestoreMaxTaken = rec.V[1];
+    l.RestoreMinBack = rec.V[3];
+    l.RestoreTaken = 0;
+  }
+  l.RestoreMaxTaken = std::max(l.RestoreMaxTaken, rec.V[1]);
+  l.RestoreMinBack = std::min(l.RestoreMinBack, rec.V[3]);
+
+  std::vector<std::int16_t> exposed, concealed;
+  for (int k = 0; k < 24; ++k) {
+    int tag = At(p, 16 + 2 * k) >> 4;
+    std::int16_t t = At(p, 17 + 2 * k);
+    if (tag == 2) exposed.push_back(t);
+    if (tag == 1 && concealed.size() < 14) concealed.push_back(t);
+  }
+  setSizes(c, kExposedW, kExposedH);
+  putAsideScan(c, r, exposed);
+  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
+  // The hand starts after the exposed tiles and must still lie inside the 19 slots: exposed
+  // tiles past the last slot but one are left out.
+  std::size_t room = pl.HandStart >= 0 && pl.HandStart < kSlots - 1 ? static_cast<std::size_t>(kSlots - 1 - pl.HandStart) : 0;
+  if (exposed.size() > room) exposed.resize(room);
+  pl.HandStart = static_cast<std::int16_t>(pl.HandStart + exposed.size());
+  if (!exposed.empty()) SortTiles(exposed, static_cast<std::uint8_t>(exposed.size()));
+  int meldEnd = pl.MeldEnd;
+  for (int i = 0; i + 2 < static_cast<int>(exposed.size()); ++i) {
+    auto e = static_cast<std::size_t>(i);
+    if (exposed[e] != exposed[e + 1] || exposed[e] != exposed[e + 2]) continue;
+    for (int j = 0; j < 3; ++j)
+      if (meldEnd + i + j >= 0 && meldEnd + i + j < kSlots)
+        pl.Slots[static_cast<std::size_t>(meldEnd + i + j)].State = slot::Pong;
+  }
+  layExposed(c, r, exposed);
+  layConcealed(c, r, concealed);
+  zOrderRepair(c, r);
+  if (l.NamesReceived == 4) completeRestore(c);
+}

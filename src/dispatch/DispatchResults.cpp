@@ -1,0 +1,77 @@
+// The end of a hand: each seat's result (9), the hands laid open (15) and the score tables
+// (17), after the fourth of which the settlement report is written.
+#include "state/Client.h"
+#include "dispatch/CommandHandlers.h"
+#include "dispatch/DispatchCommon.h"
+#include "wire/PacketFields.h"
+#include "moves/HandReveal.h"
+#include "runtime/CodePage.h"
+#include "settlement/Suanfen.h"
+
+namespace {
+
+// Bytes 27 to 46 as code-page text: a byte of 0x80 or more and the next form one character;
+// any other byte, 0 included, is one character. A lead byte at 46 takes byte 47 with it.
+std::string resultText(const Packet272& p) {
+  std::string out;
+  for (int i = 27; i <= 46;) {
+    std::uint8_t b = At(p, i);
+    if (b >= 0x80) {
+      std::string pair{static_cast<char>(b), static_cast<char>(At(p, i + 1))};
+      out += rt::CodePage::fromAnsi(pair);
+      i += 2;
+    } else {
+      out.push_back(static_cast<char>(b));
+      i += 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void OnHandResult(Client& c, CommandRecord& rec) {
+  LinkState& l = c.link;
+  l.HoldArmedA = -1;
+  l.HoldArmedB = -1;
+  l.HeldPacketA.fill(0);
+  l.HeldPacketB.fill(0);
+  l.HoldReadyCommand = -1;
+  l.ScoreBoardFill = 0;
+  int k = RelSeatOf(c, rec.Seat & 15);
+  // Kept to 32 bits, as the field is.
+  auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(LeInt64(l.Packet, 16)));
+  if (rec.V[1] == 0) amount = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
+  c.table.Players[static_cast<std::size_t>(k)].ResultAmount = amount;
+  l.ResultPackets += 1;
+  if (l.ResultPackets == 4) l.ResultPackets = 0;
+  l.ResultPercent = At(l.Packet, 26);
+  if (l.WealthMultiplier != 0) l.SeatCapped[static_cast<std::size_t>(k)] = At(l.Packet, 25);
+  if (rec.V[1] == 1) l.ResultText = resultText(l.Packet);
+}
+
+void OnRevealHand(Client& c, CommandRecord& rec) {
+  rec.Seat &= 15;
+  std::array<std::int16_t, 4> tiles = rec.V;
+  RevealHands(c, rec.Seat, tiles);
+}
+
+void OnScoreTable(Client& c, CommandRecord& rec) {
+  LinkState& l = c.link;
+  int k = RelSeatOf(c, rec.Seat & 15);
+  auto& row = l.ScoreTable[static_cast<std::size_t>(k)];
+  row[0] = static_cast<std::int16_t>(static_cast<std::uint16_t>(rec.V[0] * 256 + rec.V[1]));
+  row[1] = rec.V[3];
+  l.ScoreTablesReceived += 1;
+  for (std::size_t r = 2; r <= 52; ++r) row[r] = l.Packet[r + 14];
+  if (l.ScoreTablesReceived < 4) return;
+  l.ScoreTablesReceived = 0;
+  l.ResultDisplayDue = -1;
+  if (c.items.PropState > 0 && c.items.PropObject) {
+    l.AfterRoundMode = 1;
+    c.items.PropScore = {};
+    c.items.PropObject->InitShowEnd();
+    return;
+  }
+  Suanfen(c);
+}

@@ -1,0 +1,135 @@
+// The dealer challenge (26) and the draw-game kong vote (27).
+#include "state/Client.h"
+#include "dispatch/CommandHandlers.h"
+#include "dispatch/DispatchCommon.h"
+#include "wire/PacketFields.h"
+#include "table/PictureTables.h"
+#include "sound/Sound.h"
+
+namespace {
+
+int challengePicture(const Client& c, int i) { return IdOf(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(i)]); }
+
+void showOfferClock(Client& c) {
+  MainForm& m = c.main();
+  m.Number.Caption = std::to_string(c.link.CountdownSeconds);
+  m.Number.ForeColor = rt::rgb(0, 255, 0);
+  m.Number.Visible = true;
+  m.Time_Img.Visible = true;
+  m.Number.ZOrder(0);
+  m.Time_Img.ZOrder(0);
+}
+
+void showButton(rt::Image& b) {
+  b.Enabled = true;
+  b.Visible = true;
+  b.ZOrder(0);
+}
+
+void challengeOffer(Client& c) {
+  MainForm& m = c.main();
+  LinkState& l = c.link;
+  l.ChallengeOfferKind = 1;
+  l.BetHover = 0;
+  l.ChallengeOfferTicks = 160;
+  l.ChallengeOffersToMe += 1;
+  showOfferClock(c);
+  m.operZ(1).Enabled = false;
+  m.operZ(1).Visible = false;
+  SetPictureId(c, m.operZ(2), challengePicture(c, 3));
+  if (l.ChallengeOffersToMe > 2) return;
+  SetPictureId(c, m.operZ(0), challengePicture(c, l.ChallengeOffersToMe == 1 ? 0 : 1));
+  showButton(m.operZ(0));
+  showButton(m.operZ(2));
+}
+
+void kickOffer(Client& c) {
+  MainForm& m = c.main();
+  LinkState& l = c.link;
+  l.BetHover = 0;
+  l.ChallengeOfferKind = 2;
+  l.ChallengeOfferTicks = 160;
+  showOfferClock(c);
+  m.operZ(0).Enabled = false;
+  m.operZ(0).Visible = false;
+  SetPictureId(c, m.operZ(2), challengePicture(c, 3));
+  SetPictureId(c, m.operZ(1), challengePicture(c, 2));
+  showButton(m.operZ(1));
+  showButton(m.operZ(2));
+}
+
+// Another seat's declaration: its voice clip (when the sound is on) and its bubble.
+void showDeclaration(Client& c, int k, const std::string& clip, int bubble) {
+  if (k == 0) return;
+  if (c.win.SoundOn != 0) {
+    PlaySound(c, SeatVoiceFile(c, k, clip), 0);
+    SetSoundVolume(c, 3000);
+  }
+  rt::Image& b = c.main().Speak(k + 2);
+  SetPictureId(c, b, IdOf(c.table.pics.BubblePictureIds[static_cast<std::size_t>(bubble)]));
+  b.Visible = true;
+  b.ZOrder(0);
+}
+
+}  // namespace
+
+void OnDealerChallenge(Client& c, CommandRecord& rec) {
+  LinkState& l = c.link;
+  int k = RelSeatOf(c, rec.Seat & 15);
+  auto ks = static_cast<std::size_t>(k);
+  switch (rec.V[1]) {
+    case 1:
+      if (k == 0) challengeOffer(c);
+      return;
+    case 5:
+      if (k == 0) kickOffer(c);
+      return;
+    case 0:
+      l.ChallengeAnswered[ks] = -1;
+      l.ChallengeBubbleTicks[ks] = 40;
+      if (rec.V[3] != 1) return;
+      if (l.ChallengeLevel[ks] == 1) {
+        showDeclaration(c, k, "35.wav", k + 5);
+        l.ChallengeLevel[ks] = 2;
+      } else {
+        showDeclaration(c, k, "34.wav", k - 1);
+        l.ChallengeLevel[ks] = 1;
+      }
+      return;
+    case 7:
+      l.ChallengeAnswered[ks] = -1;
+      l.ChallengeBubbleTicks[ks] = 40;
+      if (rec.V[3] != 1) return;
+      l.ChallengeLevel[ks] = 3;
+      showDeclaration(c, k, "36.wav", k + 2);
+      return;
+    default:
+      return;
+  }
+}
+
+void OnDrawKongVote(Client& c, CommandRecord&) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  int state = At(l.Packet, 15);
+  if (state == 0) {
+    l.KongVoteTicks = 160;
+    m.Number.Caption = std::to_string(l.KongVoteTicks);
+    m.Number.ForeColor = rt::rgb(0, 255, 0);
+    m.Number.Visible = true;
+    m.Time_Img.Visible = true;
+    m.Number.ZOrder(0);
+    m.Time_Img.ZOrder(0);
+    l.DrawnKongVote = -1;
+    SetPictureId(c, m.imgHuangGang, 452);
+    SetPictureId(c, m.imgBuHuangGang, 454);
+    l.HuangGangNormal = -1;
+    l.BuHuangGangNormal = -1;
+    m.imgHuangGang.Visible = true;
+    m.imgBuHuangGang.Visible = true;
+    return;
+  }
+  SetPictureId(c, m.imgShowHuangGang, state == 1 ? 456 : 457);
+  m.imgShowHuangGang.Visible = true;
+  l.DrawnKongRule = state == 1 ? 1 : 2;
+}

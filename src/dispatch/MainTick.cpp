@@ -1,0 +1,450 @@
+#include "dispatch/MainTick.h"
+
+#include "state/Client.h"
+#include "wire/Codec.h"
+#include "wire/Connection.h"
+#include "dispatch/Dispatcher.h"
+#include "window/Reconnection.h"
+#include "table/HandResets.h"
+#include "table/TableClear.h"
+#include "table/TableLayout.h"
+#include "settlement/AutoPlay.h"
+#include "settlement/Suanfen.h"
+#include "table/PictureTables.h"
+#include "state/ExitCodes.h"
+#include "window/HallWindow.h"
+#include "window/Keys.h"
+#include "window/PlayerCard.h"
+#include "sound/Sound.h"
+#include "table/WebPanels.h"
+
+namespace {
+
+constexpr std::uint32_t kGreen = rt::rgb(0, 255, 0);
+constexpr std::uint32_t kRed = rt::rgb(255, 0, 0);
+constexpr int kItemCommand = 45;
+constexpr int kPlayerLeftCommand = 21;
+
+bool socketConnected(Client& c) {
+  auto& s = c.main().Winsock1;
+  return s && s->State() == rt::sock::Connected;
+}
+
+void sendDirect(Client& c, const Packet272& p) {
+  if (auto& s = c.main().Winsock1) s->SendData(std::string(p.begin(), p.end()));
+}
+
+// The first connection of the run failed (refused, unreachable): without its server the table
+// cannot start.
+void failWithoutServer(Client& c) {
+  const LinkState& l = c.link;
+  c.rt.services.Fail(exitcode::kNoServer,
+                     "cannot connect to the game server " + l.ServerHost + ":" + std::to_string(l.ServerPort));
+}
+
+void stepConnect(Client& c) {
+  LinkState& l = c.link;
+  if (l.ConnectTicks < 4) return;
+  if (l.LoginPending) {
+    PostToHall(c, TableMsgWaiting);
+    auto& s = c.main().Winsock1;
+    if (!l.ServerReached && s && s->State() == rt::sock::Error) failWithoutServer(c);
+    if (socketConnected(c)) {
+      l.ServerReached = true;
+      l.Connected = -1;
+      sendDirect(c, l.LoginPacket);
+      l.LinkWatchOn = true;
+      l.LinkWatchTicks = 0;
+      l.LoginPending = false;
+      if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->rec_state(3, true);
+    }
+  }
+  l.ConnectTicks = 0;
+}
+
+// (byte 8 x 256 + byte 9) div 8 of an outgoing packet, unsigned.
+int itemHoldSubCode(const Packet272& p) { return (p[8] * 256 + p[9]) / 8; }
+
+void stepSend(Client& c) {
+  LinkState& l = c.link;
+  if (!l.SendPending) return;
+  if (RingCount(l.SendReadPos, l.SendWritePos) < kPacketSize || !socketConnected(c)) {
+    l.SendPending = false;
+    l.SendTicks = 0;
+    return;
+  }
+  Packet272 p{};
+  for (auto& b : p) {
+    b = l.SendRing[static_cast<std::size_t>(l.SendReadPos)];
+    l.SendReadPos = (l.SendReadPos + 1) % kRingSize;
+  }
+  if (p[3] == kItemCommand && l.HoldArmedA && itemHoldSubCode(p) == 129) {
+    l.HoldArmedA = 0;
+    l.HeldPacketA = p;
+  } else if (p[3] == kItemCommand && l.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
+    l.HoldArmedB = 0;
+    l.HeldPacketB = p;
+  } else {
+    sendDirect(c, p);
+  }
+  l.SendTicks = 0;
+}
+
+void silenceWatchdog(Client& c) {
+  LinkState& l = c.link;
+  if (!l.HandInProgress) return;
+  if (++l.SilenceTicks < 5000) return;
+  l.SilenceTicks = 0;
+  if (!FindHallWindow(c)) c.rt.services.End();
+  MainForm& m = c.main();
+  m.Sysmsg(0).Clear();
+  m.Sysmsg(0).AddItem("已经与服务器断开连接，请重新入座！");
+  if (c.items.PropState > 0) ExitGameDll(c, 0);
+  m.setWindowState(1);
+  RestoreHallWindow(c);
+  c.win.FirstHandReady = 0;
+  ResetTableToIdle(c);
+  ResetPlayers(c);
+  ClearTable(c);
+}
+
+void stepReceive(Client& c) {
+  LinkState& l = c.link;
+  // Bytes left in the socket while the ring was full come in as the ring empties: no data
+  // event comes for them again.
+  TakeReceivedBytes(c);
+  if (l.RecvTicks < 2) return;
+  if (!l.DataArrived) {
+    l.RecvTicks = 0;
+    return;
+  }
+  silenceWatchdog(c);
+  if (RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize) {
+    std::int32_t before = l.RecvReadPos;
+    DecodePacket(c);
+    if (l.HoldReadyCommand && l.RecvCommand.Cmd == kPlayerLeftCommand) {
+      l.RecvReadPos = before;
+      MainForm& m = c.main();
+      if (l.RecvCommand.Seat != c.table.Players[0].SeatBit && !m.TimerKeepAlive.enabled())
+        m.TimerKeepAlive.setEnabled(true);
+    } else {
+      if (l.HandInProgress) l.SilenceTicks = 0;
+      DispatchCommand(c, l.RecvCommand);
+    }
+  }
+  l.RecvTicks = RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize ? 1 : 0;
+}
+
+void showButton(Client& c, int button, int pictureEntry) {
+  LoadGifPicture(c, PictureId(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(pictureEntry)]), "GIF",
+                 c.main().AnNiu(button));
+}
+
+void stepBlink(Client& c) {
+  LinkState& l = c.link;
+  if (l.BlinkTicks < 8) return;
+  l.BlinkTicks = 0;
+  if (!l.BlinkOn) return;
+  MainForm& m = c.main();
+  TableState& t = c.table;
+  if (t.BlinkCount > 0) {
+    --t.BlinkCount;
+    if (t.LastDiscardImage >= 0) m.MJ_Image(t.LastDiscardImage).Visible = !m.MJ_Image(t.LastDiscardImage).Visible;
+    if (l.BlinkImagePrev >= 0 && l.BlinkImagePrev != t.LastDiscardImage) m.MJ_Image(l.BlinkImagePrev).Visible = true;
+    l.BlinkImagePrev = t.LastDiscardImage;
+  } else if (t.LastDiscardImage >= 0) {
+    m.MJ_Image(t.LastDiscardImage).Visible = true;
+  }
+  if (l.ChatBlinkCount > 0) {
+    --l.ChatBlinkCount;
+    showButton(c, 1, l.ChatBlinkCount % 2 == 0 ? 3 : 2);
+  } else {
+    showButton(c, 1, 2);
+  }
+}
+
+void showCountdown(Client& c, bool warn) {
+  MainForm& m = c.main();
+  m.Number.Caption = std::to_string(c.link.CountdownSeconds);
+  m.Number.ForeColor = warn ? kRed : kGreen;
+}
+
+void hideCountdown(Client& c) {
+  c.main().Time_Img.Visible = false;
+  c.main().Number.Visible = false;
+}
+
+void stepTurnCountdown(Client& c) {
+  LinkState& l = c.link;
+  if (l.TurnCountdownTicks < 20) return;
+  l.TurnCountdownTicks = 0;
+  if (!l.TurnCountdownOn || !l.AtTable) return;
+  if (l.CountdownSeconds > 0) {
+    --l.CountdownSeconds;
+    bool warn = l.CountdownSeconds < 6;
+    if (warn && c.win.SoundOn) {
+      PlaySound(c, c.win.SoundPaths[6], 0);
+      SetSoundVolume(c, 3000);
+    }
+    showCountdown(c, warn);
+    return;
+  }
+  if (l.OwnPromptOpen == 0) {
+    hideCountdown(c);
+    l.CountdownSeconds = l.TurnSeconds;
+    l.TurnCountdownOn = 0;
+    return;
+  }
+  if (c.win.ClaimState >= 2) return;
+  c.win.ClaimState = 3;
+  if (!c.win.BossKeyMode) {
+    ++l.ActionReset;
+    if (l.TimeoutLimit > 0 && l.ActionReset >= l.TimeoutLimit) {
+      if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->SetKeyDown(112);
+      int key = 112;
+      Pic1_KeyDown(c, key, 0);
+    }
+  }
+  hideCountdown(c);
+  l.CountdownSeconds = l.TurnSeconds;
+  l.TurnCountdownOn = 0;
+  if (c.win.FastAutoMode) AutoPlayTurn(c);
+  else TimeoutTurn(c);
+}
+
+void stepReadyCountdown(Client& c) {
+  LinkState& l = c.link;
+  if (l.ReadyCountdownTicks < 20) return;
+  l.ReadyCountdownTicks = 0;
+  if (!l.ReadyCountdownOn || !l.AtTable) return;
+  if (l.CountdownSeconds > 0) {
+    --l.CountdownSeconds;
+    showCountdown(c, l.CountdownSeconds < 6);
+    return;
+  }
+  hideCountdown(c);
+  if (c.win.FirstHandReady == 0) {
+    showButton(c, 2, 6);
+    c.win.ButtonLatch[2] = -1;
+    ResetTableGeometry(c);
+    ClearTable(c);
+    ResetPlayersOnStart(c);
+    c.win.FirstHandReady = -1;
+  }
+  CommandRecord ready;
+  ready.Cmd = 16;
+  ready.Seat = c.table.Players[0].SeatBit;
+  ready.V = {0, 0, 0, 1};
+  SendCommand(c, ready);
+  if (l.ShufflePending && l.RandomSeatMode) StartSeatShuffle(c);
+  l.ReadyCountdownOn = false;
+}
+
+void stepChallenge(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (std::size_t i = 1; i <= 3; ++i) {
+    if (!l.ChallengeAnswered[i] || !l.AtTable) continue;
+    if (l.ChallengeBubbleTicks[i] < 1) {
+      l.ChallengeAnswered[i] = 0;
+      m.Speak(static_cast<int>(i) + 2).Visible = false;
+    } else {
+      --l.ChallengeBubbleTicks[i];
+    }
+  }
+  if (l.ChallengeOfferKind != 0 && l.AtTable) {
+    if (l.ChallengeOfferTicks < 1) {
+      hideCountdown(c);
+      for (int i = 0; i <= 2; ++i) {
+        m.operZ(i).Visible = false;
+        m.operZ(i).Enabled = false;
+      }
+      CommandRecord answer;
+      answer.Cmd = 26;
+      answer.Seat = c.table.Players[0].SeatBit;
+      answer.V = {0, static_cast<std::int16_t>(l.ChallengeOfferKind == 1 ? 2 : 6), 0, 0};
+      SendCommand(c, answer);
+      l.ChallengeOfferKind = 0;
+    } else {
+      --l.ChallengeOfferTicks;
+      m.Number.Caption = std::to_string(l.ChallengeOfferTicks * 50 / 1000);
+    }
+  }
+  if (l.DrawnKongVote && l.AtTable) {
+    if (l.KongVoteTicks < 1) {
+      l.DrawnKongVote = 0;
+      hideCountdown(c);
+      m.imgHuangGang.Visible = m.imgBuHuangGang.Visible = false;
+      l.CountdownSeconds = l.TurnSeconds;
+      CommandRecord answer;
+      answer.Cmd = 27;
+      answer.Seat = c.table.Players[0].SeatBit;
+      answer.V = {0, 0, 0, 2};
+      SendCommand(c, answer);
+    } else {
+      --l.KongVoteTicks;
+      m.Number.Caption = std::to_string(l.KongVoteTicks * 50 / 1000);
+    }
+  }
+}
+
+// Every 2 s while the link is watched, or while a login waits to be sent: a socket that is
+// neither up nor coming up is a lost link for the reconnection (src/window/Reconnection.h).
+void stepLinkWatch(Client& c) {
+  LinkState& l = c.link;
+  if (l.LinkWatchTicks < 40) return;
+  l.LinkWatchTicks = 0;
+  if (!l.LinkWatchOn && !l.LoginPending) return;
+  auto& s = c.main().Winsock1;
+  if (!s || s->State() == rt::sock::Connected || s->State() == rt::sock::Connecting) return;
+  if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->rec_state(3, false);
+  if (!FindHallWindow(c)) c.rt.services.End();
+  LinkLost(c);
+}
+
+void stepBubble(Client& c) {
+  LinkState& l = c.link;
+  if (l.BubbleTicks < 40) return;
+  l.BubbleTicks = 0;
+  if (!c.table.BubbleShown) return;
+  c.main().Speak(l.BubbleSpeakIndex).Visible = false;
+  c.main().Words.Visible = false;
+  c.table.BubbleShown = 0;
+}
+
+bool pluginLoaded(Client& c) { return c.items.PropState > 0 && c.items.PropObject; }
+
+void actOnPluginOutput(Client& c, PropOutput& out) {
+  switch (out.type) {
+    case 0:
+      if (!out.text.empty()) {
+        ShowPropText(c, out.text);
+        out.text.clear();
+      }
+      return;
+    case 1:
+      if (!out.text.empty() && out.geometry.size() == 4) {
+        ShowPropMsg(c, out.text, out.geometry, out.style);
+        out.text.clear();
+        out.geometry.clear();
+        out.style.clear();
+      }
+      return;
+    case 2:
+      if (out.bytes.size() == kPacketSize) {
+        Packet272 p{};
+        std::copy(out.bytes.begin(), out.bytes.end(), p.begin());
+        SendRawPacket(c, p);
+      }
+      return;
+    case 3:
+    case 5: {
+      double k = rt::roundHalfEven(rt::leadingNumber(out.text));
+      if (out.type == 3 && k >= 1 && k <= 3) Tou_Click(c, static_cast<int>(k));
+      if (out.type == 5 && k >= 0 && k <= 3) Tou_MouseMove(c, static_cast<int>(k));
+      return;
+    }
+    case 4: {
+      // A key code outside 16 bits is no key.
+      double v = rt::leadingNumber(out.text);
+      if (v < -32768 || v > 32767) return;
+      int key = static_cast<int>(rt::roundHalfEven(v));
+      Pic1_KeyDown(c, key, 0);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void showResult(Client& c) {
+  Suanfen(c);
+  if (pluginLoaded(c)) c.items.PropObject->InitShowNext(false);
+}
+
+void stepPlugin(Client& c) {
+  LinkState& l = c.link;
+  ItemsState& it = c.items;
+  if (!l.PropPollOn) return;
+  if (pluginLoaded(c)) {
+    std::int16_t n = it.PropObject->CheckSendBuff();
+    for (int i = 0; i < n; ++i) {
+      // A plug-in shut down by one of its own outputs ends the step.
+      if (!pluginLoaded(c)) return;
+      PropOutput out;
+      it.PropObject->GetSendBuff(out);
+      actOnPluginOutput(c, out);
+    }
+  }
+  if (l.ResultDisplayDue) {
+    if (!pluginLoaded(c)) {
+      l.ResultDisplayDue = 0;
+      Suanfen(c);
+      return;
+    }
+    if (!l.PluginRewardPending) {
+      l.ResultDisplayDue = 0;
+      showResult(c);
+    } else if (it.PropObject->GetScoreInfo(it.PropScore) == 1) {
+      l.PluginRewardPending = l.ResultDisplayDue = 0;
+      it.PropUseBusy = 0;
+      if (it.PropState == 2) StartBaoXiang(c);
+      else showResult(c);
+    }
+  }
+  if (it.ChestCountdownOn) ChestCountdownStep(c);
+}
+
+void countPass(LinkState& l) {
+  for (std::int16_t* t : {&l.SendTicks, &l.RecvTicks, &l.ConnectTicks, &l.BlinkTicks, &l.LinkWatchTicks,
+                          &l.TurnCountdownTicks, &l.ReadyCountdownTicks, &l.BubbleTicks})
+    ++*t;
+}
+
+}  // namespace
+
+void MainTick(Client& c) {
+  MainForm& m = c.main();
+  m.TimerBong.setEnabled(false);
+  c.link.TickStopRequested = false;
+  // Every way out of the pass, a skipped step included, switches the timer on again, unless
+  // the pass itself stopped the tick (leaving the table, the return to idle).
+  struct Restart {
+    Client& c;
+    ~Restart() {
+      if (!c.link.TickStopRequested) c.main().TimerBong.setEnabled(true);
+    }
+  } restart{c};
+  countPass(c.link);
+  stepConnect(c);
+  stepSend(c);
+  stepReceive(c);
+  stepBlink(c);
+  stepTurnCountdown(c);
+  stepReadyCountdown(c);
+  stepChallenge(c);
+  stepLinkWatch(c);
+  stepBubble(c);
+  stepPlugin(c);
+}
+
+void SendKeepAlive(Client& c) {
+  CommandRecord rec;
+  rec.Cmd = 24;
+  rec.Seat = c.table.Players[0].SeatBit;
+  SendCommand(c, rec);
+}
+
+void StartSeatShuffle(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
+  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
+  m.ImgShuffle.ZOrder(0);
+  m.LblShuffle.ZOrder(0);
+  m.TimerShuffle.setInterval(300);
+  m.TimerShuffle.setEnabled(true);
+  m.LblShuffle.Caption = l.ShuffleFrames[0];
+  ShowShufflePanel(c);
+  l.ShufflePending = 0;
+}

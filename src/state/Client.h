@@ -1,0 +1,60 @@
+#pragma once
+// The client: every program-wide state of the table client, the forms and the runtime
+// services, owned by one object. Subsystem code takes it by reference.
+#include <array>
+#include <memory>
+
+#include "state/ItemsState.h"
+#include "state/LinkState.h"
+#include "state/MovesState.h"
+#include "runtime/Runtime.h"
+#include "settlement/HeroForm.h"
+#include "settlement/ScoreForm.h"
+#include "state/SettlementState.h"
+#include "state/TableState.h"
+#include "window/HuifuForm.h"
+#include "window/InformationForm.h"
+#include "state/MainForm.h"
+#include "window/SpeechBubble.h"
+#include "window/TalkForm.h"
+#include "window/VosSetForm.h"
+#include "state/WindowState.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
+#include "window/frmReconnect.h"
+
+struct Client {
+  explicit Client(rt::Runtime& runtime);
+  Client(const Client&) = delete;
+  Client& operator=(const Client&) = delete;
+
+  rt::Runtime& rt;
+  TableState table;
+  MovesState moves;
+  LinkState link;
+  WindowState win;
+  SettlementState settle;
+  ItemsState items;
+
+  rt::FormRef<::MainForm> MainForm;
+  rt::FormRef<::frmReconnect> frmReconnect;
+  rt::FormRef<::frmOtherExit> frmOtherExit;
+  rt::FormRef<::frmExit> frmExit;
+  rt::FormRef<ScoreForm> Score;
+  rt::FormRef<TalkForm> Talk;
+  rt::FormRef<HuifuForm> huifu;
+  rt::FormRef<HeroForm> Hero;
+  // The speech-bubble windows by relative seat, created on first use.
+  std::array<std::unique_ptr<SpeakBubbleForm>, 4> SpeakBoxes;
+  rt::FormRef<InformationForm> Information;
+  rt::FormRef<VosSetForm> VosSet;
+
+  // The table window, loaded on first touch.
+  ::MainForm& main() { return MainForm(); }
+
+  // Whether loading the table window runs the start-up (tests of single parts switch it off).
+  bool StartOnLoad = true;
+
+ private:
+  std::unique_ptr<::MainForm> makeMainForm();
+};

@@ -1,0 +1,71 @@
+#include "window/LeaveTable.h"
+
+#include "state/Client.h"
+#include "settlement/HeroForm.h"
+#include "window/frmOtherExit.h"
+#include "wire/Connection.h"
+#include "table/SharedHelpers.h"
+#include "table/WebPanels.h"
+
+void LeaveTable(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  Packet272 leave{};
+  leave[3] = 16;
+  leave[6] = c.table.Players[0].SeatBit;
+  l.SendPending = l.DataArrived = l.LoginPending = false;
+  l.BlinkOn = 0;
+  l.LinkWatchOn = false;
+  l.TurnCountdownOn = 0;
+  l.ReadyCountdownOn = false;
+  l.LinkWatchTicks = 0;
+  c.table.BubbleShown = 0;
+  StopMainTick(c);
+  m.TimerKeepAlive.setEnabled(false);
+  rt::Socket* s = m.Winsock1.get();
+  if (s && s->State() == rt::sock::Connected) s->SendData(std::string(leave.begin(), leave.end()));
+  WaitSeconds(c, l.LongLeaveWait ? 0.8f : 0.4f);
+  l.ReconnectAllowed = 0;
+  m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
+  HideShufflePanel(c);
+  m.TimerShuffle.setEnabled(false);
+  l.ShufflePending = l.ShuffleRunning = 0;
+}
+
+void CloseTable(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (int i = 1; i <= 3; ++i) {
+    m.OK(i).Visible = false;
+    m.Tou(i).clearPicture();
+    m.Sysmsg(0).Clear();
+    c.table.Players[static_cast<std::size_t>(i)].Account.clear();
+    PlayerInfoRecord& info = l.PlayerInfos[static_cast<std::size_t>(i)];
+    info.Nickname.clear();
+    info.Face.clear();
+    info.Region.clear();
+    info.LevelTitle.clear();
+    info.Sex = 0;
+    info.Points = info.Credit = 0;
+    info.Figure104 = info.Figure128 = info.Figure136 = info.Figure144 = 0;
+    info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
+  }
+  if (rt::Socket* s = m.Winsock1.get()) s->Close();
+  if (m.windowState() != 1) {
+    HeroForm& hero = c.Hero();
+    hero.Left = m.Left + rt::roundHalfEven(m.Width - hero.Width) / 2;
+    hero.Top = m.Top + rt::roundHalfEven(m.Height - hero.Height) / 2;
+    hero.Show();
+  }
+  SleepSeconds(c, 2);
+  l.RoundComplete = -1;
+  l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;
+  l.OthersPresent = 0;
+  frmOtherExit& dlg = c.frmOtherExit();
+  dlg.Left = m.Left + (m.Width - dlg.Width) / 2;
+  dlg.Top = m.Top + (m.Height - dlg.Height) / 2;
+  dlg.TopMost = true;
+  dlg.Show();
+  if (l.AfterRoundMode == 1) l.LeaveAfterRound = -1;
+  else if (c.items.PropState > 0) ExitGameDll(c, 0);
+}

@@ -1,0 +1,136 @@
+#include "wire/Codec.h"
+
+#include "state/Client.h"
+#include "dispatch/CommandHandlers.h"
+#include "table/TileModel.h"
+
+namespace {
+
+constexpr int kChatCommand = 19;
+constexpr int kNamesCommand = 3;
+constexpr int kScoreCommand = 17;
+
+// Appends one packet to the send ring. A packet that would reach the read position (the ring
+// holds 127 packets already) is dropped, so the ring never overwrites unsent bytes.
+void queuePacket(Client& c, const Packet272& bytes) {
+  LinkState& l = c.link;
+  ++l.PacketsSent;
+  if (RingCount(l.SendReadPos, l.SendWritePos) + kPacketSize >= kRingSize) return;
+  for (std::uint8_t b : bytes) {
+    l.SendRing[static_cast<std::size_t>(l.SendWritePos)] = b;
+    l.SendWritePos = (l.SendWritePos + 1) % kRingSize;
+  }
+  l.SendPending = true;
+  l.SendTicks = 0;
+}
+
+}  // namespace
+
+void ResetRings(Client& c) {
+  LinkState& l = c.link;
+  l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;
+}
+
+Packet272 EncodeHeader(const CommandRecord& rec) {
+  Packet272 p{};
+  auto cmd = static_cast<std::uint16_t>(rec.Cmd);
+  p[2] = static_cast<std::uint8_t>(cmd >> 8);
+  p[3] = static_cast<std::uint8_t>(cmd & 0xFF);
+  p[5] = rec.B2;
+  p[6] = rec.Seat;
+  p[7] = rec.B4;
+  for (int i = 0; i < 4; ++i) {
+    auto v = static_cast<std::uint16_t>(rec.V[static_cast<std::size_t>(i)]);
+    p[static_cast<std::size_t>(8 + 2 * i)] = static_cast<std::uint8_t>(v >> 8);
+    p[static_cast<std::size_t>(9 + 2 * i)] = static_cast<std::uint8_t>(v & 0xFF);
+  }
+  return p;
+}
+
+// A character the code page lacks goes out as "?" (the code page's own replacement).
+std::string EncodeChatBody(const std::string& utf8) {
+  return rt::CodePage::toAnsi(rt::utf8Sub(utf8, 0, 100));
+}
+
+void SendCommand(Client& c, CommandRecord& rec) {
+  Packet272 p = EncodeHeader(rec);
+  if (rec.Cmd == kChatCommand) {
+    if (c.link.ChatText.empty()) return;
+    std::string body = EncodeChatBody(c.link.ChatText);
+    // 100 double-byte characters end at byte 215; the body never reaches the token bytes.
+    for (std::size_t i = 0; i < body.size() && 16 + i < 260; ++i) p[16 + i] = static_cast<std::uint8_t>(body[i]);
+    c.link.ChatText.clear();
+  }
+  p[260] = c.link.SessionToken[0];
+  p[261] = c.link.SessionToken[1];
+  queuePacket(c, p);
+}
+
+void SendRawPacket(Client& c, Packet272& bytes) {
+  bytes[260] = c.link.SessionToken[0];
+  bytes[261] = c.link.SessionToken[1];
+  queuePacket(c, bytes);
+}
+
+std::string DecodeChatBody(const Packet272& p) {
+  std::string gbk;
+  for (int i = 16; i < 216; ++i) {
+    std::uint8_t b = p[static_cast<std::size_t>(i)];
+    if (b == 0) break;
+    gbk.push_back(static_cast<char>(b));
+    if (b >= 0x80) {
+      std::uint8_t trail = p[static_cast<std::size_t>(++i)];
+      // A lead byte before a 0 byte ends the text with it: the pair is no character.
+      if (trail == 0) {
+        gbk.pop_back();
+        break;
+      }
+      gbk.push_back(static_cast<char>(trail));
+    }
+  }
+  return rt::CodePage::fromAnsi(gbk);
+}
+
+std::string SingleByteText(const Packet272& p, int from, int count) {
+  std::string out;
+  for (int i = from; i < from + count && i < kPacketSize; ++i) {
+    std::uint8_t b = p[static_cast<std::size_t>(i)];
+    if (b == 0) break;
+    // One character per byte: a byte of the upper half alone is no character of the code page.
+    out.push_back(b < 0x80 ? static_cast<char>(b) : '?');
+  }
+  return out;
+}
+
+void DecodePacket(Client& c) {
+  LinkState& l = c.link;
+  for (int k = 0; k < kPacketSize; ++k)
+    l.Packet[static_cast<std::size_t>(k)] = l.RecvRing[static_cast<std::size_t>((l.RecvReadPos + k) % kRingSize)];
+  l.RecvReadPos = (l.RecvReadPos + kPacketSize) % kRingSize;
+
+  const Packet272& p = l.Packet;
+  CommandRecord& r = l.RecvCommand;
+  r.Cmd = p[3];
+  r.B2 = p[5];
+  r.Seat = p[6] & 15;
+  r.B4 = p[7];
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::uint8_t hi = p[8 + 2 * i], lo = p[9 + 2 * i];
+    r.V[i] = r.Cmd == kScoreCommand ? static_cast<std::int16_t>(static_cast<std::uint16_t>(hi << 8 | lo))
+                                    : static_cast<std::int16_t>(lo);
+  }
+
+  if (r.Cmd == kNamesCommand) {
+    l.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
+    return;
+  }
+  if (r.Cmd == kChatCommand) {
+    std::uint32_t mark = static_cast<std::uint32_t>(p[236]) << 24 | static_cast<std::uint32_t>(p[237]) << 16 |
+                         static_cast<std::uint32_t>(p[238]) << 8 | p[239];
+    if (mark == 272 || mark == 260) {
+      if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->Rec_MSG(p);
+      return;
+    }
+    ShowReceivedChat(c, DecodeChatBody(p));
+  }
+}
