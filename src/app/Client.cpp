@@ -1,5 +1,16 @@
 #include "state/Client.h"
 
+#include "settlement/HeroForm.h"
+#include "settlement/ScoreForm.h"
+#include "window/HuifuForm.h"
+#include "window/InformationForm.h"
+#include "window/SpeechBubble.h"
+#include "window/TalkForm.h"
+#include "window/VosSetForm.h"
+#include "window/frmExit.h"
+#include "window/frmOtherExit.h"
+#include "window/frmReconnect.h"
+
 #include "items/Chests.h"
 #include "window/DialogInput.h"
 #include "app/StartTable.h"
@@ -18,6 +29,8 @@ Client::Client(rt::Runtime& runtime)
       Hero([this] { return std::make_unique<HeroForm>(*this); }),
       Information([this] { return std::make_unique<InformationForm>(*this); }),
       VosSet([this] { return std::make_unique<VosSetForm>(*this); }) {}
+
+Client::~Client() = default;
 
 std::unique_ptr<::MainForm> Client::makeMainForm() {
   auto form = std::make_unique<::MainForm>(rt);

@@ -6,27 +6,31 @@
 
 #include "state/ItemsState.h"
 #include "state/LinkState.h"
+#include "state/MainForm.h"
 #include "state/MovesState.h"
-#include "runtime/Runtime.h"
-#include "settlement/HeroForm.h"
-#include "settlement/ScoreForm.h"
 #include "state/SettlementState.h"
 #include "state/TableState.h"
-#include "window/HuifuForm.h"
-#include "window/InformationForm.h"
-#include "state/MainForm.h"
-#include "window/SpeechBubble.h"
-#include "window/TalkForm.h"
-#include "window/VosSetForm.h"
 #include "state/WindowState.h"
-#include "window/frmExit.h"
-#include "window/frmOtherExit.h"
-#include "window/frmReconnect.h"
+#include "runtime/Runtime.h"
+
+// The dialogs and boards belong to the layers that show them; the Client holds them by
+// declaration, and app/Client.cpp, which builds them, knows them whole.
+class frmReconnect;
+class frmOtherExit;
+class frmExit;
+class ScoreForm;
+class TalkForm;
+class HuifuForm;
+class HeroForm;
+class SpeakBubbleForm;
+class InformationForm;
+class VosSetForm;
 
 struct Client {
   explicit Client(rt::Runtime& runtime);
   Client(const Client&) = delete;
   Client& operator=(const Client&) = delete;
+  ~Client();
 
   rt::Runtime& rt;
   TableState table;
