@@ -5,7 +5,7 @@
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
 #include "settlement/Boards.h"
-#include "window/HallWindow.h"
+#include "wire/HallMessages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
-#include "window/HallWindow.h"
+#include "wire/HallMessages.h"
 #include "sound/Sound.h"
 
 void BuildWall(Client& c) {

@@ -5,7 +5,8 @@
 #include "state/Client.h"
 #include "wire/Codec.h"
 #include "window/Reconnection.h"
-#include "window/HallWindow.h"
+#include "dispatch/Reconnection.h"
+#include "wire/HallMessages.h"
 
 namespace {
 
