@@ -5,16 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "state/SettlementState.h"
+
 struct Client;
-
-// 16-bit counts by suit index (0 honours, 1 bamboo, 2 characters, 3 dots) and rank - 1.
-using SuitRankTable = std::array<std::array<std::int16_t, 9>, 4>;
-
-struct AiTables {
-  SuitRankTable AiTileCounts{};  // tiles the evaluation still has in hand
-  SuitRankTable AiUsedTiles{};   // tiles the evaluation has put into melds
-  SuitRankTable AiWeights{};     // scratch: how tied each held tile is to its neighbours
-};
 
 // Rebuilds the counts from the own concealed hand (wild and indicator tiles left out) and
 // clears the used tiles. Every slot scanned keeps only the low byte of its tile code.

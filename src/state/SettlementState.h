@@ -3,8 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "settlement/Evaluator.h"
+// 16-bit counts by suit index (0 honours, 1 bamboo, 2 characters, 3 dots) and rank - 1.
+using SuitRankTable = std::array<std::array<std::int16_t, 9>, 4>;
 
+struct AiTables {
+  SuitRankTable AiTileCounts{};  // tiles the evaluation still has in hand
+  SuitRankTable AiUsedTiles{};   // tiles the evaluation has put into melds
+  SuitRankTable AiWeights{};     // scratch: how tied each held tile is to its neighbours
+};
 
 struct SettlementState {
   std::int16_t AiPassedWins = 0;
