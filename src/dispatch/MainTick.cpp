@@ -434,17 +434,3 @@ void SendKeepAlive(Client& c) {
   rec.Seat = c.table.Players[0].SeatBit;
   SendCommand(c, rec);
 }
-
-void StartSeatShuffle(Client& c) {
-  LinkState& l = c.link;
-  MainForm& m = c.main();
-  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
-  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
-  m.ImgShuffle.ZOrder(0);
-  m.LblShuffle.ZOrder(0);
-  m.TimerShuffle.setInterval(300);
-  m.TimerShuffle.setEnabled(true);
-  m.LblShuffle.Caption = l.ShuffleFrames[0];
-  ShowShufflePanel(c);
-  l.ShufflePending = 0;
-}

@@ -7,6 +7,3 @@ struct Client;
 void MainTick(Client& c);
 // The TimerKeepAlive event: queues the keep-alive command.
 void SendKeepAlive(Client& c);
-// Starts the random seating's shuffle display: the seats are cleared, the shuffle picture,
-// its caption and page are shown and its timer runs.
-void StartSeatShuffle(Client& c);

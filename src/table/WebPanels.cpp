@@ -70,3 +70,17 @@ bool M_Dom2_oncontextmenu(Client& c) {
   (void)c;
   return false;
 }
+
+void StartSeatShuffle(Client& c) {
+  LinkState& l = c.link;
+  MainForm& m = c.main();
+  for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
+  m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
+  m.ImgShuffle.ZOrder(0);
+  m.LblShuffle.ZOrder(0);
+  m.TimerShuffle.setInterval(300);
+  m.TimerShuffle.setEnabled(true);
+  m.LblShuffle.Caption = l.ShuffleFrames[0];
+  ShowShufflePanel(c);
+  l.ShufflePending = 0;
+}

@@ -24,3 +24,6 @@ void WebBrowser2_DownloadComplete(Client& c);
 void WebBrowser2_NavigateError(Client& c, const std::string& url, int statusCode);
 bool M_Dom1_oncontextmenu(Client& c);
 bool M_Dom2_oncontextmenu(Client& c);
+// Starts the random seating's shuffle display: the seats are cleared, the shuffle picture,
+// its caption and page are shown and its timer runs.
+void StartSeatShuffle(Client& c);

@@ -13,7 +13,6 @@
 #include "window/frmOtherExit.h"
 #include "settlement/RoundRecords.h"
 #include "wire/Codec.h"
-#include "dispatch/MainTick.h"
 #include "runtime/CodePage.h"
 #include "table/HandResets.h"
 #include "table/PictureTables.h"
