@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "window/SpeechBubble.h"
 #include "wire/Codec.h"
 #include "wire/Connection.h"

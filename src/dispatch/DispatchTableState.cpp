@@ -1,6 +1,7 @@
 // The table-state command (16): the status between hands, players who left and closed the
 // table, the dealer of the coming hand, and players removed for lack of coins.
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
 #include "window/frmOtherExit.h"

@@ -1,6 +1,7 @@
 #include "dispatch/Dispatcher.h"
 
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "dispatch/CommandHandlers.h"
 #include "wire/Codec.h"
 #include "window/Reconnection.h"

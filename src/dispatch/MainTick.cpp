@@ -1,6 +1,9 @@
 #include "dispatch/MainTick.h"
 
 #include "state/Client.h"
+#include "items/Chests.h"
+#include "items/PropMessages.h"
+#include "plugin/PluginCalls.h"
 #include "wire/Codec.h"
 #include "wire/Connection.h"
 #include "dispatch/Dispatcher.h"

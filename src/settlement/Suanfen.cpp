@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
 #include "runtime/CodePage.h"

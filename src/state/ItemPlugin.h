@@ -92,8 +92,3 @@ class ItemPlugin {
   virtual void ShowGif(int /*which*/, bool /*on*/) {}
   virtual void UpdataMyProp(bool /*on*/) {}
 };
-
-// The bridge's operations, for the callers that include this header.
-#include "items/Chests.h"
-#include "plugin/PluginCalls.h"
-#include "items/PropMessages.h"

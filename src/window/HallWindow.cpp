@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "window/SpeechBubble.h"
 #include "window/TalkForm.h"
 #include "window/frmExit.h"

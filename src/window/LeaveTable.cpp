@@ -1,6 +1,7 @@
 #include "window/LeaveTable.h"
 
 #include "state/Client.h"
+#include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
 #include "window/frmOtherExit.h"
 #include "wire/Connection.h"
