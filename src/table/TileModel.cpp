@@ -2,21 +2,6 @@
 
 #include "state/Client.h"
 
-std::uint8_t FlagToIndex(std::uint8_t flag) {
-  std::uint8_t count = 0;
-  while (flag > 1) {
-    flag >>= 1;
-    ++count;
-  }
-  return count;
-}
-
-std::uint8_t IndexToFlag(std::uint8_t index) {
-  unsigned v = 1;
-  for (int i = 0; i < index; ++i) v *= 2;
-  return static_cast<std::uint8_t>(v);
-}
-
 int RelativeSeat(const Client& c, std::uint8_t seatBit) {
   return (FlagToIndex(c.table.Players[0].SeatBit) - FlagToIndex(seatBit)) & 3;
 }

@@ -1,15 +1,12 @@
 #pragma once
-// Seat and suit bits, hand slots and tile names.
+// Seats on screen, hand slots and tile names (the seat and suit bits are in wire/PacketFields.h).
 #include <cstdint>
 #include <string>
 
+#include "wire/PacketFields.h"
+
 struct Client;
 
-// Base-2 logarithm of a seat or suit bit (1 -> 0, 8 -> 3); 0 and 1 both give 0, and a value
-// that is not a single bit gives the position of its highest bit.
-std::uint8_t FlagToIndex(std::uint8_t flag);
-// 2 to the power index (0 -> 1, 3 -> 8).
-std::uint8_t IndexToFlag(std::uint8_t index);
 // Screen place of a seat: 0 own (bottom), 1 left, 2 opposite, 3 right.
 int RelativeSeat(const Client& c, std::uint8_t seatBit);
 // The own concealed slot that shows this image, -1 when none does.

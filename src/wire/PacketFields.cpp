@@ -50,3 +50,18 @@ std::int64_t LeInt64(const Packet272& p, int from) {
   for (int i = 7; i >= 0; --i) v = v << 8 | At(p, from + i);
   return static_cast<std::int64_t>(v);
 }
+
+std::uint8_t FlagToIndex(std::uint8_t flag) {
+  std::uint8_t count = 0;
+  while (flag > 1) {
+    flag >>= 1;
+    ++count;
+  }
+  return count;
+}
+
+std::uint8_t IndexToFlag(std::uint8_t index) {
+  unsigned v = 1;
+  for (int i = 0; i < index; ++i) v *= 2;
+  return static_cast<std::uint8_t>(v);
+}

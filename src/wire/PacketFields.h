@@ -21,3 +21,8 @@ std::int32_t LeInt32(const Packet272& p, int from);
 std::int64_t LeInt64(const Packet272& p, int from);
 // One packet byte.
 inline std::uint8_t At(const Packet272& p, int i) { return p[static_cast<std::size_t>(i)]; }
+// Base-2 logarithm of a seat or suit bit (1 -> 0, 8 -> 3); 0 and 1 both give 0, and a value
+// that is not a single bit gives the position of its highest bit.
+std::uint8_t FlagToIndex(std::uint8_t flag);
+// 2 to the power index (0 -> 1, 3 -> 8).
+std::uint8_t IndexToFlag(std::uint8_t index);
