@@ -11,6 +11,7 @@
 #include "window/frmOtherExit.h"
 #include "window/frmReconnect.h"
 
+#include "dispatch/ChatReceive.h"
 #include "items/Chests.h"
 #include "window/DialogInput.h"
 #include "app/StartTable.h"
@@ -28,7 +29,11 @@ Client::Client(rt::Runtime& runtime)
       huifu([this] { return std::make_unique<HuifuForm>(*this); }),
       Hero([this] { return std::make_unique<HeroForm>(*this); }),
       Information([this] { return std::make_unique<InformationForm>(*this); }),
-      VosSet([this] { return std::make_unique<VosSetForm>(*this); }) {}
+      VosSet([this] { return std::make_unique<VosSetForm>(*this); }) {
+  hooks.ChatPacketArrived = [this](const Packet272& p) { ReceiveChatPacket(*this, p); };
+  hooks.ColourScoreboardNames = [this](int winner) { ColourWinnerNames(*this, winner); };
+  hooks.UnloadChatWindows = [this] { UnloadChatWindows(*this); };
+}
 
 Client::~Client() = default;
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "state/Client.h"
+#include "wire/Codec.h"
 #include "window/SpeechBubble.h"
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
@@ -130,4 +131,14 @@ void ShowReceivedChat(Client& c, const std::string& text) {
   putInTicker(c, line);
   // A line from another seat, or from a seat not resolved yet, flashes the chat button.
   if (s > 0 || (s < 0 && seat > 0)) c.link.ChatBlinkCount = 8;
+}
+
+void ReceiveChatPacket(Client& c, const Packet272& p) {
+  std::uint32_t mark = static_cast<std::uint32_t>(p[236]) << 24 | static_cast<std::uint32_t>(p[237]) << 16 |
+                       static_cast<std::uint32_t>(p[238]) << 8 | p[239];
+  if (mark == 272 || mark == 260) {
+    if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->Rec_MSG(p);
+    return;
+  }
+  ShowReceivedChat(c, DecodeChatBody(p));
 }

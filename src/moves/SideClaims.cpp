@@ -1,8 +1,8 @@
 // The onlooker's claim display: another seat's bubble, word and voice, then the claim applied
 // to the claimer's hand and melds. It keeps no kong table and shifts no wall tail.
 #include "state/Client.h"
-#include "settlement/ScoreForm.h"
 #include "moves/MoveChecks.h"
+#include "moves/WinMarking.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
@@ -164,16 +164,6 @@ void ApplyAddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
   LayWatchAddedTile(c, p, e, tiles);
 }
 
-// The first win of the hand: every player label green, the winner's red.
-void MarkWinner(Client& c, int p) {
-  TableState& t = c.table;
-  if (t.WinnerSeat >= 0) return;
-  ScoreForm& score = c.Score();
-  for (int i = 0; i < 4; ++i) score.ID(i).ForeColor = rt::rgb(0, 255, 0);
-  t.WinnerSeat = static_cast<std::int16_t>(p);
-  score.ID(p).ForeColor = rt::rgb(255, 0, 0);
-}
-
 }  // namespace
 
 void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<std::int16_t, 3>& tiles) {
@@ -192,7 +182,7 @@ void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<
       }
       break;
     case 64: ApplyAddedKong(c, p, tiles); break;
-    case 128: MarkWinner(c, p); break;
+    case 128: MarkFirstWinner(c, p); break;
     default: break;
   }
   RelayerWatchHand(c, p, kind);

@@ -1,19 +1,21 @@
 #include "moves/WinMarking.h"
 
 #include "state/Client.h"
-#include "settlement/ScoreForm.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
 
-void MarkWin(Client& c, int p) {
+bool MarkFirstWinner(Client& c, int p) {
   TableState& t = c.table;
-  if (t.WinnerSeat >= 0) return;
-  ScoreForm& score = c.Score();
-  for (int i = 0; i < 4; ++i) score.ID(i).ForeColor = rt::rgb(0, 255, 0);
+  if (t.WinnerSeat >= 0) return false;
+  c.hooks.ColourScoreboardNames(p);
   t.WinnerSeat = static_cast<std::int16_t>(p);
-  score.ID(p).ForeColor = rt::rgb(255, 0, 0);
-  if (p != 0) return;
+  return true;
+}
+
+void MarkWin(Client& c, int p) {
+  if (!MarkFirstWinner(c, p) || p != 0) return;
+  TableState& t = c.table;
   t.SideTileWidth[0] = ScaledX(c, 48);
   t.SideTileHeight[0] = ScaledY(c, 78);
   const PlayerRecord& r = t.Players[0];

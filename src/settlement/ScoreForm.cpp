@@ -1,9 +1,6 @@
 #include "settlement/ScoreForm.h"
 
 #include "state/Client.h"
-#include "window/InformationForm.h"
-#include "window/HuifuForm.h"
-#include "window/TalkForm.h"
 #include "settlement/Boards.h"
 #include "wire/HallMessages.h"
 
@@ -76,13 +73,17 @@ void ScoreForm::Form_KeyDown(int key) {
   if (key != rt::vk::F1) return;
   setWindowState(1);
   c_.main().setWindowState(1);
-  c_.Talk.Unload();
-  c_.huifu.Unload();
-  c_.Information.Unload();
+  c_.hooks.UnloadChatWindows();
   MinimizeHallWindow(c_);
 }
 
 void ScoreForm::Form_MouseDown() {
   c_.rt.input.releaseCapture();
   startSystemMove();
+}
+
+void ColourWinnerNames(Client& c, int winner) {
+  ScoreForm& score = c.Score();
+  for (int i = 0; i < 4; ++i) score.ID(i).ForeColor = rt::rgb(0, 255, 0);
+  score.ID(winner).ForeColor = rt::rgb(255, 0, 0);
 }

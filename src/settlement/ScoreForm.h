@@ -28,3 +28,6 @@ class ScoreForm : public rt::Form {
 
   Client& c_;
 };
+
+// The first win of the hand on the scoreboard: every name green, the winner's red.
+void ColourWinnerNames(Client& c, int winner);

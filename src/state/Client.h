@@ -2,6 +2,7 @@
 // The client: every program-wide state of the table client, the forms and the runtime
 // services, owned by one object. Subsystem code takes it by reference.
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "state/ItemsState.h"
@@ -26,6 +27,18 @@ class SpeakBubbleForm;
 class InformationForm;
 class VosSetForm;
 
+// The few calls a lower layer makes to a higher one, as narrow hooks that app/Client.cpp sets
+// when it builds the Client: the lower layer says what happened, the layer that owns the
+// display decides what it shows.
+struct UpwardCalls {
+  // wire -> dispatch: a chat packet was decoded (an item message or a chat line).
+  std::function<void(const Packet272&)> ChatPacketArrived;
+  // moves -> settlement: the first win of the hand colours the scoreboard's names.
+  std::function<void(int winner)> ColourScoreboardNames;
+  // settlement -> window: the scoreboard's boss key unloads the chat windows and the card.
+  std::function<void()> UnloadChatWindows;
+};
+
 struct Client {
   explicit Client(rt::Runtime& runtime);
   Client(const Client&) = delete;
@@ -39,6 +52,7 @@ struct Client {
   WindowState win;
   SettlementState settle;
   ItemsState items;
+  UpwardCalls hooks;
 
   rt::FormRef<::MainForm> MainForm;
   rt::FormRef<::frmReconnect> frmReconnect;

@@ -1,8 +1,7 @@
 #include "wire/Codec.h"
 
 #include "state/Client.h"
-#include "dispatch/CommandHandlers.h"
-#include "table/TileModel.h"
+#include "wire/PacketFields.h"
 
 namespace {
 
@@ -124,13 +123,5 @@ void DecodePacket(Client& c) {
     l.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
     return;
   }
-  if (r.Cmd == kChatCommand) {
-    std::uint32_t mark = static_cast<std::uint32_t>(p[236]) << 24 | static_cast<std::uint32_t>(p[237]) << 16 |
-                         static_cast<std::uint32_t>(p[238]) << 8 | p[239];
-    if (mark == 272 || mark == 260) {
-      if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->Rec_MSG(p);
-      return;
-    }
-    ShowReceivedChat(c, DecodeChatBody(p));
-  }
+  if (r.Cmd == kChatCommand) c.hooks.ChatPacketArrived(p);
 }
