@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "plugin/PluginCalls.h"
 #include "window/SpeechBubble.h"
 #include "wire/Codec.h"
@@ -249,7 +250,7 @@ bool ParseCommandLine(Client& c, const std::string& rawLine) {
 void BuildLoginPacket(Client& c) {
   Packet272& p = c.link.LoginPacket;
   p.fill(0);
-  p[3] = 18;
+  p[packet::Cmd] = CmdLogin;
   p[14] = 1;
   const std::string& account = c.win.LoginAccount;
   const std::string& credential = c.win.LoginCredential;

@@ -1,6 +1,7 @@
 #include "dispatch/Dispatcher.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "plugin/PluginCalls.h"
 #include "dispatch/CommandHandlers.h"
 #include "wire/Codec.h"
@@ -9,8 +10,6 @@
 #include "table/WebPanels.h"
 
 namespace {
-
-constexpr int kReconnectAnswer = 29;
 
 void setTicker(Client& c, const std::string& first, const std::string& second = {}) {
   MainForm& m = c.main();
@@ -24,37 +23,37 @@ void setTicker(Client& c, const std::string& first, const std::string& second = 
 
 void DispatchCommand(Client& c, CommandRecord& rec) {
   const Packet272& p = c.link.Packet;
-  if (p[3] != kReconnectAnswer) c.link.SessionToken = {p[260], p[261]};
+  if (p[packet::Cmd] != CmdReconnectAnswer) c.link.SessionToken = {p[packet::SessionToken], p[packet::SessionToken + 1]};
   CommandDispatched(c, rec.Cmd);
   switch (rec.Cmd) {
-    case 1: OnDeal(c, rec); return;
-    case 2: OnDiscard(c, rec); return;
-    case 3: OnPlayerNames(c, rec); return;
-    case 4: OnHandStart(c, rec); return;
-    case 5: OnDraw(c, rec); return;
-    case 6: OnClaimPrompt(c, rec); return;
-    case 7: OnClaim(c, rec); return;
-    case 8: return;
-    case 9: OnHandResult(c, rec); return;
-    case 14: OnWildTile(c, rec); return;
-    case 15: OnRevealHand(c, rec); return;
-    case 16: OnTableState(c, rec); return;
-    case 17: OnScoreTable(c, rec); return;
-    case 18: OnLoginAnswer(c, rec); return;
-    case 19: return;  // the decoder has shown it
-    case 20: OnPlayerProfile(c, rec); return;
-    case 21: OnPlayerLeft(c, rec); return;
-    case 22: OnGameAborted(c, rec); return;
-    case 23: OnPlayerReady(c, rec); return;
-    case 26: OnDealerChallenge(c, rec); return;
-    case 27: OnDrawKongVote(c, rec); return;
-    case 29: OnReconnectAnswer(c, rec); return;
-    case 40: OnTableRestore(c, rec); return;
-    case 41: OnTableRestoreHeader(c, rec); return;
-    case 46: OnItemReward(c, rec); return;
-    case 91: OnOwnCoins(c, rec); return;
-    case 92: OnOtherCoins(c, rec); return;
-    default: OnItemPacket(c, rec); return;  // 44, 45 and every unlisted number
+    case CmdDeal: OnDeal(c, rec); return;
+    case CmdDiscard: OnDiscard(c, rec); return;
+    case CmdPlayerNames: OnPlayerNames(c, rec); return;
+    case CmdHandStart: OnHandStart(c, rec); return;
+    case CmdDraw: OnDraw(c, rec); return;
+    case CmdClaimPrompt: OnClaimPrompt(c, rec); return;
+    case CmdClaim: OnClaim(c, rec); return;
+    case CmdNothing: return;
+    case CmdHandResult: OnHandResult(c, rec); return;
+    case CmdWildTile: OnWildTile(c, rec); return;
+    case CmdRevealHand: OnRevealHand(c, rec); return;
+    case CmdTableState: OnTableState(c, rec); return;
+    case CmdScoreTable: OnScoreTable(c, rec); return;
+    case CmdLoginAnswer: OnLoginAnswer(c, rec); return;
+    case CmdChat: return;  // the decoder has shown it
+    case CmdPlayerProfile: OnPlayerProfile(c, rec); return;
+    case CmdPlayerLeft: OnPlayerLeft(c, rec); return;
+    case CmdGameAborted: OnGameAborted(c, rec); return;
+    case CmdPlayerReady: OnPlayerReady(c, rec); return;
+    case CmdDealerChallenge: OnDealerChallenge(c, rec); return;
+    case CmdDrawKongVote: OnDrawKongVote(c, rec); return;
+    case CmdReconnectAnswer: OnReconnectAnswer(c, rec); return;
+    case CmdTableRestore: OnTableRestore(c, rec); return;
+    case CmdTableRestoreHeader: OnTableRestoreHeader(c, rec); return;
+    case CmdItemReward: OnItemReward(c, rec); return;
+    case CmdOwnCoins: OnOwnCoins(c, rec); return;
+    case CmdOtherCoins: OnOtherCoins(c, rec); return;
+    default: OnItemPacket(c, rec); return;  // CmdItemQuery, CmdItem and every unlisted number
   }
 }
 

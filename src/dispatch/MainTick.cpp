@@ -1,6 +1,7 @@
 #include "dispatch/MainTick.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "items/Chests.h"
 #include "items/PropMessages.h"
 #include "plugin/PluginCalls.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr std::uint32_t kGreen = rt::rgb(0, 255, 0);
 constexpr std::uint32_t kRed = rt::rgb(255, 0, 0);
-constexpr int kItemCommand = 45;
-constexpr int kPlayerLeftCommand = 21;
 
 bool socketConnected(Client& c) {
   auto& s = c.main().Winsock1;
@@ -66,7 +65,7 @@ void stepConnect(Client& c) {
 }
 
 // (byte 8 x 256 + byte 9) div 8 of an outgoing packet, unsigned.
-int itemHoldSubCode(const Packet272& p) { return (p[8] * 256 + p[9]) / 8; }
+int itemHoldSubCode(const Packet272& p) { return (p[packet::ValueHigh(0)] * 256 + p[packet::ValueLow(0)]) / 8; }
 
 void stepSend(Client& c) {
   LinkState& l = c.link;
@@ -81,10 +80,10 @@ void stepSend(Client& c) {
     b = l.SendRing[static_cast<std::size_t>(l.SendReadPos)];
     l.SendReadPos = (l.SendReadPos + 1) % kRingSize;
   }
-  if (p[3] == kItemCommand && l.HoldArmedA && itemHoldSubCode(p) == 129) {
+  if (p[packet::Cmd] == CmdItem && l.HoldArmedA && itemHoldSubCode(p) == 129) {
     l.HoldArmedA = 0;
     l.HeldPacketA = p;
-  } else if (p[3] == kItemCommand && l.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
+  } else if (p[packet::Cmd] == CmdItem && l.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
     l.HoldArmedB = 0;
     l.HeldPacketB = p;
   } else {
@@ -125,7 +124,7 @@ void stepReceive(Client& c) {
   if (RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize) {
     std::int32_t before = l.RecvReadPos;
     DecodePacket(c);
-    if (l.HoldReadyCommand && l.RecvCommand.Cmd == kPlayerLeftCommand) {
+    if (l.HoldReadyCommand && l.RecvCommand.Cmd == CmdPlayerLeft) {
       l.RecvReadPos = before;
       MainForm& m = c.main();
       if (l.RecvCommand.Seat != c.table.Players[0].SeatBit && !m.TimerKeepAlive.enabled())
@@ -235,7 +234,7 @@ void stepReadyCountdown(Client& c) {
     c.win.FirstHandReady = -1;
   }
   CommandRecord ready;
-  ready.Cmd = 16;
+  ready.Cmd = CmdReady;
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V = {0, 0, 0, 1};
   SendCommand(c, ready);
@@ -263,7 +262,7 @@ void stepChallenge(Client& c) {
         m.operZ(i).Enabled = false;
       }
       CommandRecord answer;
-      answer.Cmd = 26;
+      answer.Cmd = CmdDealerChallengeAnswer;
       answer.Seat = c.table.Players[0].SeatBit;
       answer.V = {0, static_cast<std::int16_t>(l.ChallengeOfferKind == 1 ? 2 : 6), 0, 0};
       SendCommand(c, answer);
@@ -280,7 +279,7 @@ void stepChallenge(Client& c) {
       m.imgHuangGang.Visible = m.imgBuHuangGang.Visible = false;
       l.CountdownSeconds = l.TurnSeconds;
       CommandRecord answer;
-      answer.Cmd = 27;
+      answer.Cmd = CmdDrawKongVoteAnswer;
       answer.Seat = c.table.Players[0].SeatBit;
       answer.V = {0, 0, 0, 2};
       SendCommand(c, answer);
@@ -433,7 +432,7 @@ void MainTick(Client& c) {
 
 void SendKeepAlive(Client& c) {
   CommandRecord rec;
-  rec.Cmd = 24;
+  rec.Cmd = CmdKeepAlive;
   rec.Seat = c.table.Players[0].SeatBit;
   SendCommand(c, rec);
 }

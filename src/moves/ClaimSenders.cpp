@@ -1,6 +1,7 @@
 #include "moves/ClaimSenders.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "moves/MoveHelpers.h"
 #include "wire/Codec.h"
 
@@ -21,7 +22,7 @@ void CopyToMeld(Client& c, int n, int from, std::int16_t state) {
 
 void Answer(Client& c, std::int16_t kind, std::int16_t v1, std::int16_t v2, std::int16_t v3) {
   CommandRecord rec;
-  rec.Cmd = 7;
+  rec.Cmd = CmdClaimAnswer;
   rec.Seat = Own(c).SeatBit;
   rec.V = {kind, v1, v2, v3};
   SendCommand(c, rec);

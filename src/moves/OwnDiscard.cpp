@@ -1,6 +1,7 @@
 #include "moves/OwnDiscard.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/Codec.h"
 #include "runtime/Vb.h"
 #include "table/HandSort.h"
@@ -33,12 +34,12 @@ void SetOwnLyingSize(Client& c) { setOwnSize(c, 36, 50); }
 
 void SendPassOnce(Client& c) {
   if (c.table.ClaimAnswered != 0) return;
-  sendOwn(c, 7, {1, 0, 0, 0});
+  sendOwn(c, CmdClaimAnswer, {1, 0, 0, 0});
   c.table.ClaimAnswered = -1;
 }
 
 void SendDiscard(Client& c, std::int16_t tile, std::int16_t v1) {
-  sendOwn(c, 2, {0, v1, 0, static_cast<std::int16_t>((tile & 0xFFF) | 0x4000)});
+  sendOwn(c, CmdDiscard, {0, v1, 0, static_cast<std::int16_t>((tile & 0xFFF) | 0x4000)});
 }
 
 void LayAtCentre(Client& c, std::int16_t image) {

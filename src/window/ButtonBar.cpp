@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/VosSetForm.h"
 #include "window/InformationForm.h"
 #include "settlement/HeroForm.h"
@@ -98,7 +99,7 @@ void centreOverTable(Client& c, rt::Form& f) {
 // whispers to everybody, naming the target), else a public line with the own nickname.
 void sendChatLine(Client& c) {
   CommandRecord rec;
-  rec.Cmd = 19;
+  rec.Cmd = CmdChat;
   rec.Seat = c.table.Players[0].SeatBit;
   MainForm& m = c.main();
   std::string text = m.Chat.text();
@@ -171,7 +172,7 @@ void start(Client& c) {
     w.FirstHandReady = -1;
   }
   CommandRecord ready;
-  ready.Cmd = 16;
+  ready.Cmd = CmdReady;
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V[3] = 1;
   SendCommand(c, ready);

@@ -1,6 +1,7 @@
 #include "window/ChatEntry.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/TalkForm.h"
 #include "wire/Codec.h"
 #include "runtime/CodePage.h"
@@ -35,7 +36,7 @@ void sendTypedLine(Client& c) {
   w.ChatAllowed = 0;
   m.TimerChat.setEnabled(true);
   CommandRecord rec;
-  rec.Cmd = 19;
+  rec.Cmd = CmdChat;
   rec.Seat = c.table.Players[0].SeatBit;
   std::string text = m.Chat.text();
   // An empty line, or one holding only the prefix, stays in the box; the limit still runs.

@@ -1,6 +1,7 @@
 #include "window/QuickPhrases.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
 #include "wire/Codec.h"
@@ -45,7 +46,7 @@ void sendPhrase(Client& c, const rt::ListBox& list, std::int16_t kind, std::int1
   // Without a selected line there is no phrase to send.
   if (line < 0 || line >= list.ListCount()) return;
   CommandRecord rec;
-  rec.Cmd = 19;
+  rec.Cmd = CmdChat;
   rec.Seat = c.table.Players[0].SeatBit;
   rec.V[0] = kind;
   rec.V[2] = v2;

@@ -1,6 +1,7 @@
 #include "window/SideContestButtons.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/Codec.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
@@ -41,14 +42,14 @@ void DealerChallengeClick(Client& c, int index) {
     case 0:
       if (l.ChallengeOffersToMe == 1) PlayOwnVoice(c, "34.wav");
       if (l.ChallengeOffersToMe == 2) PlayOwnVoice(c, "35.wav");
-      answer(c, 26, {0, 2, 0, 1});
+      answer(c, CmdDealerChallengeAnswer, {0, 2, 0, 1});
       break;
     case 1:
       PlayOwnVoice(c, "36.wav");
-      answer(c, 26, {0, 6, 0, 1});
+      answer(c, CmdDealerChallengeAnswer, {0, 6, 0, 1});
       break;
     case 2:
-      answer(c, 26, {0, static_cast<std::int16_t>(kind == 1 ? 2 : kind == 2 ? 6 : 0), 0, 0});
+      answer(c, CmdDealerChallengeAnswer, {0, static_cast<std::int16_t>(kind == 1 ? 2 : kind == 2 ? 6 : 0), 0, 0});
       break;
     default:
       return;
@@ -92,7 +93,7 @@ void KongVoteClick(Client& c, int vote) {
   l.CountdownSeconds = l.TurnSeconds;
   hideCountdown(c);
   l.DrawnKongVote = 0;
-  answer(c, 27, {0, 0, 0, static_cast<std::int16_t>(vote)});
+  answer(c, CmdDrawKongVoteAnswer, {0, 0, 0, static_cast<std::int16_t>(vote)});
 }
 
 void KongVoteHover(Client& c, int vote) {

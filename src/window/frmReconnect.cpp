@@ -1,6 +1,7 @@
 #include "window/frmReconnect.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/Codec.h"
 #include "window/Reconnection.h"
 #include "table/HandResets.h"

@@ -1,13 +1,10 @@
 #include "wire/Codec.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/PacketFields.h"
 
 namespace {
-
-constexpr int kChatCommand = 19;
-constexpr int kNamesCommand = 3;
-constexpr int kScoreCommand = 17;
 
 // Appends one packet to the send ring. A packet that would reach the read position (the ring
 // holds 127 packets already) is dropped, so the ring never overwrites unsent bytes.
@@ -33,15 +30,15 @@ void ResetRings(Client& c) {
 Packet272 EncodeHeader(const CommandRecord& rec) {
   Packet272 p{};
   auto cmd = static_cast<std::uint16_t>(rec.Cmd);
-  p[2] = static_cast<std::uint8_t>(cmd >> 8);
-  p[3] = static_cast<std::uint8_t>(cmd & 0xFF);
-  p[5] = rec.B2;
-  p[6] = rec.Seat;
-  p[7] = rec.B4;
+  p[packet::CmdHigh] = static_cast<std::uint8_t>(cmd >> 8);
+  p[packet::Cmd] = static_cast<std::uint8_t>(cmd & 0xFF);
+  p[packet::Arg5] = rec.B2;
+  p[packet::Seat] = rec.Seat;
+  p[packet::Arg7] = rec.B4;
   for (int i = 0; i < 4; ++i) {
     auto v = static_cast<std::uint16_t>(rec.V[static_cast<std::size_t>(i)]);
-    p[static_cast<std::size_t>(8 + 2 * i)] = static_cast<std::uint8_t>(v >> 8);
-    p[static_cast<std::size_t>(9 + 2 * i)] = static_cast<std::uint8_t>(v & 0xFF);
+    p[static_cast<std::size_t>(packet::ValueHigh(i))] = static_cast<std::uint8_t>(v >> 8);
+    p[static_cast<std::size_t>(packet::ValueLow(i))] = static_cast<std::uint8_t>(v & 0xFF);
   }
   return p;
 }
@@ -53,21 +50,21 @@ std::string EncodeChatBody(const std::string& utf8) {
 
 void SendCommand(Client& c, CommandRecord& rec) {
   Packet272 p = EncodeHeader(rec);
-  if (rec.Cmd == kChatCommand) {
+  if (rec.Cmd == CmdChat) {
     if (c.link.ChatText.empty()) return;
     std::string body = EncodeChatBody(c.link.ChatText);
     // 100 double-byte characters end at byte 215; the body never reaches the token bytes.
-    for (std::size_t i = 0; i < body.size() && 16 + i < 260; ++i) p[16 + i] = static_cast<std::uint8_t>(body[i]);
+    for (std::size_t i = 0; i < body.size() && packet::Body + i < packet::SessionToken; ++i) p[packet::Body + i] = static_cast<std::uint8_t>(body[i]);
     c.link.ChatText.clear();
   }
-  p[260] = c.link.SessionToken[0];
-  p[261] = c.link.SessionToken[1];
+  p[packet::SessionToken] = c.link.SessionToken[0];
+  p[packet::SessionToken + 1] = c.link.SessionToken[1];
   queuePacket(c, p);
 }
 
 void SendRawPacket(Client& c, Packet272& bytes) {
-  bytes[260] = c.link.SessionToken[0];
-  bytes[261] = c.link.SessionToken[1];
+  bytes[packet::SessionToken] = c.link.SessionToken[0];
+  bytes[packet::SessionToken + 1] = c.link.SessionToken[1];
   queuePacket(c, bytes);
 }
 
@@ -109,19 +106,19 @@ void DecodePacket(Client& c) {
 
   const Packet272& p = l.Packet;
   CommandRecord& r = l.RecvCommand;
-  r.Cmd = p[3];
-  r.B2 = p[5];
-  r.Seat = p[6] & 15;
-  r.B4 = p[7];
+  r.Cmd = p[packet::Cmd];
+  r.B2 = p[packet::Arg5];
+  r.Seat = p[packet::Seat] & 15;
+  r.B4 = p[packet::Arg7];
   for (std::size_t i = 0; i < 4; ++i) {
-    std::uint8_t hi = p[8 + 2 * i], lo = p[9 + 2 * i];
-    r.V[i] = r.Cmd == kScoreCommand ? static_cast<std::int16_t>(static_cast<std::uint16_t>(hi << 8 | lo))
+    std::uint8_t hi = p[packet::ValueHigh(static_cast<int>(i))], lo = p[packet::ValueLow(static_cast<int>(i))];
+    r.V[i] = r.Cmd == CmdScoreTable ? static_cast<std::int16_t>(static_cast<std::uint16_t>(hi << 8 | lo))
                                     : static_cast<std::int16_t>(lo);
   }
 
-  if (r.Cmd == kNamesCommand) {
+  if (r.Cmd == CmdPlayerNames) {
     l.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
     return;
   }
-  if (r.Cmd == kChatCommand) c.hooks.ChatPacketArrived(p);
+  if (r.Cmd == CmdChat) c.hooks.ChatPacketArrived(p);
 }
