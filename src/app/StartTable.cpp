@@ -25,6 +25,14 @@
 
 namespace {
 
+// CmdLogin: the account and the credential, single-byte text each.
+namespace login {
+constexpr std::size_t Account = 16;
+constexpr std::size_t AccountLength = 16;
+constexpr std::size_t Credential = 32;
+constexpr std::size_t CredentialLength = 228;
+}  // namespace login
+
 constexpr const char* kStartFromHall = "本游戏需从游戏大厅中启动！";
 constexpr const char* kAlreadyRunning = " Quorvan麻将游戏已经运行！";
 constexpr const char* kWarning = "警告";
@@ -251,11 +259,11 @@ void BuildLoginPacket(Client& c) {
   Packet272& p = c.link.LoginPacket;
   p.fill(0);
   p[packet::Cmd] = CmdLogin;
-  p[14] = 1;
+  p[packet::ValueHigh(3)] = 1;  // V3 = 0x0100
   const std::string& account = c.win.LoginAccount;
   const std::string& credential = c.win.LoginCredential;
-  for (std::size_t i = 0; i < account.size() && i < 16; ++i) p[16 + i] = static_cast<std::uint8_t>(account[i]);
-  for (std::size_t i = 0; i < credential.size() && i < 228; ++i) p[32 + i] = static_cast<std::uint8_t>(credential[i]);
+  for (std::size_t i = 0; i < account.size() && i < login::AccountLength; ++i) p[login::Account + i] = static_cast<std::uint8_t>(account[i]);
+  for (std::size_t i = 0; i < credential.size() && i < login::CredentialLength; ++i) p[login::Credential + i] = static_cast<std::uint8_t>(credential[i]);
 }
 
 void StartTable(Client& c) {

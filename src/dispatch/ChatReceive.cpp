@@ -5,6 +5,7 @@
 #include <array>
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/Codec.h"
 #include "window/SpeechBubble.h"
 #include "window/HuifuForm.h"
@@ -134,8 +135,9 @@ void ShowReceivedChat(Client& c, const std::string& text) {
 }
 
 void ReceiveChatPacket(Client& c, const Packet272& p) {
-  std::uint32_t mark = static_cast<std::uint32_t>(p[236]) << 24 | static_cast<std::uint32_t>(p[237]) << 16 |
-                       static_cast<std::uint32_t>(p[238]) << 8 | p[239];
+  const int m = packet::ChatMark;
+  std::uint32_t mark = static_cast<std::uint32_t>(p[m]) << 24 | static_cast<std::uint32_t>(p[m + 1]) << 16 |
+                       static_cast<std::uint32_t>(p[m + 2]) << 8 | p[m + 3];
   if (mark == 272 || mark == 260) {
     if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->Rec_MSG(p);
     return;

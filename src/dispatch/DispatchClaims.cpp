@@ -1,6 +1,7 @@
 // The action prompt (6): the countdown beside the seat whose turn it is and, for the own seat,
 // the offered claim buttons; the confirmed claims of any seat (7).
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "dispatch/DispatchCommon.h"
 #include "wire/PacketFields.h"
@@ -10,6 +11,15 @@
 #include "sound/Sound.h"
 
 namespace {
+
+// CmdClaimPrompt: the seconds the prompt's clock counts down.
+namespace prompt {
+constexpr int Countdown = 100;
+}  // namespace prompt
+// CmdClaim of a win (kind 2): the four hand-type bytes that choose the win's voice.
+namespace claim {
+constexpr int HandType = 16;
+}  // namespace claim
 
 // Bit of the prompt's options, the claim button it enables and that button's normal picture.
 struct Offer {
@@ -42,7 +52,7 @@ void otherSeatPrompt(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
   int k = RelSeatOf(c, rec.Seat);
-  l.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, 100);
+  l.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, prompt::Countdown);
   l.OwnPromptOpen = 0;
   double x = c.win.ScaleX, y = c.win.ScaleY;
   if (k == 1) m.Time_Img.Move(m.Host.Left, m.Host.Top + m.Host.Height + 20 * y);
@@ -89,7 +99,7 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
   } else if (c.win.BossKeyMode != 0) {
     l.CountdownSeconds = 1;
   } else {
-    l.CountdownSeconds = At(p, 100) < 2 ? 8 : At(p, 100);
+    l.CountdownSeconds = At(p, prompt::Countdown) < 2 ? 8 : At(p, prompt::Countdown);
   }
   l.OwnPromptOpen = -1;
   PlaceOwnClock(c);
@@ -97,7 +107,8 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
 
 // The win voice clip from the four hand-type bytes of a win.
 std::string winClip(const Client& c, int k, const Packet272& p) {
-  int b16 = At(p, 16), b17 = At(p, 17), b18 = At(p, 18), b19 = At(p, 19);
+  int b16 = At(p, claim::HandType), b17 = At(p, claim::HandType + 1), b18 = At(p, claim::HandType + 2),
+      b19 = At(p, claim::HandType + 3);
   auto lo = [](int b) { return b & 0x0F; };
   auto hi = [](int b) { return b & 0xF0; };
   bool M = hi(b18) == 0x10 || hi(b18) == 0x20;
@@ -144,7 +155,9 @@ void OnClaim(Client& c, CommandRecord& rec) {
   const Packet272& p = c.link.Packet;
   int kind = rec.V[0];
   if (kind == 2) {
-    if (At(p, 16) == 0 && At(p, 17) == 0 && At(p, 18) == 0 && At(p, 19) == 0) return;
+    if (At(p, claim::HandType) == 0 && At(p, claim::HandType + 1) == 0 && At(p, claim::HandType + 2) == 0 &&
+        At(p, claim::HandType + 3) == 0)
+      return;
     int k = RelSeatOf(c, rec.Seat);
     PlaySound(c, SeatVoiceFile(c, k, winClip(c, k, p) + ".wav"), 0);
     SetSoundVolume(c, 3000);

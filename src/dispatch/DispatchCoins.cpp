@@ -1,15 +1,24 @@
 // Coin changes outside the settlement (91, 92) and the packets meant for the item plug-in.
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "wire/PacketFields.h"
 #include "runtime/Vb.h"
 
 namespace {
 
+// CmdOwnCoins and CmdOtherCoins: the change, and whose (CmdOtherCoins only).
+namespace coins {
+constexpr int Sign = 16;        // 0 add, else subtract
+constexpr int Magnitude = 17;   // 8 bytes, unsigned little-endian
+constexpr int Account = 25;     // .. AccountEnd, mixed text
+constexpr int AccountEnd = 41;
+}  // namespace coins
+
 // Bytes 16 (sign: 0 adds) and 17 to 24 (magnitude).
 double coinChange(const Packet272& p) {
-  double v = LeNumber(p, 17);
-  return At(p, 16) != 0 ? -v : v;
+  double v = LeNumber(p, coins::Magnitude);
+  return At(p, coins::Sign) != 0 ? -v : v;
 }
 
 void addCoins(Client& c, int p, double change) {
@@ -27,7 +36,7 @@ void OnOwnCoins(Client& c, CommandRecord&) { addCoins(c, 0, coinChange(c.link.Pa
 
 void OnOtherCoins(Client& c, CommandRecord&) {
   const Packet272& p = c.link.Packet;
-  std::string account = MixedText(p, 25, 41);
+  std::string account = MixedText(p, coins::Account, coins::AccountEnd);
   if (account.empty()) return;
   for (int k = 1; k <= 3; ++k)
     if (c.link.PlayerInfos[static_cast<std::size_t>(k)].Account == account) {

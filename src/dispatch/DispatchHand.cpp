@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/frmExit.h"
 #include "plugin/PluginCalls.h"
 #include "wire/Codec.h"
@@ -25,6 +26,11 @@
 
 namespace {
 
+// CmdHandStart: the dice-doubling option after the four dice in V0..V3.
+namespace handStart {
+constexpr int DiceDoubling = 18;
+}  // namespace handStart
+
 // A wall index taken into 0..135 (also for values below 0 that odd dice would give).
 std::int16_t wallIndex(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
 
@@ -42,7 +48,7 @@ void sendHeld(Client& c, Packet272& held, std::int16_t armed) {
 void showOptions(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  l.DiceDoubling = At(l.Packet, 18);
+  l.DiceDoubling = At(l.Packet, handStart::DiceDoubling);
   if (l.DiceDoubling != 0) {
     for (int i = 0; i < 3; ++i) m.lbfont(i).Visible = false;
     m.lblDifen.Caption = std::to_string(rec.V[2] + rec.V[3]);
@@ -321,7 +327,7 @@ void OnDiscard(Client& c, CommandRecord& rec) {
     WatchShowDiscard(c, rec.Seat, rec.V[3]);
     return;
   }
-  if (At(l.Packet, 9) == 3) {
+  if (At(l.Packet, packet::ValueLow(0)) == 3) {
     l.ChanThisHand = -1;
     l.ChanPending = -1;
   }

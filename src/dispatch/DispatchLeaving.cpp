@@ -1,5 +1,6 @@
 // A player who left (21) and a game aborted because someone left during it (22).
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/frmOtherExit.h"
 #include "wire/Codec.h"
 #include "dispatch/CommandHandlers.h"
@@ -10,13 +11,19 @@
 
 namespace {
 
+// CmdPlayerLeft: the name of the player who left, single-byte text.
+namespace playerLeft {
+constexpr int Name = 16;
+constexpr int NameLength = 16;
+}  // namespace playerLeft
+
 // Byte 16 is always the first character (one less when byte 8 is 1); bytes 17 to 31 follow up
 // to the first 0 byte. A first character of 0 (or below) gives an empty name.
 std::string leaverName(const Packet272& p) {
-  int first = At(p, 16) - (At(p, 8) == 1 ? 1 : 0);
+  int first = At(p, playerLeft::Name) - (At(p, packet::ValueHigh(0)) == 1 ? 1 : 0);
   if (first <= 0) return {};
   std::string name(1, first < 0x80 ? static_cast<char>(first) : '?');
-  return name + SingleByteText(p, 17, 15);
+  return name + SingleByteText(p, playerLeft::Name + 1, playerLeft::NameLength - 1);
 }
 
 void clearLeaver(Client& c, int p) {
@@ -75,7 +82,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
     if (c.win.OnlookerMode == 0) {
       l.ReadyCountdownOn = true;
       l.ReadyCountdownTicks = 0;
-      l.CountdownSeconds = At(l.Packet, 11) == 1 ? 10 : 15;
+      l.CountdownSeconds = At(l.Packet, packet::ValueLow(1)) == 1 ? 10 : 15;
       if (c.win.BossKeyMode != 0) l.CountdownSeconds = 1;
       m.Number.Caption = std::to_string(l.CountdownSeconds);
       m.Number.Visible = true;

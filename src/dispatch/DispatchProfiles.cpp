@@ -3,6 +3,7 @@
 #include "dispatch/DispatchProfiles.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
 #include "plugin/PluginCalls.h"
@@ -21,6 +22,22 @@
 #include "table/WebPanels.h"
 
 namespace {
+
+// CmdPlayerProfile: the profile block (16..233, read field by field in DecodePlayerInfo) and
+// the table's options after it.
+namespace profile {
+constexpr int Account = 168;        // single-byte text
+constexpr int AccountLength = 16;
+constexpr int Ready = 208;          // 1: the ready mark shows
+constexpr int Wealth = 234;         // 4 bytes little-endian: the wealth multiplier
+constexpr int DoublingCaption = 238;  // not 0: the dice-doubling caption shows
+constexpr int NoPlugin = 255;       // not 0: no item plug-in at this table
+}  // namespace profile
+// CmdPlayerReady: the account of the player who is ready, single-byte text.
+namespace playerReady {
+constexpr int Account = 16;
+constexpr int AccountLength = 16;
+}  // namespace playerReady
 
 void callSetUserinfo(Client& c, int p) {
   ItemsState& it = c.items;
@@ -74,8 +91,8 @@ void showPanel(Client& c, int p) {
 void tableOptions(Client& c, int p) {
   MainForm& m = c.main();
   const Packet272& pk = c.link.Packet;
-  c.link.WealthMultiplier = LeInt32(pk, 234);
-  m.lbfont(0).Visible = At(pk, 238) != 0;
+  c.link.WealthMultiplier = LeInt32(pk, profile::Wealth);
+  m.lbfont(0).Visible = At(pk, profile::DoublingCaption) != 0;
   if (c.link.WealthMultiplier == 0) {
     m.Imgwealth.Visible = false;
     m.lbwealth.Visible = false;
@@ -170,7 +187,7 @@ void refreshOwnProfile(Client& c) {
     callSetUserinfo(c, 0);
     hideAvatar(c, 0);
   }
-  l.WealthMultiplier = LeInt32(l.Packet, 234);
+  l.WealthMultiplier = LeInt32(l.Packet, profile::Wealth);
   if (l.WealthMultiplier != 0) {
     l.SeatWealth[0] = l.WealthMultiplier;
     m.lbwealth.Caption = std::to_string(MinPositive(c));
@@ -191,7 +208,7 @@ void ResetTableForNextHand(Client& c) {
 }
 
 void DecodePlayerInfo(PlayerInfoRecord& info, const Packet272& b) {
-  info.Account = SingleByteText(b, 168, 16);
+  info.Account = SingleByteText(b, profile::Account, profile::AccountLength);
   info.Nickname = MixedText(b, 16, 47);
   info.Face = SingleByteText(b, 48, 16);
   if (info.Face.empty()) info.Face = "m1";
@@ -258,7 +275,7 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
     SeatPlayers(c);
   }
   endShuffleDisplay(c);
-  std::string account = SingleByteText(l.Packet, 168, 16);
+  std::string account = SingleByteText(l.Packet, profile::Account, profile::AccountLength);
   if (l.ProfilesPending == -1) l.NamesReceived += 1;
 
   std::uint8_t own = c.table.Players[0].SeatBit;
@@ -274,12 +291,12 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
   }
   auto pi = static_cast<std::size_t>(p);
   c.table.Players[pi].Account = account;
-  if (At(l.Packet, 208) == 1) {
+  if (At(l.Packet, profile::Ready) == 1) {
     m.OK(p).Visible = true;
     m.OK(p).ZOrder(0);
   }
   DecodePlayerInfo(l.PlayerInfos[pi], l.Packet);
-  if (At(l.Packet, 255) != 0 || c.win.PropSwitch != 1)
+  if (At(l.Packet, profile::NoPlugin) != 0 || c.win.PropSwitch != 1)
     c.items.PropState = -1;
   else if (c.items.PropState == 0)
     InitGameDll(c);
@@ -302,7 +319,7 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
 
 void OnPlayerReady(Client& c, CommandRecord& rec) {
   MainForm& m = c.main();
-  std::string name = SingleByteText(c.link.Packet, 16, 16);
+  std::string name = SingleByteText(c.link.Packet, playerReady::Account, playerReady::AccountLength);
   if (rec.V[3] == 1)
     for (int p = 0; p < 4; ++p)
       if (c.table.Players[static_cast<std::size_t>(p)].Account == name && !m.Nid(p).Caption.empty()) {

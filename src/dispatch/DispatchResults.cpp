@@ -1,6 +1,7 @@
 // The end of a hand: each seat's result (9), the hands laid open (15) and the score tables
 // (17), after the fourth of which the settlement report is written.
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "dispatch/DispatchCommon.h"
 #include "wire/PacketFields.h"
@@ -9,6 +10,13 @@
 #include "settlement/Suanfen.h"
 
 namespace {
+
+// CmdHandResult: the seat's amount, whether it was capped, and the percentage.
+namespace result {
+constexpr int Amount = 16;   // 8 bytes, signed little-endian
+constexpr int Capped = 25;
+constexpr int Percent = 26;
+}  // namespace result
 
 // Bytes 27 to 46 as code-page text: a byte of 0x80 or more and the next form one character;
 // any other byte, 0 included, is one character. A lead byte at 46 takes byte 47 with it.
@@ -40,13 +48,13 @@ void OnHandResult(Client& c, CommandRecord& rec) {
   l.ScoreBoardFill = 0;
   int k = RelSeatOf(c, rec.Seat & 15);
   // Kept to 32 bits, as the field is.
-  auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(LeInt64(l.Packet, 16)));
+  auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(LeInt64(l.Packet, result::Amount)));
   if (rec.V[1] == 0) amount = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
   c.table.Players[static_cast<std::size_t>(k)].ResultAmount = amount;
   l.ResultPackets += 1;
   if (l.ResultPackets == 4) l.ResultPackets = 0;
-  l.ResultPercent = At(l.Packet, 26);
-  if (l.WealthMultiplier != 0) l.SeatCapped[static_cast<std::size_t>(k)] = At(l.Packet, 25);
+  l.ResultPercent = At(l.Packet, result::Percent);
+  if (l.WealthMultiplier != 0) l.SeatCapped[static_cast<std::size_t>(k)] = At(l.Packet, result::Capped);
   if (rec.V[1] == 1) l.ResultText = resultText(l.Packet);
 }
 

@@ -1,5 +1,6 @@
 // The dealer challenge (26) and the draw-game kong vote (27).
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "dispatch/DispatchCommon.h"
 #include "wire/PacketFields.h"
@@ -111,7 +112,7 @@ void OnDealerChallenge(Client& c, CommandRecord& rec) {
 void OnDrawKongVote(Client& c, CommandRecord&) {
   LinkState& l = c.link;
   MainForm& m = c.main();
-  int state = At(l.Packet, 15);
+  int state = At(l.Packet, packet::ValueLow(3));
   if (state == 0) {
     l.KongVoteTicks = 160;
     m.Number.Caption = std::to_string(l.KongVoteTicks);

@@ -1,6 +1,7 @@
 // The table-state command (16): the status between hands, players who left and closed the
 // table, the dealer of the coming hand, and players removed for lack of coins.
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
@@ -45,7 +46,7 @@ void endWatching(Client& c) {
 void statusWealth(Client& c) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  l.WealthMultiplier = LeInt32(l.Packet, 16);
+  l.WealthMultiplier = LeInt32(l.Packet, packet::Body);
   if (l.WealthMultiplier == 0) {
     m.Imgwealth.Visible = false;
     m.lbwealth.Visible = false;
@@ -75,7 +76,7 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
     l.HandInProgress = 0;
     if (c.win.OnlookerMode == 0) {
       double x = c.win.ScaleX, y = c.win.ScaleY;
-      if (At(l.Packet, 11) == 1) l.RandomSeatMode = -1;
+      if (At(l.Packet, packet::ValueLow(1)) == 1) l.RandomSeatMode = -1;
       PlaceOwnClock(c);
       // The banner and its caption take their design sizes at the table's scale.
       m.ImgShuffle.Move(136 * x, 520 * y, 752 * x, 40 * y);
@@ -159,7 +160,7 @@ void nextDealer(Client& c, CommandRecord& rec) {
     m.bringToTop();
   }
   for (std::size_t k = 1; k <= 3; ++k) c.win.OtherNames[k - 1] = c.table.Players[k].Account;
-  l.ReconnectTicket = LeInt32(l.Packet, 268);
+  l.ReconnectTicket = LeInt32(l.Packet, packet::ReconnectTicket);
   m.ImgShuffle.Visible = false;
   m.LblShuffle.Visible = false;
   HideShufflePanel(c);
@@ -196,7 +197,7 @@ void removedForCoins(Client& c, const CommandRecord& rec) {
   }
   if (!ownPart.empty()) {
     l.TableBroken = -1;
-    showNotice(c, (At(l.Packet, 11) & own) != 0 ? "您的金币不够，请更换房间或充值后继续游戏！"
+    showNotice(c, (At(l.Packet, packet::ValueLow(1)) & own) != 0 ? "您的金币不够，请更换房间或充值后继续游戏！"
                                                  : "您的金币不够，请领取低保或充值后继续游戏！");
     c.frmOtherExit().Visible = true;
     c.frmOtherExit().Show();
