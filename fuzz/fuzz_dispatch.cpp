@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < kPacketSize; ++i) {
       std::size_t k = at + i;
       packet[i] = k < size ? data[k] : 0;
-      c.link.RecvRing[static_cast<std::size_t>(c.link.RecvWritePos)] = packet[i];
-      c.link.RecvWritePos = (c.link.RecvWritePos + 1) % kRingSize;
+      c.link.RecvRing.bytes[static_cast<std::size_t>(c.link.RecvRing.write)] = packet[i];
+      c.link.RecvRing.write = (c.link.RecvRing.write + 1) % kRingSize;
     }
     try {
       DecodePacket(c);

@@ -70,15 +70,15 @@ int itemHoldSubCode(const Packet272& p) { return (p[packet::ValueHigh(0)] * 256 
 void stepSend(Client& c) {
   LinkState& l = c.link;
   if (!l.SendPending) return;
-  if (RingCount(l.SendReadPos, l.SendWritePos) < kPacketSize || !socketConnected(c)) {
+  if (l.SendRing.count() < kPacketSize || !socketConnected(c)) {
     l.SendPending = false;
     l.SendTicks = 0;
     return;
   }
   Packet272 p{};
   for (auto& b : p) {
-    b = l.SendRing[static_cast<std::size_t>(l.SendReadPos)];
-    l.SendReadPos = (l.SendReadPos + 1) % kRingSize;
+    b = l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.read)];
+    l.SendRing.read = (l.SendRing.read + 1) % kRingSize;
   }
   if (p[packet::Cmd] == CmdItem && l.HoldArmedA && itemHoldSubCode(p) == 129) {
     l.HoldArmedA = 0;
@@ -121,11 +121,11 @@ void stepReceive(Client& c) {
     return;
   }
   silenceWatchdog(c);
-  if (RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize) {
-    std::int32_t before = l.RecvReadPos;
+  if (l.RecvRing.count() >= kPacketSize) {
+    std::int32_t before = l.RecvRing.read;
     DecodePacket(c);
     if (l.HoldReadyCommand && l.RecvCommand.Cmd == CmdPlayerLeft) {
-      l.RecvReadPos = before;
+      l.RecvRing.read = before;
       MainForm& m = c.main();
       if (l.RecvCommand.Seat != c.table.Players[0].SeatBit && !m.TimerKeepAlive.enabled())
         m.TimerKeepAlive.setEnabled(true);
@@ -134,7 +134,7 @@ void stepReceive(Client& c) {
       DispatchCommand(c, l.RecvCommand);
     }
   }
-  l.RecvTicks = RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize ? 1 : 0;
+  l.RecvTicks = l.RecvRing.count() >= kPacketSize ? 1 : 0;
 }
 
 void showButton(Client& c, int button, int pictureEntry) {

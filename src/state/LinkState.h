@@ -54,8 +54,8 @@ using ByteRing = std::array<std::uint8_t, kRingSize>;
 struct LinkState {
   // The rings and the packet most recently taken from the receive ring.
   ByteRing RecvRing{}, SendRing{};
-  std::int32_t RecvReadPos = 0, RecvWritePos = 0;
-  std::int32_t SendReadPos = 0, SendWritePos = 0;
+  std::int32_t RecvRing.read = 0, RecvRing.write = 0;
+  std::int32_t SendRing.read = 0, SendRing.write = 0;
   // Packets the client has sent (queued, or dropped because the send ring was full): a step
   // that must know whether a sender sent something compares it, not the ring's positions.
   std::uint32_t PacketsSent = 0;

@@ -60,7 +60,7 @@ void CloseTable(Client& c) {
   }
   SleepSeconds(c, 2);
   l.RoundComplete = -1;
-  l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;
+  l.RecvRing.read = l.RecvRing.write = l.SendRing.read = l.SendRing.write = 0;
   l.OthersPresent = 0;
   frmOtherExit& dlg = c.frmOtherExit();
   dlg.Left = m.Left + (m.Width - dlg.Width) / 2;

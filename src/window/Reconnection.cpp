@@ -176,8 +176,8 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   if (l.ConnectMode == 0) {
     // The rings keep what they hold, but a packet the old connection broke off would put the
     // new stream out of step: its bytes are dropped.
-    std::int32_t whole = RingCount(l.RecvReadPos, l.RecvWritePos) / kPacketSize * kPacketSize;
-    l.RecvWritePos = (l.RecvReadPos + whole) % kRingSize;
+    std::int32_t whole = l.RecvRing.count() / kPacketSize * kPacketSize;
+    l.RecvRing.write = (l.RecvRing.read + whole) % kRingSize;
     if (s) s->Connect();
     l.LoginPending = true;
     l.ConnectTicks = 0;

@@ -11,10 +11,10 @@ namespace {
 void queuePacket(Client& c, const Packet272& bytes) {
   LinkState& l = c.link;
   ++l.PacketsSent;
-  if (RingCount(l.SendReadPos, l.SendWritePos) + kPacketSize >= kRingSize) return;
+  if (l.SendRing.count() + kPacketSize >= kRingSize) return;
   for (std::uint8_t b : bytes) {
-    l.SendRing[static_cast<std::size_t>(l.SendWritePos)] = b;
-    l.SendWritePos = (l.SendWritePos + 1) % kRingSize;
+    l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.write)] = b;
+    l.SendRing.write = (l.SendRing.write + 1) % kRingSize;
   }
   l.SendPending = true;
   l.SendTicks = 0;
@@ -24,7 +24,7 @@ void queuePacket(Client& c, const Packet272& bytes) {
 
 void ResetRings(Client& c) {
   LinkState& l = c.link;
-  l.RecvReadPos = l.RecvWritePos = l.SendReadPos = l.SendWritePos = 0;
+  l.RecvRing.read = l.RecvRing.write = l.SendRing.read = l.SendRing.write = 0;
 }
 
 Packet272 EncodeHeader(const CommandRecord& rec) {
@@ -101,8 +101,8 @@ std::string SingleByteText(const Packet272& p, int from, int count) {
 void DecodePacket(Client& c) {
   LinkState& l = c.link;
   for (int k = 0; k < kPacketSize; ++k)
-    l.Packet[static_cast<std::size_t>(k)] = l.RecvRing[static_cast<std::size_t>((l.RecvReadPos + k) % kRingSize)];
-  l.RecvReadPos = (l.RecvReadPos + kPacketSize) % kRingSize;
+    l.Packet[static_cast<std::size_t>(k)] = l.RecvRing.bytes[static_cast<std::size_t>((l.RecvRing.read + k) % kRingSize)];
+  l.RecvRing.read = (l.RecvRing.read + kPacketSize) % kRingSize;
 
   const Packet272& p = l.Packet;
   CommandRecord& r = l.RecvCommand;

@@ -81,7 +81,7 @@ void armStepLimit(Client& c) {
 // The bytes the receive ring can take: one place stays free, since a write position reaching
 // the read position would read as an empty ring.
 std::size_t recvRingRoom(const LinkState& l) {
-  return static_cast<std::size_t>(kRingSize - 1 - RingCount(l.RecvReadPos, l.RecvWritePos));
+  return static_cast<std::size_t>(kRingSize - 1 - l.RecvRing.count());
 }
 
 // Bytes of the game stream into the receive ring; the caller hands no more than it has room
@@ -89,10 +89,10 @@ std::size_t recvRingRoom(const LinkState& l) {
 // arrivals do not set it back, so a steady stream does not starve it.
 void appendToRecvRing(Client& c, const std::uint8_t* bytes, std::size_t n) {
   LinkState& l = c.link;
-  bool hadWork = RingCount(l.RecvReadPos, l.RecvWritePos) >= kPacketSize;
+  bool hadWork = l.RecvRing.count() >= kPacketSize;
   for (std::size_t i = 0; i < n; ++i) {
-    l.RecvRing[static_cast<std::size_t>(l.RecvWritePos)] = bytes[i];
-    l.RecvWritePos = (l.RecvWritePos + 1) % kRingSize;
+    l.RecvRing.bytes[static_cast<std::size_t>(l.RecvRing.write)] = bytes[i];
+    l.RecvRing.write = (l.RecvRing.write + 1) % kRingSize;
   }
   l.DataArrived = true;
   if (!hadWork) l.RecvTicks = 0;

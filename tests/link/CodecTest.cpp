@@ -68,7 +68,7 @@ TEST(Codec, EmptyChatQueuesNothing) {
   rec.Cmd = 19;
   SendCommand(t.c, rec);
   EXPECT_FALSE(t.c.link.SendPending);
-  EXPECT_EQ(t.c.link.SendWritePos, 0);
+  EXPECT_EQ(t.c.link.SendRing.write, 0);
 }
 
 TEST(Codec, RawPacketKeepsItsBytesAndGetsTheToken) {
@@ -102,7 +102,7 @@ TEST(Codec, DecodesLowBytesExceptTheSignedScoreTable) {
     EXPECT_EQ(r.V[1], k.cmd == 17 ? 0x0102 : 2);
     EXPECT_EQ(r.V[2], k.cmd == 17 ? 0x7FFF : 255);
     EXPECT_EQ(r.V[3], k.cmd == 17 ? -32768 : 0);
-    EXPECT_EQ(t.c.link.RecvReadPos, 272);
+    EXPECT_EQ(t.c.link.RecvRing.read, 272);
   }
 }
 
@@ -155,10 +155,10 @@ TEST(Codec, RingsComeBackToZeroAfter128Packets) {
     SendCommand(t.c, rec);
     EXPECT_EQ(DrainSendRing(t.c).size(), 1u);
   }
-  EXPECT_EQ(t.c.link.RecvReadPos, 0);
-  EXPECT_EQ(t.c.link.RecvWritePos, 0);
-  EXPECT_EQ(t.c.link.SendReadPos, 0);
-  EXPECT_EQ(t.c.link.SendWritePos, 0);
+  EXPECT_EQ(t.c.link.RecvRing.read, 0);
+  EXPECT_EQ(t.c.link.RecvRing.write, 0);
+  EXPECT_EQ(t.c.link.SendRing.read, 0);
+  EXPECT_EQ(t.c.link.SendRing.write, 0);
 }
 
 TEST(Codec, AFullSendRingDropsTheNewPacketInsteadOfOverwriting) {
@@ -169,7 +169,7 @@ TEST(Codec, AFullSendRingDropsTheNewPacketInsteadOfOverwriting) {
     rec.V[3] = static_cast<std::int16_t>(i);
     SendCommand(t.c, rec);
   }
-  EXPECT_EQ(RingCount(t.c.link.SendReadPos, t.c.link.SendWritePos), 127 * 272);
+  EXPECT_EQ(t.c.link.SendRing.count(), 127 * 272);
   rec.V[3] = 999;
   SendCommand(t.c, rec);
   auto out = DrainSendRing(t.c);

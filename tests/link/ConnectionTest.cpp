@@ -48,8 +48,8 @@ TEST(DataArrival, FiveBytesGoToTheReceiveRingInOrder) {
   tb.connectDirect();
   tb.sock->deliver(Bytes({1, 2, 3, 4, 5}));
   tb.loop().runForMs(1);
-  EXPECT_EQ(tb.c.link.RecvWritePos, 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(tb.c.link.RecvRing[static_cast<std::size_t>(i)], i + 1);
+  EXPECT_EQ(tb.c.link.RecvRing.write, 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(tb.c.link.RecvRing.bytes[static_cast<std::size_t>(i)], i + 1);
   EXPECT_TRUE(tb.c.link.DataArrived);
   EXPECT_EQ(tb.c.link.RecvTicks, 0);
 }
@@ -60,7 +60,7 @@ TEST(DataArrival, AFullRingLeavesTheRestInTheSocketAndEndsNothing) {
   tb.sock->deliver(std::string(kRingSize - 1, 'a') + "bcd");
   tb.loop().runForMs(1);
   EXPECT_FALSE(tb.loop().ended);
-  EXPECT_EQ(RingCount(tb.c.link.RecvReadPos, tb.c.link.RecvWritePos), kRingSize - 1);
+  EXPECT_EQ(tb.c.link.RecvRing.count(), kRingSize - 1);
   EXPECT_EQ(tb.sock->BytesReceived(), 3u) << "the bytes that do not fit wait in the socket";
   for (const auto& r : tb.t.v.hall.requests) EXPECT_NE(r.what, "restore");
 }
@@ -124,7 +124,7 @@ TEST(Socks5, WithUserAndPasswordByteByByte) {
   tb.proxySays({kConnectReply});
   EXPECT_EQ(tb.sock->takeSent(), tb.login());
   EXPECT_EQ(tb.c.link.DirectStream, -1);
-  EXPECT_EQ(tb.c.link.RecvWritePos, 0);  // the rest of the reply is not game stream
+  EXPECT_EQ(tb.c.link.RecvRing.write, 0);  // the rest of the reply is not game stream
   EXPECT_TRUE(tb.main().TimerBong.enabled());
   EXPECT_FALSE(tb.c.link.LoginPending);
   EXPECT_EQ(tb.t.v.hall.posted(), (std::vector<int>{TableMsgLoggedIn}));
@@ -135,7 +135,7 @@ TEST(Socks5, WithUserAndPasswordByteByByte) {
   EXPECT_TRUE(tb.sock->takeSent().empty());
   tb.sock->deliver(Bytes({9, 9}));
   tb.loop().runForMs(1);
-  EXPECT_EQ(tb.c.link.RecvWritePos, 2);
+  EXPECT_EQ(tb.c.link.RecvRing.write, 2);
 }
 
 TEST(Socks5, WithoutAuthenticationTheMethodReplySkipsToConnect) {
@@ -162,7 +162,7 @@ TEST(Socks5, RepliesInFragmentsAreJudgedWhole) {
   std::initializer_list<std::string> pieces = {Bytes({5}), Bytes({0, 0}), Bytes({1, 0, 0, 0}), Bytes({0, 0}), Bytes({0})};
   tb.proxySays(pieces);
   EXPECT_EQ(tb.sock->takeSent(), tb.login());
-  EXPECT_EQ(tb.c.link.RecvWritePos, 0);  // not one byte of the reply reached the game stream
+  EXPECT_EQ(tb.c.link.RecvRing.write, 0);  // not one byte of the reply reached the game stream
   EXPECT_TRUE(tb.t.v.services.boxes.empty());
 }
 
@@ -173,8 +173,8 @@ TEST(Socks5, TheConnectReplyAndGameBytesInOneEvent) {
   tb.sock->takeSent();
   tb.proxySays({kConnectReply + Bytes({7, 8, 9})});
   EXPECT_EQ(tb.sock->takeSent(), tb.login());
-  EXPECT_EQ(tb.c.link.RecvWritePos, 3);
-  EXPECT_EQ(tb.c.link.RecvRing[0], 7);
+  EXPECT_EQ(tb.c.link.RecvRing.write, 3);
+  EXPECT_EQ(tb.c.link.RecvRing.bytes[0], 7);
 }
 
 TEST(Socks5, EveryRefusedOrWrongReplyShowsItsStepsMessageAndCloses) {

@@ -56,7 +56,7 @@ TEST(MainTick, AHeldPlayerLeftCommandWaitsWithThePacketsBehindIt) {
   tb.serverSends({Marked(21, 21, 4), Marked(9)});
   tb.loop().runForMs(500);
   EXPECT_EQ(tb.c.link.SessionToken[0], 0);
-  EXPECT_EQ(tb.c.link.RecvReadPos, 0);
+  EXPECT_EQ(tb.c.link.RecvRing.read, 0);
   EXPECT_EQ(tb.c.link.RecvCommand.Cmd, 21);  // decoded on every pass
   EXPECT_TRUE(tb.main().TimerKeepAlive.enabled());  // another seat's departure
   tb.c.link.HoldReadyCommand = 0;
@@ -122,7 +122,7 @@ TEST(MainTick, OnePacketLeavesPerPassAndANotConnectedSocketKeepsThem) {
   tb.main().TimerBong.setEnabled(true);
   tb.loop().runForMs(100);
   EXPECT_FALSE(tb.c.link.SendPending);  // not connected: kept in the ring
-  EXPECT_EQ(RingCount(tb.c.link.SendReadPos, tb.c.link.SendWritePos), 3 * 272);
+  EXPECT_EQ(tb.c.link.SendRing.count(), 3 * 272);
   tb.connectDirect();
   tb.sentPackets();
   tb.c.link.SendPending = true;

@@ -112,7 +112,7 @@ TEST(Reconnect, APacketBrokenOffByTheLostLinkDoesNotPutTheNewStreamOutOfStep) {
   tb.loop().runForMs(1);
   tb.sock->closeByPeer();
   ASSERT_TRUE(tb.loop().runUntil([&] { return tb.c.link.ReconnectAttempts == 1; }, 6'000'000));
-  EXPECT_EQ(RingCount(tb.c.link.RecvReadPos, tb.c.link.RecvWritePos), 272);
+  EXPECT_EQ(tb.c.link.RecvRing.count(), 272);
   tb.sock->accept();
   tb.loop().runForMs(300);
   tb.c.link.HoldReadyCommand = 0;
@@ -232,7 +232,7 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   }
   tb.main().OK(2).Visible = true;
   tb.main().setWindowState(1);
-  tb.c.link.RecvWritePos = 544;
+  tb.c.link.RecvRing.write = 544;
   std::int64_t start = tb.loop().nowMicros();
   CloseTable(tb.c);
   EXPECT_EQ(tb.loop().nowMicros() - start, 2'000'000);  // blocking
@@ -249,7 +249,7 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   }
   EXPECT_EQ(tb.c.link.PlayerInfos[0].Nickname, "n");
   EXPECT_FALSE(tb.main().OK(2).Visible);
-  EXPECT_EQ(tb.c.link.RecvWritePos, 0);
+  EXPECT_EQ(tb.c.link.RecvRing.write, 0);
   EXPECT_EQ(tb.c.link.RoundComplete, -1);
   ASSERT_TRUE(tb.c.frmOtherExit.isLoaded());
   EXPECT_TRUE(tb.c.frmOtherExit().Visible);

@@ -195,10 +195,10 @@ std::vector<std::int16_t> Table::ownTiles() {
 std::vector<Answer> Table::sent() {
   std::vector<Answer> out;
   LinkState& l = c.link;
-  while (RingCount(l.SendReadPos, l.SendWritePos) >= kPacketSize) {
+  while (l.SendRing.count() >= kPacketSize) {
     std::array<std::uint8_t, kPacketSize> p{};
-    for (int i = 0; i < kPacketSize; ++i) p[i] = l.SendRing[(l.SendReadPos + i) % kRingSize];
-    l.SendReadPos = (l.SendReadPos + kPacketSize) % kRingSize;
+    for (int i = 0; i < kPacketSize; ++i) p[i] = l.SendRing.bytes[(l.SendRing.read + i) % kRingSize];
+    l.SendRing.read = (l.SendRing.read + kPacketSize) % kRingSize;
     Answer a;
     a.cmd = p[2] * 256 + p[3];
     a.b2 = p[5];

@@ -140,10 +140,10 @@ TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
   c.link.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   table.sent();
-  c.link.SendReadPos = 0;
-  c.link.SendWritePos = kRingSize - kPacketSize;  // 127 packets waiting: no room for one more
+  c.link.SendRing.read = 0;
+  c.link.SendRing.write = kRingSize - kPacketSize;  // 127 packets waiting: no room for one more
   AutoPlayTurn(c);
-  EXPECT_EQ(c.link.SendWritePos, kRingSize - kPacketSize);
+  EXPECT_EQ(c.link.SendRing.write, kRingSize - kPacketSize);
   EXPECT_EQ(c.table.ClaimAnswered, -1);
   EXPECT_EQ(table.own().HandCount, 5) << "no discard after the kong";
 }

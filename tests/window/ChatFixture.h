@@ -26,11 +26,11 @@ inline std::ostream& operator<<(std::ostream& o, const Sent& s) {
 inline std::vector<Sent> TakeSent(Client& c) {
   std::vector<Sent> out;
   LinkState& l = c.link;
-  while (RingCount(l.SendReadPos, l.SendWritePos) >= kPacketSize) {
+  while (l.SendRing.count() >= kPacketSize) {
     Packet272 p{};
     for (auto& b : p) {
-      b = l.SendRing[static_cast<std::size_t>(l.SendReadPos)];
-      l.SendReadPos = (l.SendReadPos + 1) % kRingSize;
+      b = l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.read)];
+      l.SendRing.read = (l.SendRing.read + 1) % kRingSize;
     }
     auto word = [&](int at) {
       return static_cast<std::int16_t>((p[static_cast<std::size_t>(at)] << 8) | p[static_cast<std::size_t>(at + 1)]);

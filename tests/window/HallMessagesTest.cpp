@@ -110,16 +110,16 @@ TEST(HallMessages, LeaveAtOnceInEveryStateAnswersNothing) {
 TEST(HallMessages, TheConnectMessageInEveryStateConnectsAgainFromEmptyRings) {
   for (State s : {State::Idle, State::Connecting, State::BetweenHands, State::DuringHand}) {
     HallTable tb(s);
-    tb.c.link.RecvWritePos = 100;
-    tb.c.link.SendWritePos = 272;
+    tb.c.link.RecvRing.write = 100;
+    tb.c.link.SendRing.write = 272;
     tb.c.win.ButtonLatch[2] = -1;
     tb.main().Number.Visible = true;
     tb.send(TableMsgConnect);
     EXPECT_EQ(tb.sock->connects.size(), tb.connectsBefore + 1) << Name(s);
     EXPECT_EQ(tb.sock->connects.back().host, "10.1.2.3");
     EXPECT_EQ(tb.sock->State(), rt::sock::Connecting) << Name(s);
-    EXPECT_EQ(tb.c.link.RecvWritePos, 0);
-    EXPECT_EQ(tb.c.link.SendWritePos, 0);
+    EXPECT_EQ(tb.c.link.RecvRing.write, 0);
+    EXPECT_EQ(tb.c.link.SendRing.write, 0);
     EXPECT_EQ(tb.c.link.Connected, -1);
     EXPECT_TRUE(tb.c.link.LoginPending);
     EXPECT_TRUE(tb.main().TimerBong.enabled());
