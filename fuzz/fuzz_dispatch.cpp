@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < kPacketSize; ++i) {
       std::size_t k = at + i;
       packet[i] = k < size ? data[k] : 0;
-      c.link.RecvRing.bytes[static_cast<std::size_t>(c.link.RecvRing.write)] = packet[i];
-      c.link.RecvRing.write = (c.link.RecvRing.write + 1) % kRingSize;
+      c.link.RecvRing.push(packet[i]);
     }
     try {
       DecodePacket(c);

@@ -75,11 +75,7 @@ void stepSend(Client& c) {
     l.SendTicks = 0;
     return;
   }
-  Packet272 p{};
-  for (auto& b : p) {
-    b = l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.read)];
-    l.SendRing.read = (l.SendRing.read + 1) % kRingSize;
-  }
+  Packet272 p = l.SendRing.popPacket();
   if (p[packet::Cmd] == CmdItem && l.HoldArmedA && itemHoldSubCode(p) == 129) {
     l.HoldArmedA = 0;
     l.HeldPacketA = p;

@@ -49,13 +49,42 @@ constexpr int kRingSize = 34816;
 constexpr int kProxyReplySize = 1024;
 
 using Packet272 = std::array<std::uint8_t, kPacketSize>;
-using ByteRing = std::array<std::uint8_t, kRingSize>;
+
+// A ring of kRingSize bytes: written at `write`, read at `read`; equal positions mean empty.
+struct ByteRing {
+  std::array<std::uint8_t, kRingSize> bytes{};
+  std::int32_t read = 0, write = 0;
+
+  // The bytes waiting between the read and the write position.
+  std::int32_t count() const { return (write - read + kRingSize) % kRingSize; }
+  // Puts one byte at the write position (the caller checks the room).
+  void push(std::uint8_t b) {
+    bytes[static_cast<std::size_t>(write)] = b;
+    write = (write + 1) % kRingSize;
+  }
+  // Takes the byte at the read position.
+  std::uint8_t pop() {
+    std::uint8_t b = bytes[static_cast<std::size_t>(read)];
+    read = (read + 1) % kRingSize;
+    return b;
+  }
+  // A whole packet in or out (the caller checks the room, or that a whole packet waits).
+  void pushPacket(const Packet272& p) {
+    for (std::uint8_t b : p) push(b);
+  }
+  Packet272 popPacket() {
+    Packet272 p{};
+    for (std::uint8_t& b : p) b = pop();
+    return p;
+  }
+  // Drops the bytes after the last whole packet waiting (a stream broken off mid-packet).
+  void dropPartialPacket() { write = (read + count() / kPacketSize * kPacketSize) % kRingSize; }
+  void clear() { read = write = 0; }
+};
 
 struct LinkState {
   // The rings and the packet most recently taken from the receive ring.
-  ByteRing RecvRing{}, SendRing{};
-  std::int32_t RecvRing.read = 0, RecvRing.write = 0;
-  std::int32_t SendRing.read = 0, SendRing.write = 0;
+  ByteRing RecvRing, SendRing;
   // Packets the client has sent (queued, or dropped because the send ring was full): a step
   // that must know whether a sender sent something compares it, not the ring's positions.
   std::uint32_t PacketsSent = 0;

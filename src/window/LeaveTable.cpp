@@ -1,6 +1,7 @@
 #include "window/LeaveTable.h"
 
 #include "state/Client.h"
+#include "wire/Codec.h"
 #include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
 #include "window/frmOtherExit.h"
@@ -60,7 +61,7 @@ void CloseTable(Client& c) {
   }
   SleepSeconds(c, 2);
   l.RoundComplete = -1;
-  l.RecvRing.read = l.RecvRing.write = l.SendRing.read = l.SendRing.write = 0;
+  ResetRings(c);
   l.OthersPresent = 0;
   frmOtherExit& dlg = c.frmOtherExit();
   dlg.Left = m.Left + (m.Width - dlg.Width) / 2;

@@ -176,8 +176,7 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   if (l.ConnectMode == 0) {
     // The rings keep what they hold, but a packet the old connection broke off would put the
     // new stream out of step: its bytes are dropped.
-    std::int32_t whole = l.RecvRing.count() / kPacketSize * kPacketSize;
-    l.RecvRing.write = (l.RecvRing.read + whole) % kRingSize;
+    l.RecvRing.dropPartialPacket();
     if (s) s->Connect();
     l.LoginPending = true;
     l.ConnectTicks = 0;

@@ -12,10 +12,7 @@ void queuePacket(Client& c, const Packet272& bytes) {
   LinkState& l = c.link;
   ++l.PacketsSent;
   if (l.SendRing.count() + kPacketSize >= kRingSize) return;
-  for (std::uint8_t b : bytes) {
-    l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.write)] = b;
-    l.SendRing.write = (l.SendRing.write + 1) % kRingSize;
-  }
+  l.SendRing.pushPacket(bytes);
   l.SendPending = true;
   l.SendTicks = 0;
 }
@@ -24,7 +21,8 @@ void queuePacket(Client& c, const Packet272& bytes) {
 
 void ResetRings(Client& c) {
   LinkState& l = c.link;
-  l.RecvRing.read = l.RecvRing.write = l.SendRing.read = l.SendRing.write = 0;
+  l.RecvRing.clear();
+  l.SendRing.clear();
 }
 
 Packet272 EncodeHeader(const CommandRecord& rec) {
@@ -100,9 +98,7 @@ std::string SingleByteText(const Packet272& p, int from, int count) {
 
 void DecodePacket(Client& c) {
   LinkState& l = c.link;
-  for (int k = 0; k < kPacketSize; ++k)
-    l.Packet[static_cast<std::size_t>(k)] = l.RecvRing.bytes[static_cast<std::size_t>((l.RecvRing.read + k) % kRingSize)];
-  l.RecvRing.read = (l.RecvRing.read + kPacketSize) % kRingSize;
+  l.Packet = l.RecvRing.popPacket();
 
   const Packet272& p = l.Packet;
   CommandRecord& r = l.RecvCommand;

@@ -7,10 +7,6 @@
 
 struct Client;
 
-// Bytes waiting in a ring between its read and write positions.
-inline std::int32_t RingCount(std::int32_t readPos, std::int32_t writePos) {
-  return (writePos - readPos + kRingSize) % kRingSize;
-}
 
 // Empties both rings (positions to 0; the bytes stay).
 void ResetRings(Client& c);

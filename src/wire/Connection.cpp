@@ -91,8 +91,7 @@ void appendToRecvRing(Client& c, const std::uint8_t* bytes, std::size_t n) {
   LinkState& l = c.link;
   bool hadWork = l.RecvRing.count() >= kPacketSize;
   for (std::size_t i = 0; i < n; ++i) {
-    l.RecvRing.bytes[static_cast<std::size_t>(l.RecvRing.write)] = bytes[i];
-    l.RecvRing.write = (l.RecvRing.write + 1) % kRingSize;
+    l.RecvRing.push(bytes[i]);
   }
   l.DataArrived = true;
   if (!hadWork) l.RecvTicks = 0;

@@ -66,23 +66,13 @@ inline std::string AsBytes(const Packet272& p) { return std::string(p.begin(), p
 
 // Writes a packet into the receive ring as the socket's data event would.
 inline void PutInRecvRing(Client& c, const Packet272& p) {
-  for (std::uint8_t b : p) {
-    c.link.RecvRing.bytes[static_cast<std::size_t>(c.link.RecvRing.write)] = b;
-    c.link.RecvRing.write = (c.link.RecvRing.write + 1) % kRingSize;
-  }
+  c.link.RecvRing.pushPacket(p);
 }
 
 // Takes every whole packet waiting in the send ring, without sending it.
 inline std::vector<Packet272> DrainSendRing(Client& c) {
   std::vector<Packet272> out;
-  while (c.link.SendRing.count() >= kPacketSize) {
-    Packet272 p{};
-    for (auto& b : p) {
-      b = c.link.SendRing.bytes[static_cast<std::size_t>(c.link.SendRing.read)];
-      c.link.SendRing.read = (c.link.SendRing.read + 1) % kRingSize;
-    }
-    out.push_back(p);
-  }
+  while (c.link.SendRing.count() >= kPacketSize) out.push_back(c.link.SendRing.popPacket());
   return out;
 }
 

@@ -196,9 +196,7 @@ std::vector<Answer> Table::sent() {
   std::vector<Answer> out;
   LinkState& l = c.link;
   while (l.SendRing.count() >= kPacketSize) {
-    std::array<std::uint8_t, kPacketSize> p{};
-    for (int i = 0; i < kPacketSize; ++i) p[i] = l.SendRing.bytes[(l.SendRing.read + i) % kRingSize];
-    l.SendRing.read = (l.SendRing.read + kPacketSize) % kRingSize;
+    Packet272 p = l.SendRing.popPacket();
     Answer a;
     a.cmd = p[2] * 256 + p[3];
     a.b2 = p[5];

@@ -34,11 +34,7 @@ inline std::vector<Sent> TakeSent(Client& c) {
   std::vector<Sent> out;
   LinkState& l = c.link;
   while (l.SendRing.count() >= kPacketSize) {
-    Packet272 p{};
-    for (auto& b : p) {
-      b = l.SendRing.bytes[static_cast<std::size_t>(l.SendRing.read)];
-      l.SendRing.read = (l.SendRing.read + 1) % kRingSize;
-    }
+    Packet272 p = l.SendRing.popPacket();
     auto word = [&](int at) { return static_cast<std::int16_t>((p[static_cast<std::size_t>(at)] << 8) | p[static_cast<std::size_t>(at + 1)]); };
     out.push_back({word(2), p[6], word(8), word(10), word(12), word(14), DecodeChatBody(p)});
   }
