@@ -157,13 +157,7 @@ void startValues(Client& c) {
   l.HoldReadyCommand = 0;
   w.CaptionButtonsNormal = -1;
   w.AdPanelFailed = 0;
-  l.SendPending = l.DataArrived = l.LoginPending = false;
-  l.BlinkOn = 0;
-  l.LinkWatchOn = false;
-  l.TurnCountdownOn = 0;
-  l.ReadyCountdownOn = false;
-  l.LinkWatchTicks = 0;
-  c.table.BubbleShown = 0;
+  StopLinkActivity(c);
   w.ChatAllowed = -1;
   l.SilenceTicks = 0;
   l.Connected = 0;

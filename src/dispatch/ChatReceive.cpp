@@ -101,7 +101,7 @@ void ShowReceivedChat(Client& c, const std::string& text) {
   std::uint8_t own = c.table.Players[0].SeatBit;
   std::uint8_t seat = r.Seat & 15;
   // The sender's relative seat, once both seats are known; -1 otherwise.
-  int s = own != 0 && seat != 0 ? RelSeatOf(c, seat) : -1;
+  int s = own != 0 && seat != 0 ? RelativeSeat(c, seat) : -1;
   if (s >= 0 && (r.V[0] == 1 || r.V[0] == 2)) {
     try {
       showPhrase(c, s, text, r);
@@ -114,7 +114,7 @@ void ShowReceivedChat(Client& c, const std::string& text) {
   std::string line = text;
   std::uint8_t to = static_cast<std::uint8_t>(r.V[1] & 15);
   if (to != 0 && s >= 0) {
-    int t = RelSeatOf(c, to);
+    int t = RelativeSeat(c, to);
     line = c.link.PlayerInfos[static_cast<std::size_t>(s)].Nickname + "对" +
            c.link.PlayerInfos[static_cast<std::size_t>(t)].Nickname + kSaid + text;
     if (s == 0 || t == 0) line = replaceAll(line, ownNick, "你");

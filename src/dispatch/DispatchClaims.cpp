@@ -51,7 +51,7 @@ void showCountdown(Client& c) {
 void otherSeatPrompt(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  int k = RelSeatOf(c, rec.Seat);
+  int k = RelativeSeat(c, rec.Seat);
   l.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, prompt::Countdown);
   l.OwnPromptOpen = 0;
   double x = c.win.ScaleX, y = c.win.ScaleY;
@@ -158,7 +158,7 @@ void OnClaim(Client& c, CommandRecord& rec) {
     if (At(p, claim::HandType) == 0 && At(p, claim::HandType + 1) == 0 && At(p, claim::HandType + 2) == 0 &&
         At(p, claim::HandType + 3) == 0)
       return;
-    int k = RelSeatOf(c, rec.Seat);
+    int k = RelativeSeat(c, rec.Seat);
     PlaySound(c, SeatVoiceFile(c, k, winClip(c, k, p) + ".wav"), 0);
     SetSoundVolume(c, 3000);
     return;

@@ -6,10 +6,6 @@
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 
-int RelSeatOf(const Client& c, std::uint8_t seatBit) {
-  return (FlagToIndex(c.table.Players[0].SeatBit) - FlagToIndex(seatBit)) & 3;
-}
-
 void SetTicker(Client& c, const std::string& first, const std::string& second) {
   MainForm& m = c.main();
   m.Sysmsg(0).Clear();

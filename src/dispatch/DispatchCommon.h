@@ -8,8 +8,6 @@
 
 struct Client;
 
-// The relative seat of a seat bit from the own seat: (own index - other index) And 3.
-int RelSeatOf(const Client& c, std::uint8_t seatBit);
 // Empties both ticker lines and puts `first` (and `second`, when not empty) into them.
 void SetTicker(Client& c, const std::string& first, const std::string& second = {});
 // The local clock as h:m:s without leading zeros.

@@ -163,7 +163,7 @@ int profilePosition(Client& c, std::uint8_t seat) {
     c.win.ButtonLatch[2] = 0;
     return 0;
   }
-  if (seat == 1 || seat == 2 || seat == 4 || seat == 8) return RelSeatOf(c, seat);
+  if (seat == 1 || seat == 2 || seat == 4 || seat == 8) return RelativeSeat(c, seat);
   if (seat != 0) return -1;
   int p = -1;
   if (l.OthersPresent < 1) p = 1;
@@ -348,7 +348,7 @@ void SeatPlayers(Client& c) {
     for (std::size_t k = 0; k < 4; ++k) {
       auto s = static_cast<std::uint8_t>(l.PlayerBlocks[k][6] & 15);
       l.PlayerBlocks[k][6] = s;
-      int r = RelSeatOf(c, s);
+      int r = RelativeSeat(c, s);
       if (r < 1) continue;
       t.Players[static_cast<std::size_t>(r)].SeatBit = s;
       t.Players[static_cast<std::size_t>(r)].Account = rows[k].Account;

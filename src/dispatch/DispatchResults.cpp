@@ -1,6 +1,7 @@
 // The end of a hand: each seat's result (9), the hands laid open (15) and the score tables
 // (17), after the fourth of which the settlement report is written.
 #include "state/Client.h"
+#include "table/TileModel.h"
 #include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "dispatch/DispatchCommon.h"
@@ -46,7 +47,7 @@ void OnHandResult(Client& c, CommandRecord& rec) {
   l.HeldPacketB.fill(0);
   l.HoldReadyCommand = -1;
   l.ScoreBoardFill = 0;
-  int k = RelSeatOf(c, rec.Seat & 15);
+  int k = RelativeSeat(c, rec.Seat & 15);
   // Kept to 32 bits, as the field is.
   auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(LeInt64(l.Packet, result::Amount)));
   if (rec.V[1] == 0) amount = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
@@ -66,7 +67,7 @@ void OnRevealHand(Client& c, CommandRecord& rec) {
 
 void OnScoreTable(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
-  int k = RelSeatOf(c, rec.Seat & 15);
+  int k = RelativeSeat(c, rec.Seat & 15);
   auto& row = l.ScoreTable[static_cast<std::size_t>(k)];
   row[0] = static_cast<std::int16_t>(static_cast<std::uint16_t>(rec.V[0] * 256 + rec.V[1]));
   row[1] = rec.V[3];

@@ -1,5 +1,6 @@
 // The dealer challenge (26) and the draw-game kong vote (27).
 #include "state/Client.h"
+#include "table/TileModel.h"
 #include "wire/Protocol.h"
 #include "dispatch/CommandHandlers.h"
 #include "dispatch/DispatchCommon.h"
@@ -76,7 +77,7 @@ void showDeclaration(Client& c, int k, const std::string& clip, int bubble) {
 
 void OnDealerChallenge(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
-  int k = RelSeatOf(c, rec.Seat & 15);
+  int k = RelativeSeat(c, rec.Seat & 15);
   auto ks = static_cast<std::size_t>(k);
   switch (rec.V[1]) {
     case 1:

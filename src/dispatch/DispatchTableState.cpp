@@ -118,7 +118,7 @@ void playersLeft(Client& c, const CommandRecord& rec) {
   for (int i = 0; i < 4; ++i) {
     std::uint8_t bit = IndexToFlag(static_cast<std::uint8_t>(i));
     if ((present & bit) != 0) continue;
-    text += l.PlayerInfos[static_cast<std::size_t>(RelSeatOf(c, bit))].Nickname + "、";
+    text += l.PlayerInfos[static_cast<std::size_t>(RelativeSeat(c, bit))].Nickname + "、";
     l.OthersPresent -= 1;
   }
   text = rt::utf8Sub(text, 0, rt::utf8Length(text) - 1);

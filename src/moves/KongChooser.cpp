@@ -57,9 +57,9 @@ void ListExposed(Client& c, Listing& list) {
   }
 }
 
-bool IsWildOrIndicator(const Client& c, std::int16_t tile) {
-  tile = static_cast<std::int16_t>(tile & 0xFF);
-  return tile == c.table.WildTile || (c.table.IndicatorTile && tile == *c.table.IndicatorTile);
+// The wild-or-indicator test on the tile's low byte.
+bool lowByteIsWildOrIndicator(const Client& c, std::int16_t tile) {
+  return IsWildOrIndicator(c, static_cast<std::int16_t>(tile & 0xFF));
 }
 
 // The special sets: one each of the four winds, one each of the three dragons. A tile drawn
@@ -96,7 +96,7 @@ void ListConcealed(Client& c, Listing& list) {
   const PlayerRecord& r = t.Players[0];
   for (int h = r.HandStart; h <= r.HandStart + r.HandCount - 4; ++h) {
     std::int16_t tile = SlotAt(r, h).Tile;
-    if (tile == SlotAt(r, h + 3).Tile && !IsWildOrIndicator(c, tile)) AddSlotCandidate(c, list, KongKind::Concealed, h);
+    if (tile == SlotAt(r, h + 3).Tile && !lowByteIsWildOrIndicator(c, tile)) AddSlotCandidate(c, list, KongKind::Concealed, h);
   }
   t.WindKongChoice = -1;
   t.DragonKongChoice = -1;

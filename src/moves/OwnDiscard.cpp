@@ -19,14 +19,6 @@ void setOwnSize(Client& c, int width, int height) {
   c.table.SideTileHeight[0] = scaled(c.win.ScaleY, height);
 }
 
-void sendOwn(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values) {
-  CommandRecord rec;
-  rec.Cmd = cmd;
-  rec.Seat = c.table.Players[0].SeatBit;
-  rec.V = values;
-  SendCommand(c, rec);
-}
-
 }  // namespace
 
 void SetOwnStandingSize(Client& c) { setOwnSize(c, 48, 78); }
@@ -34,12 +26,12 @@ void SetOwnLyingSize(Client& c) { setOwnSize(c, 36, 50); }
 
 void SendPassOnce(Client& c) {
   if (c.table.ClaimAnswered != 0) return;
-  sendOwn(c, CmdClaimAnswer, {1, 0, 0, 0});
+  SendOwnCommand(c, CmdClaimAnswer, {1, 0, 0, 0});
   c.table.ClaimAnswered = -1;
 }
 
 void SendDiscard(Client& c, std::int16_t tile, std::int16_t v1) {
-  sendOwn(c, CmdDiscard, {0, v1, 0, static_cast<std::int16_t>((tile & 0xFFF) | 0x4000)});
+  SendOwnCommand(c, CmdDiscard, {0, v1, 0, static_cast<std::int16_t>((tile & 0xFFF) | 0x4000)});
 }
 
 void LayAtCentre(Client& c, std::int16_t image) {

@@ -118,6 +118,10 @@ class FormRef {
   }
   T* loaded() const { return form_.get(); }
   bool isLoaded() const { return form_ != nullptr; }
+  // Hides the form when it is loaded; does not load it.
+  void hideIfLoaded() {
+    if (form_) form_->Hide();
+  }
   void Unload() {
     if (!form_) return;
     std::unique_ptr<T> f = std::move(form_);

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool isWildOrIndicator(const Client& c, std::int16_t tile) {
-  return tile == c.table.WildTile || (c.table.IndicatorTile && tile == *c.table.IndicatorTile);
-}
-
 int lastHandSlot(const PlayerRecord& own) { return own.HandStart + own.HandCount - 1; }
 
 }  // namespace
@@ -42,7 +38,7 @@ std::int16_t ChooseDiscard(Client& c) {
   int best = -20000, choice = last;
   for (int i = own.HandStart; i <= last; ++i) {
     std::int16_t tile = own.Slots[static_cast<std::size_t>(i)].Tile;
-    if (isWildOrIndicator(c, tile)) continue;
+    if (IsWildOrIndicator(c, tile)) continue;
     int suit = SuitIndex(tile) & 3, total = 0;
     for (int other = 0; other <= 3; ++other) {
       if (other == suit) continue;

@@ -12,10 +12,6 @@
 
 namespace {
 
-bool isWildOrIndicator(const Client& c, std::int16_t tile) {
-  return tile == c.table.WildTile || (c.table.IndicatorTile && tile == *c.table.IndicatorTile);
-}
-
 int lastHandSlot(const PlayerRecord& own) { return own.HandStart + own.HandCount - 1; }
 
 bool offered(const Client& c, int button) { return c.link.ClaimOffered[static_cast<std::size_t>(button)] == 2; }
@@ -25,7 +21,7 @@ bool open(const Client& c, bool acted) { return c.table.ClaimAnswered == 0 && !a
 std::int16_t firstWildOrIndicatorSlot(const Client& c) {
   const PlayerRecord& own = c.table.Players[0];
   for (int i = own.HandStart; i <= lastHandSlot(own) && i < kSlots; ++i)
-    if (i >= 0 && isWildOrIndicator(c, own.Slots[static_cast<std::size_t>(i)].Tile)) return static_cast<std::int16_t>(i);
+    if (i >= 0 && IsWildOrIndicator(c, own.Slots[static_cast<std::size_t>(i)].Tile)) return static_cast<std::int16_t>(i);
   return -1;
 }
 

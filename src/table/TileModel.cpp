@@ -6,6 +6,10 @@ int RelativeSeat(const Client& c, std::uint8_t seatBit) {
   return (FlagToIndex(c.table.Players[0].SeatBit) - FlagToIndex(seatBit)) & 3;
 }
 
+bool IsWildOrIndicator(const Client& c, std::int16_t tile) {
+  return tile == c.table.WildTile || (c.table.IndicatorTile && tile == *c.table.IndicatorTile);
+}
+
 std::int16_t FindInHand(const Client& c, std::int16_t image) {
   const PlayerRecord& own = c.table.Players[0];
   for (int i = own.HandStart; i < own.HandStart + own.HandCount && i < kSlots; ++i)

@@ -9,6 +9,8 @@ struct Client;
 
 // Screen place of a seat: 0 own (bottom), 1 left, 2 opposite, 3 right.
 int RelativeSeat(const Client& c, std::uint8_t seatBit);
+// Whether the tile is the hand's wild tile or its indicator.
+bool IsWildOrIndicator(const Client& c, std::int16_t tile);
 // The own concealed slot that shows this image, -1 when none does.
 std::int16_t FindInHand(const Client& c, std::int16_t image);
 // The tile's name for the settlement lines ("东风", "3条"); empty for a code outside the set.

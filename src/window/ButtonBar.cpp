@@ -69,11 +69,6 @@ constexpr const char* kFastAutoOffPhrase = "qvmjk快速托管：关";
 constexpr const char* kRulesPage = "http://info.brenlow.example/gameinfo/index.php?game=dwrx";
 
 template <class Ref>
-void hideIfLoaded(Ref& ref) {
-  if (auto* f = ref.loaded()) f->Hide();
-}
-
-template <class Ref>
 bool isShown(Ref& ref) {
   return ref.loaded() && ref.loaded()->Visible;
 }
@@ -140,8 +135,8 @@ void start(Client& c) {
   WindowState& w = c.win;
   LinkState& l = c.link;
   MainForm& m = c.main();
-  hideIfLoaded(c.Hero);
-  hideIfLoaded(c.Score);
+  c.Hero.hideIfLoaded();
+  c.Score.hideIfLoaded();
   if (l.TableBroken) {
     w.FirstHandReady = 0;
     ResetTableToIdle(c);
@@ -193,20 +188,20 @@ void toggleSettings(Client& c) {
 
 void hideGame(Client& c) {
   c.main().setWindowState(1);
-  hideIfLoaded(c.Hero);
-  hideIfLoaded(c.Score);
-  hideIfLoaded(c.Talk);
-  hideIfLoaded(c.huifu);
-  hideIfLoaded(c.VosSet);
-  hideIfLoaded(c.frmExit);
-  hideIfLoaded(c.frmOtherExit);
-  hideIfLoaded(c.Information);
+  c.Hero.hideIfLoaded();
+  c.Score.hideIfLoaded();
+  c.Talk.hideIfLoaded();
+  c.huifu.hideIfLoaded();
+  c.VosSet.hideIfLoaded();
+  c.frmExit.hideIfLoaded();
+  c.frmOtherExit.hideIfLoaded();
+  c.Information.hideIfLoaded();
   int key = kBossKey;
   Form_KeyDown(c, key, 0);
 }
 
 void toggleRecord(Client& c) {
-  hideIfLoaded(c.Hero);
+  c.Hero.hideIfLoaded();
   if (isShown(c.Score)) {
     c.Score.loaded()->Hide();
     return;
@@ -219,7 +214,7 @@ void toggleRecord(Client& c) {
 }
 
 void toggleHistory(Client& c) {
-  hideIfLoaded(c.Score);
+  c.Score.hideIfLoaded();
   if (isShown(c.Hero)) {
     c.Hero.loaded()->Hide();
     return;

@@ -33,10 +33,6 @@ void stopCountdown(Client& c) {
   c.main().Time_Img.Visible = false;
 }
 
-bool isWildOrIndicator(const Client& c, std::int16_t tile) {
-  return tile == c.table.WildTile || (c.table.IndicatorTile && tile == *c.table.IndicatorTile);
-}
-
 void chow(Client& c) {
   c.link.MustDiscard = 0;
   hideButtons(c, {1, 2, 3, 4});
@@ -87,7 +83,7 @@ void shangTai(Client& c) {
   if (!MustDiscardCount(own.HandCount)) return;
   std::int16_t slot = -1;
   for (int i = own.HandStart; i < own.HandStart + own.HandCount && i < kSlots; ++i) {
-    if (i < 0 || !isWildOrIndicator(c, own.Slots[static_cast<std::size_t>(i)].Tile)) continue;
+    if (i < 0 || !IsWildOrIndicator(c, own.Slots[static_cast<std::size_t>(i)].Tile)) continue;
     slot = static_cast<std::int16_t>(i);
     break;
   }

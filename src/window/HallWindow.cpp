@@ -100,13 +100,7 @@ void ResetTableToIdle(Client& c) {
   MainForm& m = c.main();
   l.HandInProgress = 0;
   c.win.ButtonLatch[2] = -1;
-  l.SendPending = l.DataArrived = l.LoginPending = false;
-  l.BlinkOn = 0;
-  l.LinkWatchOn = false;
-  l.TurnCountdownOn = 0;
-  l.ReadyCountdownOn = false;
-  l.LinkWatchTicks = 0;
-  c.table.BubbleShown = 0;
+  StopLinkActivity(c);
   l.ChallengeOfferTicks = l.ChallengeOfferKind = 0;
   StopReconnection(c);
   StopMainTick(c);

@@ -15,11 +15,6 @@
 
 namespace {
 
-template <class Ref>
-void hideIfLoaded(Ref& ref) {
-  if (auto* f = ref.loaded()) f->Hide();
-}
-
 void toPlugin(Client& c, int key) {
   if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->SetKeyDown(key);
 }
@@ -53,13 +48,13 @@ void altThenC(Client& c, int key) {
 void PressBossKey(Client& c, bool allWindows, bool stopTurnTime) {
   c.win.BossKeyMode = -1;
   c.Information.Unload();
-  hideIfLoaded(c.Talk);
-  hideIfLoaded(c.huifu);
+  c.Talk.hideIfLoaded();
+  c.huifu.hideIfLoaded();
   if (allWindows) {
-    hideIfLoaded(c.VosSet);
+    c.VosSet.hideIfLoaded();
     c.frmExit.Unload();
-    hideIfLoaded(c.Hero);
-    hideIfLoaded(c.Score);
+    c.Hero.hideIfLoaded();
+    c.Score.hideIfLoaded();
   }
   if (stopTurnTime) c.link.TurnSeconds = 0;
   c.main().setWindowState(1);

@@ -1,6 +1,7 @@
 #include "window/LeaveTable.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "wire/Codec.h"
 #include "plugin/PluginCalls.h"
 #include "settlement/HeroForm.h"
@@ -13,15 +14,9 @@ void LeaveTable(Client& c) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   Packet272 leave{};
-  leave[3] = 16;
-  leave[6] = c.table.Players[0].SeatBit;
-  l.SendPending = l.DataArrived = l.LoginPending = false;
-  l.BlinkOn = 0;
-  l.LinkWatchOn = false;
-  l.TurnCountdownOn = 0;
-  l.ReadyCountdownOn = false;
-  l.LinkWatchTicks = 0;
-  c.table.BubbleShown = 0;
+  leave[packet::Cmd] = CmdLeaveTable;
+  leave[packet::Seat] = c.table.Players[0].SeatBit;
+  StopLinkActivity(c);
   StopMainTick(c);
   m.TimerKeepAlive.setEnabled(false);
   rt::Socket* s = m.Winsock1.get();

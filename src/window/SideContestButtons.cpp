@@ -16,14 +16,6 @@ void showChallengePicture(Client& c, int button, int entry) {
                  c.main().operZ(button));
 }
 
-void answer(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values) {
-  CommandRecord rec;
-  rec.Cmd = cmd;
-  rec.Seat = c.table.Players[0].SeatBit;
-  rec.V = values;
-  SendCommand(c, rec);
-}
-
 void hideCountdown(Client& c) {
   c.main().Number.Visible = false;
   c.main().Time_Img.Visible = false;
@@ -42,14 +34,14 @@ void DealerChallengeClick(Client& c, int index) {
     case 0:
       if (l.ChallengeOffersToMe == 1) PlayOwnVoice(c, "34.wav");
       if (l.ChallengeOffersToMe == 2) PlayOwnVoice(c, "35.wav");
-      answer(c, CmdDealerChallengeAnswer, {0, 2, 0, 1});
+      SendOwnCommand(c, CmdDealerChallengeAnswer, {0, 2, 0, 1});
       break;
     case 1:
       PlayOwnVoice(c, "36.wav");
-      answer(c, CmdDealerChallengeAnswer, {0, 6, 0, 1});
+      SendOwnCommand(c, CmdDealerChallengeAnswer, {0, 6, 0, 1});
       break;
     case 2:
-      answer(c, CmdDealerChallengeAnswer, {0, static_cast<std::int16_t>(kind == 1 ? 2 : kind == 2 ? 6 : 0), 0, 0});
+      SendOwnCommand(c, CmdDealerChallengeAnswer, {0, static_cast<std::int16_t>(kind == 1 ? 2 : kind == 2 ? 6 : 0), 0, 0});
       break;
     default:
       return;
@@ -93,7 +85,7 @@ void KongVoteClick(Client& c, int vote) {
   l.CountdownSeconds = l.TurnSeconds;
   hideCountdown(c);
   l.DrawnKongVote = 0;
-  answer(c, CmdDrawKongVoteAnswer, {0, 0, 0, static_cast<std::int16_t>(vote)});
+  SendOwnCommand(c, CmdDrawKongVoteAnswer, {0, 0, 0, static_cast<std::int16_t>(vote)});
 }
 
 void KongVoteHover(Client& c, int vote) {

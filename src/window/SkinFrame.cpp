@@ -25,11 +25,6 @@ void show(MainForm& m, rt::ControlArray<rt::Image>& button, int holder) {
   (&button == &m.ImgClose ? m.TitleClose : m.TitleMin).setPicture(h->picture());
 }
 
-template <class Ref>
-void hideIfLoaded(Ref& ref) {
-  if (auto* f = ref.loaded()) f->Hide();
-}
-
 void hoverOnce(Client& c, rt::ControlArray<rt::Image>& button) {
   if (!c.win.CaptionButtonsNormal) return;
   show(c.main(), button, kHover);
@@ -127,22 +122,22 @@ void ImgMin_MouseMove(Client& c, int index) {
 void ImgMin_Click(Client& c, int index) {
   if (index != 0) return;
   c.main().setWindowState(1);
-  hideIfLoaded(c.Hero);
-  hideIfLoaded(c.Score);
-  hideIfLoaded(c.Talk);
-  hideIfLoaded(c.huifu);
-  hideIfLoaded(c.VosSet);
-  hideIfLoaded(c.frmExit);
-  hideIfLoaded(c.frmOtherExit);
-  hideIfLoaded(c.Information);
+  c.Hero.hideIfLoaded();
+  c.Score.hideIfLoaded();
+  c.Talk.hideIfLoaded();
+  c.huifu.hideIfLoaded();
+  c.VosSet.hideIfLoaded();
+  c.frmExit.hideIfLoaded();
+  c.frmOtherExit.hideIfLoaded();
+  c.Information.hideIfLoaded();
   AnNiu_Click(c, 4);
 }
 
 void LbMove_MouseDown(Client& c, int button) {
   if (button != 1) return;
   MainForm& m = c.main();
-  hideIfLoaded(c.Talk);
-  hideIfLoaded(c.huifu);
+  c.Talk.hideIfLoaded();
+  c.huifu.hideIfLoaded();
   m.LbMove.MousePointer = kSizeAllPointer;
   c.rt.input.releaseCapture();
   m.startSystemMove();

@@ -19,11 +19,6 @@ namespace {
 constexpr int kLift = 10;  // pixels, not scaled
 constexpr int kHandPointer = 99, kDefaultPointer = 0;
 
-template <class Ref>
-void hideIfLoaded(Ref& ref) {
-  if (auto* f = ref.loaded()) f->Hide();
-}
-
 bool isRaised(const Client& c, const rt::Image& img) { return img.Top == c.table.Players[0].HandY - kLift; }
 
 // Own hand slots from HandStart, at most to slot 17.
@@ -75,13 +70,13 @@ void resetBank(Client& c) {
 }  // namespace
 
 void HideChatWindows(Client& c) {
-  hideIfLoaded(c.huifu);
-  hideIfLoaded(c.Talk);
+  c.huifu.hideIfLoaded();
+  c.Talk.hideIfLoaded();
 }
 
 void HideBoards(Client& c) {
-  hideIfLoaded(c.Score);
-  hideIfLoaded(c.Hero);
+  c.Score.hideIfLoaded();
+  c.Hero.hideIfLoaded();
 }
 
 void Pic1_MouseDown(Client& c, int button) {
@@ -113,7 +108,7 @@ void RaiseTile(Client& c, int index) {
 void LowerTile(Client& c, double x, double y) {
   ResetButtonBarHover(c);
   if (c.win.ButtonLatch[2] != 0 && c.win.OnlookerMode == 0 && c.link.DubaoSelect == 0) lowerTileLeft(c, x, y);
-  hideIfLoaded(c.Information);
+  c.Information.hideIfLoaded();
   resetBank(c);
   ResetChallengeHover(c);
   resetCaptionButtons(c);

@@ -60,6 +60,14 @@ void SendCommand(Client& c, CommandRecord& rec) {
   queuePacket(c, p);
 }
 
+void SendOwnCommand(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values) {
+  CommandRecord rec;
+  rec.Cmd = cmd;
+  rec.Seat = c.table.Players[0].SeatBit;
+  rec.V = values;
+  SendCommand(c, rec);
+}
+
 void SendRawPacket(Client& c, Packet272& bytes) {
   bytes[packet::SessionToken] = c.link.SessionToken[0];
   bytes[packet::SessionToken + 1] = c.link.SessionToken[1];

@@ -13,6 +13,8 @@ void ResetRings(Client& c);
 // Encodes the record into a packet and queues it in the send ring. A chat command (19) takes
 // and clears ChatText, and queues nothing when it is empty.
 void SendCommand(Client& c, CommandRecord& rec);
+// Queues a command of the own seat with these four values.
+void SendOwnCommand(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values);
 // Stamps the session token into bytes 260 and 261 of the caller's packet and queues it.
 void SendRawPacket(Client& c, Packet272& bytes);
 // Takes one whole packet from the receive ring into Packet and RecvCommand. Precondition: a

@@ -288,3 +288,14 @@ void Winsock1_DataArrival(Client& c, int) {
   }
   HandleProxyReply(c);
 }
+
+void StopLinkActivity(Client& c) {
+  LinkState& l = c.link;
+  l.SendPending = l.DataArrived = l.LoginPending = false;
+  l.BlinkOn = 0;
+  l.LinkWatchOn = false;
+  l.TurnCountdownOn = 0;
+  l.ReadyCountdownOn = false;
+  l.LinkWatchTicks = 0;
+  c.table.BubbleShown = 0;
+}

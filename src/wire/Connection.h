@@ -23,5 +23,8 @@ void Winsock1_DataArrival(Client& c, int bytesTotal);
 // rest wait for the room the receive step makes.
 void TakeReceivedBytes(Client& c);
 // Switches the main tick on or off (a pass in progress keeps the latest request).
+// Nothing pending to send or receive, no login awaited, the link watch, the blink, the turn
+// and ready countdowns and the claim bubble off.
+void StopLinkActivity(Client& c);
 void StartMainTick(Client& c);
 void StopMainTick(Client& c);
