@@ -1,6 +1,6 @@
 #pragma once
 // The client: every program-wide state of the table client, the forms and the runtime
-// services, owned by one object. Subsystem code takes it by reference.
+// services, owned by one object. The code of every layer takes it by reference.
 #include <array>
 #include <functional>
 #include <memory>
@@ -70,7 +70,8 @@ struct Client {
   // The table window, loaded on first touch.
   ::MainForm& main() { return MainForm(); }
 
-  // Whether loading the table window runs the start-up (tests of single parts switch it off).
+  // Whether loading the table window runs the start-up; tests that drive one piece of the table
+  // without a connection switch it off.
   bool StartOnLoad = true;
 
  private:
