@@ -200,7 +200,7 @@ bool Deliver(Session& s, const std::uint8_t* packet, std::size_t waitMs) {
 
 void CheckLedger(const Client& c, const char* when) {
   // Between hands the records keep what the last hand left; the ledger holds from the deal on.
-  if (c.link.HandInProgress == 0) return;
+  if (c.table.HandInProgress == 0) return;
   std::string err = movestest::TileLedger::checkShape(c);
   if (err.empty()) return;
   std::fprintf(stderr, "tile ledger broken %s: %s\n", when, err.c_str());
@@ -223,12 +223,12 @@ void NoteReached(Client& c, const std::uint8_t* packet) {
   }
   if (!gTally.on) return;
   MainForm* m = c.MainForm.loaded();
-  bool seated = c.link.AtTable != 0 && c.table.Players[0].SeatBit != 0 && m && m->MJ_Image.exists(135);
+  bool seated = c.table.AtTable != 0 && c.table.Players[0].SeatBit != 0 && m && m->MJ_Image.exists(135);
   gTally.inSeated = gTally.inSeated || seated;
-  gTally.inHand = gTally.inHand || (seated && c.link.HandInProgress != 0);
-  gTally.inClaim = gTally.inClaim || (seated && c.link.OwnPromptOpen != 0);
+  gTally.inHand = gTally.inHand || (seated && c.table.HandInProgress != 0);
+  gTally.inClaim = gTally.inClaim || (seated && c.table.OwnPromptOpen != 0);
   int cmd = packet ? (packet[2] << 8 | packet[3]) : 0;
-  gTally.inRestore = gTally.inRestore || (seated && (cmd == 40 || cmd == 41 || c.link.RestoreDone != 0));
+  gTally.inRestore = gTally.inRestore || (seated && (cmd == 40 || cmd == 41 || c.table.RestoreDone != 0));
   ScoreForm* score = c.Score.loaded();
   gTally.inSettlement = gTally.inSettlement || (score && score->Visible);
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LayoutTable(c);
   LayoutTablePanels(c);
   c.table.Players[0].SeatBit = 1;
-  c.link.AtTable = -1;
+  c.table.AtTable = -1;
   for (std::size_t at = 0; at < size && at < kPacketSize * 64; at += kPacketSize) {
     std::uint8_t packet[kPacketSize] = {};
     for (std::size_t i = 0; i < kPacketSize; ++i) {

@@ -153,7 +153,7 @@ void startValues(Client& c) {
   WindowState& w = c.win;
   w.ShowStartPicture = -1;
   w.FastAutoMode = 0;
-  l.TurnSeconds = 8;
+  c.win.TurnSeconds = 8;
   l.HoldReadyCommand = 0;
   w.CaptionButtonsNormal = -1;
   w.AdPanelFailed = 0;
@@ -169,16 +169,16 @@ void seatValues(Client& c) {
   MainForm& m = c.main();
   l.ReconnectAllowed = 0;
   for (std::string& n : c.win.OtherNames) n.clear();
-  l.ShuffleFrame = 0;
+  c.table.ShuffleFrame = 0;
   m.TimerShuffle.setEnabled(false);
   m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
   HideShufflePanel(c);
-  l.ShufflePending = l.ShuffleRunning = 0;
-  l.ShuffleFrames = {"正在随机换座中..", "正在随机换座中...", "正在随机换座中....", "正在随机换座中....."};
+  c.table.ShufflePending = c.table.ShuffleRunning = 0;
+  c.table.ShuffleFrames = {"正在随机换座中..", "正在随机换座中...", "正在随机换座中....", "正在随机换座中....."};
   c.win.FirstHandReady = 0;
-  l.ChatBlinkCount = 0;
-  l.OthersPresent = 0;
-  l.HandStarted = 0;
+  c.win.ChatBlinkCount = 0;
+  c.table.OthersPresent = 0;
+  c.table.HandStarted = 0;
   c.win.StartPressed = 0;
 }
 
@@ -276,10 +276,10 @@ void StartTable(Client& c) {
   InitPictureTables(c);
   LayoutTable(c);
   c.win.SeatingDone = 0;
-  l.HandNumber = 0;
-  l.ScoreBoardFill = 0;
+  c.table.HandNumber = 0;
+  c.settle.ScoreBoardFill = 0;
   c.table.LastDiscardImage = -1;
-  l.BlinkImagePrev = -15;
+  c.table.BlinkImagePrev = -15;
   c.win.CustomHall = 0;
 
   std::string line = trim(c.rt.services.commandLine());
@@ -303,8 +303,8 @@ void StartTable(Client& c) {
   LayoutTablePanels(c);
   c.table.Players[0].SeatBit = 0;
   l.LongLeaveWait = 0;
-  l.TableBroken = 0;
-  if (c.win.OnlookerMode) l.HandNumber = 0;
+  c.table.TableBroken = 0;
+  if (c.win.OnlookerMode) c.table.HandNumber = 0;
   c.rt.hall.windowProcedure = [&c](int message) { HallWndProc(c, message); };
   c.win.HallProcInstalled = -1;
   // The connection starts once the window shows and the hall's messages are taken: the wait
@@ -332,12 +332,12 @@ void MainForm_Resize(Client& c) {
   m.bringToTop();
   if (c.win.BossKeyMode) {
     c.win.BossKeyMode = 0;
-    c.link.TurnSeconds = c.win.FastAutoMode ? 0 : 8;
+    c.win.TurnSeconds = c.win.FastAutoMode ? 0 : 8;
   }
   MinimizeHallWindow(c);
-  c.link.ActionReset = 0;
+  c.table.ActionReset = 0;
   if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->FixBuffPos();
-  if (c.link.HandNumber > 0) {
+  if (c.table.HandNumber > 0) {
     // The speech bubbles wait hidden and fully transparent on the topmost band.
     for (auto& box : c.SpeakBoxes) {
       if (!box) continue;

@@ -47,7 +47,7 @@ const std::string kSaid = "说道： ";
 
 // The bubble and voice of a voice phrase (kind 1) or a quick reply (kind 2) from relative seat s.
 void showPhrase(Client& c, int s, const std::string& text, const CommandRecord& r) {
-  const PlayerInfoRecord& sender = c.link.PlayerInfos[static_cast<std::size_t>(s)];
+  const PlayerInfoRecord& sender = c.table.PlayerInfos[static_cast<std::size_t>(s)];
   std::string bubble;
   if (r.V[0] == 1) {
     bubble = removeAll(text, sender.Nickname + kSaid);
@@ -110,13 +110,13 @@ void ShowReceivedChat(Client& c, const std::string& text) {
     }
   }
 
-  const std::string& ownNick = c.link.PlayerInfos[0].Nickname;
+  const std::string& ownNick = c.table.PlayerInfos[0].Nickname;
   std::string line = text;
   std::uint8_t to = static_cast<std::uint8_t>(r.V[1] & 15);
   if (to != 0 && s >= 0) {
     int t = RelativeSeat(c, to);
-    line = c.link.PlayerInfos[static_cast<std::size_t>(s)].Nickname + "对" +
-           c.link.PlayerInfos[static_cast<std::size_t>(t)].Nickname + kSaid + text;
+    line = c.table.PlayerInfos[static_cast<std::size_t>(s)].Nickname + "对" +
+           c.table.PlayerInfos[static_cast<std::size_t>(t)].Nickname + kSaid + text;
     if (s == 0 || t == 0) line = replaceAll(line, ownNick, "你");
   } else if (to == 0 && s == 0) {
     line = replaceAll(line, ownNick, "你");
@@ -131,7 +131,7 @@ void ShowReceivedChat(Client& c, const std::string& text) {
   }
   putInTicker(c, line);
   // A line from another seat, or from a seat not resolved yet, flashes the chat button.
-  if (s > 0 || (s < 0 && seat > 0)) c.link.ChatBlinkCount = 8;
+  if (s > 0 || (s < 0 && seat > 0)) c.win.ChatBlinkCount = 8;
 }
 
 void ReceiveChatPacket(Client& c, const Packet272& p) {

@@ -36,24 +36,23 @@ void enableButton(Client& c, int button, int pictureEntry) {
 
 void showCountdown(Client& c) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
   m.Number.Move(m.Time_Img.Left + 48 * c.win.ScaleX, m.Time_Img.Top + 5 * c.win.ScaleY);
-  m.Number.Caption = std::to_string(l.CountdownSeconds);
+  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = rt::rgb(0, 255, 0);
   m.Time_Img.Visible = true;
   m.Number.Visible = true;
   m.Time_Img.ZOrder(0);
   m.Number.ZOrder(0);
-  l.TurnCountdownOn = -1;
-  l.TurnCountdownTicks = 0;
+  c.win.TurnCountdownOn = -1;
+  c.win.TurnCountdownTicks = 0;
 }
 
 void otherSeatPrompt(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
   int k = RelativeSeat(c, rec.Seat);
-  l.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, prompt::Countdown);
-  l.OwnPromptOpen = 0;
+  c.win.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, prompt::Countdown);
+  c.table.OwnPromptOpen = 0;
   double x = c.win.ScaleX, y = c.win.ScaleY;
   if (k == 1) m.Time_Img.Move(m.Host.Left, m.Host.Top + m.Host.Height + 20 * y);
   if (k == 2) m.Time_Img.Move(m.Tou(2).Left - 20 * x, m.Host.Top - 40 * y);
@@ -66,42 +65,42 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
   const Packet272& p = l.Packet;
   c.table.ClaimAnswered = 0;
   c.win.ClaimState = 0;
-  l.ClaimOffered = {};
+  c.table.ClaimOffered = {};
   int options = rec.V[0] & 0xFF;
   for (const Offer& o : kOffers) {
     if ((options & o.bit) == 0) continue;
     enableButton(c, o.button, o.picture);
-    l.ClaimOffered[static_cast<std::size_t>(o.button)] = 2;
-    if (o.button == 2) l.OfferedKongMask = rec.V[0];
+    c.table.ClaimOffered[static_cast<std::size_t>(o.button)] = 2;
+    if (o.button == 2) c.table.OfferedKongMask = rec.V[0];
   }
   for (int i = 0; i <= 4; ++i) {
     m.Operation(i).Visible = true;
     m.Operation(i).ZOrder(0);
   }
-  if ((c.table.Players[0].HandCount - 2) % 3 == 0) l.MustDiscard = -1;
-  l.DubaoSelect = 0;
+  if ((c.table.Players[0].HandCount - 2) % 3 == 0) c.table.MustDiscard = -1;
+  c.table.DubaoSelect = 0;
   if (rec.V[3] == 1) {
-    l.ClaimOffered[6] = 2;
+    c.table.ClaimOffered[6] = 2;
     enableButton(c, 6, -1);
     m.Operation(6).Visible = true;
     m.Operation(6).ZOrder(0);
-    for (std::size_t i = 0; i <= 14; ++i) l.DubaoTiles[i] = p[16 + i];
+    for (std::size_t i = 0; i <= 14; ++i) c.table.DubaoTiles[i] = p[16 + i];
   }
   if (rec.V[2] == 1) {
-    l.ClaimOffered[5] = 2;
+    c.table.ClaimOffered[5] = 2;
     enableButton(c, 5, -1);
     m.Operation(5).Visible = true;
     m.Operation(5).ZOrder(0);
   }
-  if (l.ShangTaiDone != 0) {
+  if (c.table.ShangTaiDone != 0) {
     bool worth = rec.V[2] == 1 || (options & 0x80) != 0 || (options & 0x70) != 0;
-    l.CountdownSeconds = worth ? (c.win.FastAutoMode != 0 ? 0 : l.TurnSeconds) : 0;
+    c.win.CountdownSeconds = worth ? (c.win.FastAutoMode != 0 ? 0 : c.win.TurnSeconds) : 0;
   } else if (c.win.BossKeyMode != 0) {
-    l.CountdownSeconds = 1;
+    c.win.CountdownSeconds = 1;
   } else {
-    l.CountdownSeconds = At(p, prompt::Countdown) < 2 ? 8 : At(p, prompt::Countdown);
+    c.win.CountdownSeconds = At(p, prompt::Countdown) < 2 ? 8 : At(p, prompt::Countdown);
   }
-  l.OwnPromptOpen = -1;
+  c.table.OwnPromptOpen = -1;
   PlaceOwnClock(c);
 }
 
@@ -113,7 +112,7 @@ std::string winClip(const Client& c, int k, const Packet272& p) {
   auto hi = [](int b) { return b & 0xF0; };
   bool M = hi(b18) == 0x10 || hi(b18) == 0x20;
   std::string base = lo(b16) == 1 || lo(b16) == 2 ? "10" : "09";
-  bool dubao = c.link.DubaoSeats[static_cast<std::size_t>(k)] != 0;
+  bool dubao = c.table.DubaoSeats[static_cast<std::size_t>(k)] != 0;
   if (lo(b19) == 2 && M) return base + "12";
   if (lo(b19) == 2) return base + "11";
   if (lo(b17) == 1 && M && lo(b18) == 1) return base + "10";
@@ -132,7 +131,7 @@ std::string winClip(const Client& c, int k, const Packet272& p) {
 
 void countSeen(Client& c, std::int16_t tile, int n) {
   if (!IsTileCode(tile)) return;
-  c.link.SeenTiles[static_cast<std::size_t>(SuitIndex(tile))][static_cast<std::size_t>(Rank(tile) - 1)] +=
+  c.table.SeenTiles[static_cast<std::size_t>(SuitIndex(tile))][static_cast<std::size_t>(Rank(tile) - 1)] +=
       static_cast<std::int16_t>(n);
 }
 

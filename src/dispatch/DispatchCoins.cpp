@@ -22,7 +22,7 @@ double coinChange(const Packet272& p) {
 }
 
 void addCoins(Client& c, int p, double change) {
-  PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(p)];
+  PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(p)];
   info.Coins += change;
   if (info.Coins < 0) info.Coins = 0;
   c.main().Cash(p).Caption = rt::numberText(info.Coins) + "金币";
@@ -39,7 +39,7 @@ void OnOtherCoins(Client& c, CommandRecord&) {
   std::string account = MixedText(p, coins::Account, coins::AccountEnd);
   if (account.empty()) return;
   for (int k = 1; k <= 3; ++k)
-    if (c.link.PlayerInfos[static_cast<std::size_t>(k)].Account == account) {
+    if (c.table.PlayerInfos[static_cast<std::size_t>(k)].Account == account) {
       addCoins(c, k, coinChange(p));
       return;
     }

@@ -36,7 +36,7 @@ void PlaceWealthLabel(Client& c) {
 
 void ShowWealthFigure(Client& c) {
   MainForm& m = c.main();
-  if (c.link.WealthMultiplier == 0) {
+  if (c.table.WealthMultiplier == 0) {
     m.Imgwealth.Visible = false;
     m.lbwealth.Visible = false;
     return;
@@ -48,7 +48,7 @@ void ShowWealthFigure(Client& c) {
 }
 
 std::string SeatVoiceFile(const Client& c, int k, const std::string& clip) {
-  const PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(k & 3)];
+  const PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(k & 3)];
   return c.win.VoiceFolder + "v" + info.VoiceDialect + info.VoiceKind + std::to_string(info.Sex) +
          std::to_string(info.VoiceByte) + clip;
 }
@@ -87,7 +87,7 @@ void ClearSeatPanel(Client& c, int k) {
   m.Cash(k).Caption.clear();
   m.Level(k).Caption.clear();
   c.table.Players[static_cast<std::size_t>(k)].Account.clear();
-  PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(k)];
+  PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(k)];
   info.Nickname.clear();
   info.Face.clear();
   info.Region.clear();

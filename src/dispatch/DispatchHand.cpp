@@ -48,8 +48,8 @@ void sendHeld(Client& c, Packet272& held, std::int16_t armed) {
 void showOptions(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  l.DiceDoubling = At(l.Packet, handStart::DiceDoubling);
-  if (l.DiceDoubling != 0) {
+  c.table.DiceDoubling = At(l.Packet, handStart::DiceDoubling);
+  if (c.table.DiceDoubling != 0) {
     for (int i = 0; i < 3; ++i) m.lbfont(i).Visible = false;
     m.lblDifen.Caption = std::to_string(rec.V[2] + rec.V[3]);
     m.lblDifen.Visible = true;
@@ -92,7 +92,6 @@ void showSpecialTile(Client& c, rt::Image& panel, std::int16_t tile) {
 // laid out beside the player.
 void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
   TableState& t = c.table;
   double x = c.win.ScaleX, y = c.win.ScaleY;
   for (int i = 0; i <= 2; ++i) m.Speak(i).Visible = false;
@@ -111,16 +110,16 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   auto ks = static_cast<std::size_t>(k);
   std::string clip;
   if (mark == 1) {
-    clip = l.ShangTaiCount[ks] == 0 ? "01" : "01" + std::to_string(l.ShangTaiCount[ks] + 1);
+    clip = c.table.ShangTaiCount[ks] == 0 ? "01" : "01" + std::to_string(c.table.ShangTaiCount[ks] + 1);
   } else {
-    l.DubaoSeats[ks] = -1;
+    c.table.DubaoSeats[ks] = -1;
     clip = "00";
   }
   PlaySound(c, SeatVoiceFile(c, k, clip + ".wav"), 0);
 
-  if (l.ShangTaiImages < 7) {
+  if (c.table.ShangTaiImages < 7) {
     SetPictureId(c, m.Words, mark == 1 ? 506 : 507);
-    int n = l.ShangTaiImages;
+    int n = c.table.ShangTaiImages;
     if (!m.img_ShangTai.exists(n)) m.img_ShangTai.Load(n);
     rt::Image& img = m.img_ShangTai(n);
     img.Visible = false;
@@ -129,12 +128,12 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
     double W = m.tableWidth(), H = m.tableHeight();
     auto& w = t.SideTileWidth;
     auto& h = t.SideTileHeight;
-    int cs = l.ShangTaiCount[ks];
+    int cs = c.table.ShangTaiCount[ks];
     const PlayerRecord& pl = t.Players[ks];
     if (k == 0) {
       w[0] = static_cast<std::int16_t>(rt::roundHalfEven(36 * x));
       h[0] = static_cast<std::int16_t>(rt::roundHalfEven(50 * y));
-      if (mark == 1) l.ShangTaiDone = -1;
+      if (mark == 1) c.table.ShangTaiDone = -1;
       img.Move((W - w[0]) / 2 + w[0] * cs, pl.HandY + 18 * y - h[0], w[0], h[0]);
       w[0] = static_cast<std::int16_t>(rt::roundHalfEven(48 * x));
       h[0] = static_cast<std::int16_t>(rt::roundHalfEven(78 * y));
@@ -146,24 +145,24 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
         img.Move(pl.HandX - w[3] - (5 * cs + 60) * x, (H - h[3]) / 2 - (h[3] - 17 * y) * cs, w[3], h[3]);
       img.ZOrder(0);
       if (cs < 8) {
-        l.ShangTaiSlots[ks][static_cast<std::size_t>(cs)] = static_cast<std::int16_t>(n);
+        c.table.ShangTaiSlots[ks][static_cast<std::size_t>(cs)] = static_cast<std::int16_t>(n);
         for (int j = cs; j >= 0; --j) {
-          int at = l.ShangTaiSlots[ks][static_cast<std::size_t>(j)];
+          int at = c.table.ShangTaiSlots[ks][static_cast<std::size_t>(j)];
           if (m.img_ShangTai.exists(at)) m.img_ShangTai(at).ZOrder(0);
         }
       }
     } else {
       img.ZOrder(1);
       img.Move((W - w[0]) / 2 + w[2] * cs, pl.HandY + w[2] + 20 * x, w[2], h[2]);
-      if (cs < 8) l.ShangTaiSlots[ks][static_cast<std::size_t>(cs)] = static_cast<std::int16_t>(n);
+      if (cs < 8) c.table.ShangTaiSlots[ks][static_cast<std::size_t>(cs)] = static_cast<std::int16_t>(n);
     }
-    l.ShangTaiCount[ks] += 1;
-    l.ShangTaiImages += 1;
+    c.table.ShangTaiCount[ks] += 1;
+    c.table.ShangTaiImages += 1;
   }
-  if (mark == 2 && k == 0) l.ShangTaiDone = -1;
+  if (mark == 2 && k == 0) c.table.ShangTaiDone = -1;
   t.BubbleShown = -1;
-  l.BubbleTicks = 0;
-  if (k != 0) l.BubbleSpeakIndex = static_cast<std::int16_t>(k - 1);
+  c.table.BubbleTicks = 0;
+  if (k != 0) c.table.BubbleSpeakIndex = static_cast<std::int16_t>(k - 1);
 }
 
 // The notices of the coming start (the countdown and the call to continue) have served once
@@ -186,43 +185,43 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   sendHeld(c, l.HeldPacketB, l.HoldArmedB);
   l.HoldArmedA = 0;
   l.HoldReadyCommand = 0;
-  l.HandStarted = 1;
-  l.RandomSeatMode = 0;
+  c.table.HandStarted = 1;
+  c.table.RandomSeatMode = 0;
   l.PropRoundResetDue = -1;
   if (c.items.PropState > 0) ClearPropShow(c);
   if (c.frmExit.isLoaded() && c.frmExit().Visible) c.frmExit.Unload();
-  l.TableBroken = 0;
+  c.table.TableBroken = 0;
   dropStartNotice(m);
   if (onlooker(c)) {
     ResetTableForNextHand(c);
     c.win.FirstHandReady = -1;
   }
-  l.BlinkOn = -1;
-  l.BlinkTicks = 0;
-  l.HandInProgress = -1;
+  c.table.BlinkOn = -1;
+  c.table.BlinkTicks = 0;
+  c.table.HandInProgress = -1;
   for (int p = 0; p < 4; ++p) m.OK(p).Visible = false;
-  l.HandNumber += 1;
-  l.ScoreBoardFill = -1;
+  c.table.HandNumber += 1;
+  c.settle.ScoreBoardFill = -1;
   ClearTable(c);
   BuildWall(c);
 
   for (int k = 0; k < 4; ++k) {
     if (t.Players[static_cast<std::size_t>(k)].SeatBit != rec.Seat) continue;
     t.Players[static_cast<std::size_t>(k)].IsDealer = -1;
-    for (std::size_t i = 0; i < 4; ++i) l.HandDice[i] = rec.V[i];
-    RollDice(c, l.HandDice, 2);
+    for (std::size_t i = 0; i < 4; ++i) c.table.HandDice[i] = rec.V[i];
+    RollDice(c, c.table.HandDice, 2);
     int v0 = rec.V[0], v1 = rec.V[1];
     int side = (((k + 13 - v0 - v1) % 4) + 4) % 4;
     t.WallFront = wallIndex((v0 + side * 17 + v1 + rec.V[2] + rec.V[3]) * 2);
     t.WallBack = wallIndex(t.WallFront + 134);
     break;
   }
-  l.ChallengeOffersToMe = 0;
-  l.ChallengeLevel = {};
-  l.KickFlag = {};
+  c.win.ChallengeOffersToMe = 0;
+  c.win.ChallengeLevel = {};
+  c.table.KickFlag = {};
   showOptions(c, rec);
-  if (l.WealthMultiplier != 0) {
-    l.WealthText = m.lbwealth.Caption;
+  if (c.table.WealthMultiplier != 0) {
+    c.table.WealthText = m.lbwealth.Caption;
     m.Imgwealth.Visible = true;
     m.lbwealth.Visible = true;
   } else {
@@ -233,20 +232,19 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   m.Host.Visible = true;
   m.Zhuang.Visible = true;
   m.Zhuang.ZOrder(0);
-  l.SeenTiles = {};
+  c.table.SeenTiles = {};
   resetClaimButtons(c);
-  l.SpecialKongWindow = t.Players[0].IsDealer != 0 ? 2 : 1;
+  c.table.SpecialKongWindow = t.Players[0].IsDealer != 0 ? 2 : 1;
 }
 
 void OnWildTile(Client& c, CommandRecord& rec) {
-  LinkState& l = c.link;
   TableState& t = c.table;
   MainForm& m = c.main();
-  l.HandDice[0] = rec.V[0];
-  l.HandDice[1] = rec.V[1];
+  c.table.HandDice[0] = rec.V[0];
+  c.table.HandDice[1] = rec.V[1];
   int twice = 2 * (rec.V[0] + rec.V[1]);
   t.IndicatorPos = wallIndex(t.WallBack - twice + 138);
-  RollDice(c, l.HandDice, 1);
+  RollDice(c, c.table.HandDice, 1);
   t.WildTile = rec.V[2];
   t.IndicatorTile = rec.V[3];
   // A code that is no tile has no face to show on the wall or beside the table.
@@ -295,24 +293,23 @@ void OnDeal(Client& c, CommandRecord& rec) {
         DealTiles(c, seat, 4, values);
     }
   }
-  l.ChanThisHand = 0;
-  l.ChanPending = 0;
+  c.table.ChanThisHand = 0;
+  c.table.ChanPending = 0;
 }
 
 void OnDraw(Client& c, CommandRecord& rec) {
-  LinkState& l = c.link;
   std::array<std::int16_t, 4> values = rec.V;
   if (onlooker(c)) {
     WatchAddTiles(c, rec.Seat, 1, values);
     return;
   }
-  bool listed = l.SpecialKongWindow != 0 && c.table.SpecialKongDeclared == 1 && rec.Seat == c.table.Players[0].SeatBit;
+  bool listed = c.table.SpecialKongWindow != 0 && c.table.SpecialKongDeclared == 1 && rec.Seat == c.table.Players[0].SeatBit;
   // A draw the hand refuses (a fault) is not listed either.
   DealTiles(c, rec.Seat, 1, values);
   // The list holds four tiles; a fifth draw after the set is not recorded.
-  if (listed && l.SpecialKongDraws[0] + 1u < l.SpecialKongDraws.size()) {
-    l.SpecialKongDraws[0] += 1;
-    l.SpecialKongDraws[l.SpecialKongDraws[0]] = static_cast<std::uint8_t>(rec.V[3]);
+  if (listed && c.table.SpecialKongDraws[0] + 1u < c.table.SpecialKongDraws.size()) {
+    c.table.SpecialKongDraws[0] += 1;
+    c.table.SpecialKongDraws[c.table.SpecialKongDraws[0]] = static_cast<std::uint8_t>(rec.V[3]);
   }
 }
 
@@ -328,11 +325,11 @@ void OnDiscard(Client& c, CommandRecord& rec) {
     return;
   }
   if (At(l.Packet, packet::ValueLow(0)) == 3) {
-    l.ChanThisHand = -1;
-    l.ChanPending = -1;
+    c.table.ChanThisHand = -1;
+    c.table.ChanPending = -1;
   }
   ShowDiscard(c, rec.Seat, rec.V[3]);
   int k = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - FlagToIndex(rec.Seat)) % 4;
   if (rec.V[1] == 1 || rec.V[1] == 2) showShangTai(c, k, rec.V[3], rec.V[1]);
-  if (IsTileCode(rec.V[3])) l.SeenTiles[static_cast<std::size_t>(SuitIndex(rec.V[3]))][static_cast<std::size_t>(Rank(rec.V[3]) - 1)] += 1;
+  if (IsTileCode(rec.V[3])) c.table.SeenTiles[static_cast<std::size_t>(SuitIndex(rec.V[3]))][static_cast<std::size_t>(Rank(rec.V[3]) - 1)] += 1;
 }

@@ -27,19 +27,18 @@ std::string leaverName(const Packet272& p) {
 }
 
 void clearLeaver(Client& c, int p) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   c.win.FirstHandReady = 0;
-  l.OthersPresent -= 1;
-  std::string nick = l.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
+  c.table.OthersPresent -= 1;
+  std::string nick = c.table.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
   ClearSeatPanel(c, p);
   m.Sysmsg(0).Clear();
   m.Sysmsg(0).AddItem(nick + "退出了游戏 " + ClockText(c));
   m.Sysmsg(1).Clear();
   c.win.OtherNames[static_cast<std::size_t>(p - 1)].clear();
   if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->ClearUser(p);
-  if (l.WealthMultiplier != 0) {
-    l.SeatWealth[static_cast<std::size_t>(p)] = 0;
+  if (c.table.WealthMultiplier != 0) {
+    c.table.SeatWealth[static_cast<std::size_t>(p)] = 0;
     ShowWealthFigure(c);
   } else {
     m.Imgwealth.Visible = false;
@@ -54,8 +53,8 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   MainForm& m = c.main();
   m.LblShuffle.Visible = false;
   m.ImgShuffle.Visible = false;
-  l.ShufflePending = 0;
-  l.ShuffleRunning = 0;
+  c.table.ShufflePending = 0;
+  c.table.ShuffleRunning = 0;
   HideShufflePanel(c);
 
   std::string name = leaverName(l.Packet);
@@ -63,7 +62,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   for (int p = 1; p <= 3; ++p)
     if (!name.empty() && c.table.Players[static_cast<std::size_t>(p)].Account == name) clearLeaver(c, p);
 
-  if (c.items.PropState > 0 && c.items.PropObject && l.HandStarted != 0 && l.PropRoundResetDue != 0) {
+  if (c.items.PropState > 0 && c.items.PropObject && c.table.HandStarted != 0 && l.PropRoundResetDue != 0) {
     l.PropRoundResetDue = 0;
     for (int p = 1; p <= 3; ++p) {
       c.items.PropObject->rec_state(2, false, p);
@@ -73,25 +72,25 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   }
   for (PlayerRecord& pl : c.table.Players) pl.SeatBit = 0;
 
-  if (l.LeftCountdownArmed != 0) {
-    l.LeftCountdownArmed = 0;
+  if (c.win.LeftCountdownArmed != 0) {
+    c.win.LeftCountdownArmed = 0;
     c.win.ButtonLatch[2] = 0;
-    l.HandInProgress = 0;
+    c.table.HandInProgress = 0;
     c.win.StartPressed = 0;
     c.win.FirstHandReady = 0;
     if (c.win.OnlookerMode == 0) {
-      l.ReadyCountdownOn = true;
-      l.ReadyCountdownTicks = 0;
-      l.CountdownSeconds = At(l.Packet, packet::ValueLow(1)) == 1 ? 10 : 15;
-      if (c.win.BossKeyMode != 0) l.CountdownSeconds = 1;
-      m.Number.Caption = std::to_string(l.CountdownSeconds);
+      c.win.ReadyCountdownOn = true;
+      c.win.ReadyCountdownTicks = 0;
+      c.win.CountdownSeconds = At(l.Packet, packet::ValueLow(1)) == 1 ? 10 : 15;
+      if (c.win.BossKeyMode != 0) c.win.CountdownSeconds = 1;
+      m.Number.Caption = std::to_string(c.win.CountdownSeconds);
       m.Number.Visible = true;
       m.Time_Img.Visible = true;
       m.Time_Img.ZOrder(0);
       m.Number.ZOrder(0);
     }
   }
-  l.LeftCountdownArmed = -1;
+  c.win.LeftCountdownArmed = -1;
   if (!m.TimerKeepAlive.enabled()) m.TimerKeepAlive.setEnabled(true);
   if (c.win.OnlookerMode == -1) {
     c.rt.services.MsgBox("有用户退出，旁观结束！");
@@ -103,14 +102,14 @@ void OnGameAborted(Client& c, CommandRecord&) {
   LinkState& l = c.link;
   std::string text = DecodeChatBody(l.Packet);
   if (text.empty())
-    text = l.RoundComplete == -1 ? "有用户退出，请退出重新开始游戏!"
+    text = c.settle.RoundComplete == -1 ? "有用户退出，请退出重新开始游戏!"
                                  : "一圈未打完,有用户退出已被扣分，请退出重新开始游戏!";
   c.frmOtherExit().Label1.Caption = text;
-  l.ReadyCountdownOn = false;
+  c.win.ReadyCountdownOn = false;
   l.LinkWatchOn = false;
   l.LinkWatchTicks = 0;
-  l.HandInProgress = 0;
-  l.TableBroken = -1;
+  c.table.HandInProgress = 0;
+  c.table.TableBroken = -1;
   c.win.FirstHandReady = 0;
   CloseTable(c);
 }

@@ -42,7 +42,7 @@ constexpr int AccountLength = 16;
 void callSetUserinfo(Client& c, int p) {
   ItemsState& it = c.items;
   if (!it.PropObject) return;
-  const PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(p)];
+  const PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(p)];
   const PlayerRecord& player = c.table.Players[static_cast<std::size_t>(p)];
   std::uint8_t bit = player.SeatBit != 0 ? player.SeatBit : IndexToFlag(static_cast<std::uint8_t>(p));
   bool ok = it.PropObject->SetUserinfo(info.Nickname, player.Account, bit, p, info.Credit != 0, info.Sex,
@@ -63,7 +63,7 @@ void hideAvatar(Client& c, int p) {
 // the next hand.
 void allReadyCheck(Client& c) {
   MainForm& m = c.main();
-  if (c.link.HandStarted <= 0) return;
+  if (c.table.HandStarted <= 0) return;
   for (int p = 1; p <= 3; ++p)
     if (!m.OK(p).Visible) return;
   SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
@@ -74,7 +74,7 @@ void allReadyCheck(Client& c) {
 
 void showPanel(Client& c, int p) {
   MainForm& m = c.main();
-  const PlayerInfoRecord& info = c.link.PlayerInfos[static_cast<std::size_t>(p)];
+  const PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(p)];
   int a = AvatarIndex(info.Face);
   int avatar = IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(a)]);
   c.Score().Tou(p).Tag = std::to_string(a);
@@ -85,36 +85,35 @@ void showPanel(Client& c, int p) {
   m.Cash(p).Caption = rt::numberText(info.Coins) + "金币";
   m.Level(p).Caption = info.LevelTitle;
   c.Hero().ID(p).Caption = info.Nickname;
-  c.link.BoardPlayers[static_cast<std::size_t>(p)] = {info.Nickname, std::to_string(a)};
+  c.table.BoardPlayers[static_cast<std::size_t>(p)] = {info.Nickname, std::to_string(a)};
 }
 
 void tableOptions(Client& c, int p) {
   MainForm& m = c.main();
   const Packet272& pk = c.link.Packet;
-  c.link.WealthMultiplier = LeInt32(pk, profile::Wealth);
+  c.table.WealthMultiplier = LeInt32(pk, profile::Wealth);
   m.lbfont(0).Visible = At(pk, profile::DoublingCaption) != 0;
-  if (c.link.WealthMultiplier == 0) {
+  if (c.table.WealthMultiplier == 0) {
     m.Imgwealth.Visible = false;
     m.lbwealth.Visible = false;
     return;
   }
   m.lbfont(1).Visible = true;
   m.lbfont(2).Visible = true;
-  c.link.SeatWealth[static_cast<std::size_t>(p)] = c.link.WealthMultiplier;
+  c.table.SeatWealth[static_cast<std::size_t>(p)] = c.table.WealthMultiplier;
   ShowWealthFigure(c);
 }
 
 // Each man and each woman gets one of four voice kinds, different within the same sex.
 void voiceDraw(Client& c) {
-  LinkState& l = c.link;
   c.rt.random.Randomize(c.rt.loop.secondsOfDay());
-  l.MaleVoiceTaken = {};
-  l.FemaleVoiceTaken = {};
+  c.table.MaleVoiceTaken = {};
+  c.table.FemaleVoiceTaken = {};
   static const char* kKinds[] = {"10", "20", "30", "40"};
-  for (auto& info : l.PlayerInfos) {
+  for (auto& info : c.table.PlayerInfos) {
     int s = info.Sex;
     if (s == 0 || s == 1) {
-      auto& pool = s == 1 ? l.MaleVoiceTaken : l.FemaleVoiceTaken;
+      auto& pool = s == 1 ? c.table.MaleVoiceTaken : c.table.FemaleVoiceTaken;
       auto r = static_cast<int>(c.rt.random.Rnd() * 4) & 3;
       if (pool[static_cast<std::size_t>(r)] != 0)
         for (int k = 0; k < 4; ++k)
@@ -132,22 +131,20 @@ void voiceDraw(Client& c) {
 
 void endShuffleDisplay(Client& c) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
-  if (l.ShufflePending != 0 || m.TimerShuffle.enabled() || m.LblShuffle.Visible) {
+  if (c.table.ShufflePending != 0 || m.TimerShuffle.enabled() || m.LblShuffle.Visible) {
     m.TimerShuffle.setEnabled(false);
     m.LblShuffle.Visible = false;
     m.ImgShuffle.Visible = false;
-    l.ShufflePending = 0;
-    l.ShuffleRunning = 0;
+    c.table.ShufflePending = 0;
+    c.table.ShuffleRunning = 0;
   }
   HideShufflePanel(c);
 }
 
 void seatDraw(Client& c) {
-  LinkState& l = c.link;
-  if (l.ProfilesPending != -1 || l.NamesReceived != 4) return;
-  l.ProfilesPending = 0;
-  l.NamesReceived = 5;
+  if (c.table.ProfilesPending != -1 || c.table.NamesReceived != 4) return;
+  c.table.ProfilesPending = 0;
+  c.table.NamesReceived = 5;
   PlaySeatDraw(c, FlagToIndex(c.table.Players[0].SeatBit));
   ShowCompass(c);
   c.win.ButtonLatch[5] = 0;
@@ -157,7 +154,6 @@ void seatDraw(Client& c) {
 
 // The position of a profile; -1 when the profile names no position it may fill.
 int profilePosition(Client& c, std::uint8_t seat) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   if (seat == 15) {
     c.win.ButtonLatch[2] = 0;
@@ -166,12 +162,12 @@ int profilePosition(Client& c, std::uint8_t seat) {
   if (seat == 1 || seat == 2 || seat == 4 || seat == 8) return RelativeSeat(c, seat);
   if (seat != 0) return -1;
   int p = -1;
-  if (l.OthersPresent < 1) p = 1;
+  if (c.table.OthersPresent < 1) p = 1;
   for (int k = 1; k <= 3 && p < 0; ++k)
     if (m.Nid(k).Caption.empty()) p = k;
   if (p < 0) return -1;
-  l.OthersPresent += 1;
-  if (l.OthersPresent == 3 && l.HandStarted == 0) {
+  c.table.OthersPresent += 1;
+  if (c.table.OthersPresent == 3 && c.table.HandStarted == 0) {
     m.setWindowState(0);
     MinimizeHallWindow(c);
     m.bringToTop();
@@ -183,13 +179,13 @@ int profilePosition(Client& c, std::uint8_t seat) {
 void refreshOwnProfile(Client& c) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  if (l.PlayerInfos[0].Coins > 0 && c.items.PropObject) {
+  if (c.table.PlayerInfos[0].Coins > 0 && c.items.PropObject) {
     callSetUserinfo(c, 0);
     hideAvatar(c, 0);
   }
-  l.WealthMultiplier = LeInt32(l.Packet, profile::Wealth);
-  if (l.WealthMultiplier != 0) {
-    l.SeatWealth[0] = l.WealthMultiplier;
+  c.table.WealthMultiplier = LeInt32(l.Packet, profile::Wealth);
+  if (c.table.WealthMultiplier != 0) {
+    c.table.SeatWealth[0] = c.table.WealthMultiplier;
     m.lbwealth.Caption = std::to_string(MinPositive(c));
     m.lbwealth.Visible = true;
     m.Imgwealth.Visible = true;
@@ -233,27 +229,26 @@ void DecodePlayerInfo(PlayerInfoRecord& info, const Packet272& b) {
 }
 
 void OnPlayerNames(Client& c, CommandRecord&) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
-  l.RandomSeatMode = 0;
+  c.table.RandomSeatMode = 0;
   if (c.win.OnlookerMode == 0) m.TimerKeepAlive.setEnabled(false);
   for (int p = 0; p < 4; ++p) m.OK(p).Visible = false;
-  l.NamesReceived += 1;
-  l.RoundComplete = 0;
-  l.ProfilesPending = -1;
-  if (l.NamesReceived != 4) return;
+  c.table.NamesReceived += 1;
+  c.settle.RoundComplete = 0;
+  c.table.ProfilesPending = -1;
+  if (c.table.NamesReceived != 4) return;
 
-  l.NamesReceived = 0;
+  c.table.NamesReceived = 0;
   SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
   c.win.ButtonLatch[2] = -1;
   int own = -1;
   for (int i = 3; i >= 0 && own < 0; --i)
-    if (l.SeatNames[static_cast<std::size_t>(i)] == c.table.Players[0].Account) own = i;
+    if (c.table.SeatNames[static_cast<std::size_t>(i)] == c.table.Players[0].Account) own = i;
   if (own >= 0)
     for (int p = 0; p < 4; ++p) {
       auto i = static_cast<std::size_t>((own + 4 - p) % 4);
       c.table.Players[static_cast<std::size_t>(p)].SeatBit = IndexToFlag(static_cast<std::uint8_t>(i));
-      c.table.Players[static_cast<std::size_t>(p)].Account = l.SeatNames[i];
+      c.table.Players[static_cast<std::size_t>(p)].Account = c.table.SeatNames[i];
     }
   if (c.items.PropState > 0 && c.items.PropObject)
     for (int p = 1; p <= 3; ++p) c.items.PropObject->ClearUser(p);
@@ -263,20 +258,20 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   rec.Seat &= 15;
-  l.TableBroken = 0;
+  c.table.TableBroken = 0;
   if (c.win.OnlookerMode == -1) {
     int row = -1;
     for (int k = 0; k < 4 && row < 0; ++k)
-      if (l.PlayerBlocks[static_cast<std::size_t>(k)][3] == 0) row = k;
+      if (c.table.PlayerBlocks[static_cast<std::size_t>(k)][3] == 0) row = k;
     // A fifth profile while watching finds no free row: the four players are seated already.
     if (row < 0) return;
-    l.PlayerBlocks[static_cast<std::size_t>(row)] = l.Packet;
+    c.table.PlayerBlocks[static_cast<std::size_t>(row)] = l.Packet;
     if (row != 3) return;
     SeatPlayers(c);
   }
   endShuffleDisplay(c);
   std::string account = SingleByteText(l.Packet, profile::Account, profile::AccountLength);
-  if (l.ProfilesPending == -1) l.NamesReceived += 1;
+  if (c.table.ProfilesPending == -1) c.table.NamesReceived += 1;
 
   std::uint8_t own = c.table.Players[0].SeatBit;
   if (own != 0 && rec.Seat == own) {
@@ -295,19 +290,19 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
     m.OK(p).Visible = true;
     m.OK(p).ZOrder(0);
   }
-  DecodePlayerInfo(l.PlayerInfos[pi], l.Packet);
+  DecodePlayerInfo(c.table.PlayerInfos[pi], l.Packet);
   if (At(l.Packet, profile::NoPlugin) != 0 || c.win.PropSwitch != 1)
     c.items.PropState = -1;
   else if (c.items.PropState == 0)
     InitGameDll(c);
-  if (l.PlayerInfos[pi].Coins > 0 && c.items.PropObject) {
+  if (c.table.PlayerInfos[pi].Coins > 0 && c.items.PropObject) {
     callSetUserinfo(c, p);
     hideAvatar(c, p);
     if (c.items.PropObject) c.items.PropObject->rec_state(2, true, p);
   }
   allReadyCheck(c);
   showPanel(c, p);
-  if (l.OthersPresent == 3 && c.win.FirstHandReady == 0) {
+  if (c.table.OthersPresent == 3 && c.win.FirstHandReady == 0) {
     ResetTableForNextHand(c);
     c.win.FirstHandReady = -1;
     m.Sysmsg(0).Clear();
@@ -330,35 +325,34 @@ void OnPlayerReady(Client& c, CommandRecord& rec) {
 }
 
 void SeatPlayers(Client& c) {
-  LinkState& l = c.link;
   TableState& t = c.table;
   std::array<PlayerInfoRecord, 4> rows;
-  for (std::size_t k = 0; k < 4; ++k) DecodePlayerInfo(rows[k], l.PlayerBlocks[k]);
+  for (std::size_t k = 0; k < 4; ++k) DecodePlayerInfo(rows[k], c.table.PlayerBlocks[k]);
   // The watched user id: entry 0's, or the command line's while entry 0 holds none.
-  double watched = l.PlayerInfos[0].UserId != 0 ? l.PlayerInfos[0].UserId : c.win.WatchedUserId;
+  double watched = c.table.PlayerInfos[0].UserId != 0 ? c.table.PlayerInfos[0].UserId : c.win.WatchedUserId;
   int w = -1;
   for (int k = 0; k < 4 && w < 0; ++k)
     if (rows[static_cast<std::size_t>(k)].UserId == watched) w = k;
   if (w >= 0) {
     auto wi = static_cast<std::size_t>(w);
-    t.Players[0].SeatBit = l.PlayerBlocks[wi][6] & 15;
+    t.Players[0].SeatBit = c.table.PlayerBlocks[wi][6] & 15;
     t.Players[0].Account = rows[wi].Account;
     ShowCompass(c);
-    l.PlayerInfos[0] = rows[wi];
+    c.table.PlayerInfos[0] = rows[wi];
     for (std::size_t k = 0; k < 4; ++k) {
-      auto s = static_cast<std::uint8_t>(l.PlayerBlocks[k][6] & 15);
-      l.PlayerBlocks[k][6] = s;
+      auto s = static_cast<std::uint8_t>(c.table.PlayerBlocks[k][6] & 15);
+      c.table.PlayerBlocks[k][6] = s;
       int r = RelativeSeat(c, s);
       if (r < 1) continue;
       t.Players[static_cast<std::size_t>(r)].SeatBit = s;
       t.Players[static_cast<std::size_t>(r)].Account = rows[k].Account;
-      l.PlayerInfos[static_cast<std::size_t>(r)] = rows[k];
+      c.table.PlayerInfos[static_cast<std::size_t>(r)] = rows[k];
     }
   }
   for (int p = 0; p < 4; ++p) {
-    if (t.Players[static_cast<std::size_t>(p)].SeatBit != l.DealerSeatBit) continue;
+    if (t.Players[static_cast<std::size_t>(p)].SeatBit != c.table.DealerSeatBit) continue;
     t.Players[static_cast<std::size_t>(p)].IsDealer = -1;
-    int d0 = l.Dice[0], d1 = l.Dice[1];
+    int d0 = c.table.Dice[0], d1 = c.table.Dice[1];
     int front = ((((p + 13 - d0) % 4 + 4) % 4 * 17 + d0 + d1) * 2) % 136;
     t.WallFront = static_cast<std::int16_t>((front + 136) % 136);
     t.WallBack = static_cast<std::int16_t>((t.WallFront + 134) % 136);
@@ -367,8 +361,8 @@ void SeatPlayers(Client& c) {
   MainForm& m = c.main();
   for (int p = 0; p < 4; ++p) {
     showPanel(c, p);
-    c.Score().ID(p).Caption = l.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
-    SetPictureId(c, c.Score().Tou(p), IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(AvatarIndex(l.PlayerInfos[static_cast<std::size_t>(p)].Face))]));
+    c.Score().ID(p).Caption = c.table.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
+    SetPictureId(c, c.Score().Tou(p), IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(AvatarIndex(c.table.PlayerInfos[static_cast<std::size_t>(p)].Face))]));
   }
   (void)m;
 }

@@ -34,7 +34,7 @@ void setSizes(Client& c, const int (&w)[4], const int (&h)[4]) {
 std::int16_t wrap(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
 
 // The next wall image of the restore; RestoreTaken grows once the caller has placed it.
-std::int16_t nextImage(const Client& c) { return wrap(c.table.WallFront + c.link.RestoreTaken); }
+std::int16_t nextImage(const Client& c) { return wrap(c.table.WallFront + c.table.RestoreTaken); }
 
 rt::Image& tile(Client& c, int image) { return c.main().MJ_Image(image); }
 
@@ -70,7 +70,7 @@ bool putAside(Client& c, int r, bool red) {
   }
   c.table.PutAsideImages[static_cast<std::size_t>(r)][static_cast<std::size_t>((red ? 0 : 4) + n)] = image;
   count += 1;
-  c.link.RestoreTaken += 1;
+  c.table.RestoreTaken += 1;
   return true;
 }
 
@@ -107,7 +107,7 @@ void layExposed(Client& c, int r, const std::vector<std::int16_t>& exposed) {
     rt::Image& img = place(c, image, pic, left, top, r);
     if (r == 0 || r == 1) img.ZOrder(0);
     if (r == 3) img.ZOrder(1);
-    c.link.RestoreTaken += 1;
+    c.table.RestoreTaken += 1;
     if (i > 2 && exposed[i] == exposed[i - 3]) {
       rt::Image& below = tile(c, wrap(image - 2));
       img.Move(below.Left, below.Top - 17);
@@ -137,7 +137,7 @@ void layConcealed(Client& c, int r, const std::vector<std::int16_t>& concealed) 
     rt::Image& img = place(c, image, StandingBack(r), left, top, r);
     if (r == 1) img.ZOrder(0);
     if (r == 3) img.ZOrder(1);
-    c.link.RestoreTaken += 1;
+    c.table.RestoreTaken += 1;
   }
 }
 
@@ -169,7 +169,7 @@ void zOrderRepair(Client& c, int r) {
 // True for an image the restore has already laid into a hand, a meld or a put-aside column.
 // The rest of the wall can run round past image 135 up to the first images the restore took
 // (an onlooker's wall back sits two places before its front); those stay where they were laid.
-bool takenByRestore(const Client& c, int image) { return wrap(image - c.table.WallFront) < c.link.RestoreTaken; }
+bool takenByRestore(const Client& c, int image) { return wrap(image - c.table.WallFront) < c.table.RestoreTaken; }
 
 void showWallImage(Client& c, int image) {
   std::int16_t i = wrap(image);
@@ -191,22 +191,21 @@ void resumeHand(Client& c) {
     m.AnNiu(i).Enabled = true;
     SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(kEntry[i])]));
   }
-  c.link.HandInProgress = -1;
+  c.table.HandInProgress = -1;
   PlayerRecord& own = c.table.Players[0];
   if (c.win.OnlookerMode == 0 && own.HandCount > 0) SortHand(c, 0, own.HandCount);
 }
 
 void completeRestore(Client& c) {
-  LinkState& l = c.link;
   TableState& t = c.table;
   MainForm& m = c.main();
-  l.NamesReceived = 0;
+  c.table.NamesReceived = 0;
   std::int16_t indicator = t.IndicatorTile.value_or(0);
   SetPictureId(c, m.HXP_Image, TilePicture(c, 4, indicator));
   m.HXP_Image.Visible = true;
   SetPictureId(c, m.HX_Image, TilePicture(c, 4, t.WildTile));
   m.HX_Image.Visible = true;
-  int back = l.RestoreMinBack, front = l.RestoreMaxTaken;
+  int back = c.table.RestoreMinBack, front = c.table.RestoreMaxTaken;
   bool odd = back % 2 != 0;
   t.WallBack = wrap(t.WallBack + back + (odd ? 1 : 3));
   int f = wrap(t.WallFront + front);
@@ -220,9 +219,9 @@ void completeRestore(Client& c) {
     showWallImage(c, t.WallBack + 1);
   else if (!takenByRestore(c, t.WallBack - 1))
     tile(c, wrap(t.WallBack - 1)).Visible = false;
-  l.RestoreTaken += 1;
+  c.table.RestoreTaken += 1;
   RestoreDiscardRows(c);
-  l.RestoreDone = -1;
+  c.table.RestoreDone = -1;
   t.WallFront = wrap(t.WallFront + front);
   resumeHand(c);
   RestoreStands(c);
@@ -232,7 +231,6 @@ void completeRestore(Client& c) {
 
 void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
   for (int i = 0; i <= 2; ++i) c.win.ButtonLatch[static_cast<std::size_t>(i)] = -1;
   ResetTableForNextHand(c);
   c.win.FirstHandReady = -1;
@@ -245,11 +243,11 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
   m.Host.Visible = true;
   m.Zhuang.Visible = true;
   m.Zhuang.ZOrder(0);
-  l.DealerSeatBit = rec.Seat;
+  c.table.DealerSeatBit = rec.Seat;
   c.table.DealState = rec.V[2];
   c.table.IndicatorTile = rec.V[3];
-  l.Dice[0] = rec.V[0];
-  l.Dice[1] = rec.V[1];
+  c.table.Dice[0] = rec.V[0];
+  c.table.Dice[1] = rec.V[1];
 }
 
 void OnTableRestore(Client& c, CommandRecord& rec) {
@@ -261,16 +259,16 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   if (c.table.Players[static_cast<std::size_t>(r)].HandCount != 0)
     throw rt::RuntimeFault("table restore: the seat already holds its tiles");
   rec.Seat = static_cast<std::uint8_t>(r);
-  if (r == 0) l.PlayerInfos[0].ShowHand = 0;
-  l.RestoreFaceDown[static_cast<std::size_t>(r)] = rec.B4;
-  l.NamesReceived += 1;
-  if (l.NamesReceived == 1) {
-    l.RestoreMaxTaken = rec.V[1];
-    l.RestoreMinBack = rec.V[3];
-    l.RestoreTaken = 0;
+  if (r == 0) c.table.PlayerInfos[0].ShowHand = 0;
+  c.table.RestoreFaceDown[static_cast<std::size_t>(r)] = rec.B4;
+  c.table.NamesReceived += 1;
+  if (c.table.NamesReceived == 1) {
+    c.table.RestoreMaxTaken = rec.V[1];
+    c.table.RestoreMinBack = rec.V[3];
+    c.table.RestoreTaken = 0;
   }
-  l.RestoreMaxTaken = std::max(l.RestoreMaxTaken, rec.V[1]);
-  l.RestoreMinBack = std::min(l.RestoreMinBack, rec.V[3]);
+  c.table.RestoreMaxTaken = std::max(c.table.RestoreMaxTaken, rec.V[1]);
+  c.table.RestoreMinBack = std::min(c.table.RestoreMinBack, rec.V[3]);
 
   std::vector<std::int16_t> exposed, concealed;
   for (int k = 0; k < 24; ++k) {
@@ -299,5 +297,5 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   layExposed(c, r, exposed);
   layConcealed(c, r, concealed);
   zOrderRepair(c, r);
-  if (l.NamesReceived == 4) completeRestore(c);
+  if (c.table.NamesReceived == 4) completeRestore(c);
 }

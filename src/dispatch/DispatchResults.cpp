@@ -46,17 +46,17 @@ void OnHandResult(Client& c, CommandRecord& rec) {
   l.HeldPacketA.fill(0);
   l.HeldPacketB.fill(0);
   l.HoldReadyCommand = -1;
-  l.ScoreBoardFill = 0;
+  c.settle.ScoreBoardFill = 0;
   int k = RelativeSeat(c, rec.Seat & 15);
   // Kept to 32 bits, as the field is.
   auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(LeInt64(l.Packet, result::Amount)));
   if (rec.V[1] == 0) amount = static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(amount));
   c.table.Players[static_cast<std::size_t>(k)].ResultAmount = amount;
-  l.ResultPackets += 1;
-  if (l.ResultPackets == 4) l.ResultPackets = 0;
-  l.ResultPercent = At(l.Packet, result::Percent);
-  if (l.WealthMultiplier != 0) l.SeatCapped[static_cast<std::size_t>(k)] = At(l.Packet, result::Capped);
-  if (rec.V[1] == 1) l.ResultText = resultText(l.Packet);
+  c.settle.ResultPackets += 1;
+  if (c.settle.ResultPackets == 4) c.settle.ResultPackets = 0;
+  c.settle.ResultPercent = At(l.Packet, result::Percent);
+  if (c.table.WealthMultiplier != 0) c.settle.SeatCapped[static_cast<std::size_t>(k)] = At(l.Packet, result::Capped);
+  if (rec.V[1] == 1) c.settle.ResultText = resultText(l.Packet);
 }
 
 void OnRevealHand(Client& c, CommandRecord& rec) {
@@ -68,16 +68,16 @@ void OnRevealHand(Client& c, CommandRecord& rec) {
 void OnScoreTable(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   int k = RelativeSeat(c, rec.Seat & 15);
-  auto& row = l.ScoreTable[static_cast<std::size_t>(k)];
+  auto& row = c.settle.ScoreTable[static_cast<std::size_t>(k)];
   row[0] = static_cast<std::int16_t>(static_cast<std::uint16_t>(rec.V[0] * 256 + rec.V[1]));
   row[1] = rec.V[3];
-  l.ScoreTablesReceived += 1;
+  c.settle.ScoreTablesReceived += 1;
   for (std::size_t r = 2; r <= 52; ++r) row[r] = l.Packet[r + 14];
-  if (l.ScoreTablesReceived < 4) return;
-  l.ScoreTablesReceived = 0;
-  l.ResultDisplayDue = -1;
+  if (c.settle.ScoreTablesReceived < 4) return;
+  c.settle.ScoreTablesReceived = 0;
+  c.settle.ResultDisplayDue = -1;
   if (c.items.PropState > 0 && c.items.PropObject) {
-    l.AfterRoundMode = 1;
+    c.settle.AfterRoundMode = 1;
     c.items.PropScore = {};
     c.items.PropObject->InitShowEnd();
     return;

@@ -14,7 +14,7 @@ int challengePicture(const Client& c, int i) { return IdOf(c.table.pics.Challeng
 
 void showOfferClock(Client& c) {
   MainForm& m = c.main();
-  m.Number.Caption = std::to_string(c.link.CountdownSeconds);
+  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = rt::rgb(0, 255, 0);
   m.Number.Visible = true;
   m.Time_Img.Visible = true;
@@ -30,27 +30,25 @@ void showButton(rt::Image& b) {
 
 void challengeOffer(Client& c) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
-  l.ChallengeOfferKind = 1;
-  l.BetHover = 0;
-  l.ChallengeOfferTicks = 160;
-  l.ChallengeOffersToMe += 1;
+  c.win.ChallengeOfferKind = 1;
+  c.win.BetHover = 0;
+  c.win.ChallengeOfferTicks = 160;
+  c.win.ChallengeOffersToMe += 1;
   showOfferClock(c);
   m.operZ(1).Enabled = false;
   m.operZ(1).Visible = false;
   SetPictureId(c, m.operZ(2), challengePicture(c, 3));
-  if (l.ChallengeOffersToMe > 2) return;
-  SetPictureId(c, m.operZ(0), challengePicture(c, l.ChallengeOffersToMe == 1 ? 0 : 1));
+  if (c.win.ChallengeOffersToMe > 2) return;
+  SetPictureId(c, m.operZ(0), challengePicture(c, c.win.ChallengeOffersToMe == 1 ? 0 : 1));
   showButton(m.operZ(0));
   showButton(m.operZ(2));
 }
 
 void kickOffer(Client& c) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
-  l.BetHover = 0;
-  l.ChallengeOfferKind = 2;
-  l.ChallengeOfferTicks = 160;
+  c.win.BetHover = 0;
+  c.win.ChallengeOfferKind = 2;
+  c.win.ChallengeOfferTicks = 160;
   showOfferClock(c);
   m.operZ(0).Enabled = false;
   m.operZ(0).Visible = false;
@@ -76,7 +74,6 @@ void showDeclaration(Client& c, int k, const std::string& clip, int bubble) {
 }  // namespace
 
 void OnDealerChallenge(Client& c, CommandRecord& rec) {
-  LinkState& l = c.link;
   int k = RelativeSeat(c, rec.Seat & 15);
   auto ks = static_cast<std::size_t>(k);
   switch (rec.V[1]) {
@@ -87,22 +84,22 @@ void OnDealerChallenge(Client& c, CommandRecord& rec) {
       if (k == 0) kickOffer(c);
       return;
     case 0:
-      l.ChallengeAnswered[ks] = -1;
-      l.ChallengeBubbleTicks[ks] = 40;
+      c.win.ChallengeAnswered[ks] = -1;
+      c.win.ChallengeBubbleTicks[ks] = 40;
       if (rec.V[3] != 1) return;
-      if (l.ChallengeLevel[ks] == 1) {
+      if (c.win.ChallengeLevel[ks] == 1) {
         showDeclaration(c, k, "35.wav", k + 5);
-        l.ChallengeLevel[ks] = 2;
+        c.win.ChallengeLevel[ks] = 2;
       } else {
         showDeclaration(c, k, "34.wav", k - 1);
-        l.ChallengeLevel[ks] = 1;
+        c.win.ChallengeLevel[ks] = 1;
       }
       return;
     case 7:
-      l.ChallengeAnswered[ks] = -1;
-      l.ChallengeBubbleTicks[ks] = 40;
+      c.win.ChallengeAnswered[ks] = -1;
+      c.win.ChallengeBubbleTicks[ks] = 40;
       if (rec.V[3] != 1) return;
-      l.ChallengeLevel[ks] = 3;
+      c.win.ChallengeLevel[ks] = 3;
       showDeclaration(c, k, "36.wav", k + 2);
       return;
     default:
@@ -115,23 +112,23 @@ void OnDrawKongVote(Client& c, CommandRecord&) {
   MainForm& m = c.main();
   int state = At(l.Packet, packet::ValueLow(3));
   if (state == 0) {
-    l.KongVoteTicks = 160;
-    m.Number.Caption = std::to_string(l.KongVoteTicks);
+    c.win.KongVoteTicks = 160;
+    m.Number.Caption = std::to_string(c.win.KongVoteTicks);
     m.Number.ForeColor = rt::rgb(0, 255, 0);
     m.Number.Visible = true;
     m.Time_Img.Visible = true;
     m.Number.ZOrder(0);
     m.Time_Img.ZOrder(0);
-    l.DrawnKongVote = -1;
+    c.win.DrawnKongVote = -1;
     SetPictureId(c, m.imgHuangGang, 452);
     SetPictureId(c, m.imgBuHuangGang, 454);
-    l.HuangGangNormal = -1;
-    l.BuHuangGangNormal = -1;
+    c.win.HuangGangNormal = -1;
+    c.win.BuHuangGangNormal = -1;
     m.imgHuangGang.Visible = true;
     m.imgBuHuangGang.Visible = true;
     return;
   }
   SetPictureId(c, m.imgShowHuangGang, state == 1 ? 456 : 457);
   m.imgShowHuangGang.Visible = true;
-  l.DrawnKongRule = state == 1 ? 1 : 2;
+  c.win.DrawnKongRule = state == 1 ? 1 : 2;
 }

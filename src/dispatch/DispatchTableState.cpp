@@ -46,13 +46,13 @@ void endWatching(Client& c) {
 void statusWealth(Client& c) {
   MainForm& m = c.main();
   LinkState& l = c.link;
-  l.WealthMultiplier = LeInt32(l.Packet, packet::Body);
-  if (l.WealthMultiplier == 0) {
+  c.table.WealthMultiplier = LeInt32(l.Packet, packet::Body);
+  if (c.table.WealthMultiplier == 0) {
     m.Imgwealth.Visible = false;
     m.lbwealth.Visible = false;
     return;
   }
-  m.lbwealth.Caption = std::to_string(l.WealthMultiplier);
+  m.lbwealth.Caption = std::to_string(c.table.WealthMultiplier);
   double x = c.win.ScaleX, y = c.win.ScaleY;
   bool big = rt::leadingNumber(m.lbwealth.Caption.get()) >= 100;
   m.lbwealth.Font.Size = big ? 13 : 18;
@@ -70,18 +70,18 @@ void statusWealth(Client& c) {
 void statusBetweenHands(Client& c, const CommandRecord& rec) {
   LinkState& l = c.link;
   MainForm& m = c.main();
-  if (rec.V[1] == 0) l.RoundComplete = -1;
-  if (l.LeftCountdownArmed != 0) {
-    l.LeftCountdownArmed = 0;
-    l.HandInProgress = 0;
+  if (rec.V[1] == 0) c.settle.RoundComplete = -1;
+  if (c.win.LeftCountdownArmed != 0) {
+    c.win.LeftCountdownArmed = 0;
+    c.table.HandInProgress = 0;
     if (c.win.OnlookerMode == 0) {
       double x = c.win.ScaleX, y = c.win.ScaleY;
-      if (At(l.Packet, packet::ValueLow(1)) == 1) l.RandomSeatMode = -1;
+      if (At(l.Packet, packet::ValueLow(1)) == 1) c.table.RandomSeatMode = -1;
       PlaceOwnClock(c);
       // The banner and its caption take their design sizes at the table's scale.
       m.ImgShuffle.Move(136 * x, 520 * y, 752 * x, 40 * y);
       m.LblShuffle.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + 6 * y, m.ImgShuffle.Width, 28 * y);
-      l.ShufflePending = -1;
+      c.table.ShufflePending = -1;
       m.WebBrowser2.Move(m.ImgShuffle.Left, m.ImgShuffle.Top + m.ImgShuffle.Height, m.ImgShuffle.Width,
                          2 * m.ImgShuffle.Height);
       if (rec.V[2] == 1) {
@@ -89,7 +89,7 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
         m.ImgShuffle.ZOrder(0);
         m.LblShuffle.Visible = true;
         m.LblShuffle.ZOrder(0);
-        m.LblShuffle.Caption = l.ShuffleFrames[0];
+        m.LblShuffle.Caption = c.table.ShuffleFrames[0];
         ShowShufflePanel(c);
       }
     }
@@ -99,27 +99,26 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
 }
 
 void playersLeft(Client& c, const CommandRecord& rec) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   std::uint8_t present = rec.Seat & 15;
   if (present == 15) return;
   int a = FlagToIndex(static_cast<std::uint8_t>(15 - present));
   int r = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - a) & 3;
-  l.ReadyCountdownOn = false;
-  l.HandInProgress = 0;
-  l.TableBroken = -1;
+  c.win.ReadyCountdownOn = false;
+  c.table.HandInProgress = 0;
+  c.table.TableBroken = -1;
   if (r == 0) {
     if (c.items.PropState > 0) ExitGameDll(c, 0);
     if (m.Winsock1) m.Winsock1->Close();
     c.rt.services.End();
   }
   c.win.FirstHandReady = 0;
-  std::string text = l.RoundComplete != 0 ? "玩家" : "一圈未打完，玩家";
+  std::string text = c.settle.RoundComplete != 0 ? "玩家" : "一圈未打完，玩家";
   for (int i = 0; i < 4; ++i) {
     std::uint8_t bit = IndexToFlag(static_cast<std::uint8_t>(i));
     if ((present & bit) != 0) continue;
-    text += l.PlayerInfos[static_cast<std::size_t>(RelativeSeat(c, bit))].Nickname + "、";
-    l.OthersPresent -= 1;
+    text += c.table.PlayerInfos[static_cast<std::size_t>(RelativeSeat(c, bit))].Nickname + "、";
+    c.table.OthersPresent -= 1;
   }
   text = rt::utf8Sub(text, 0, rt::utf8Length(text) - 1);
   for (int k = 1; k <= 3; ++k) {
@@ -131,7 +130,7 @@ void playersLeft(Client& c, const CommandRecord& rec) {
   centreOver(m, hero);
   hero.Visible = true;
   hero.Show();
-  if (l.RoundComplete != 0) {
+  if (c.settle.RoundComplete != 0) {
     m.Sysmsg(0).AddItem(text + "退出了游戏！ " + ClockText(c));
     showNotice(c, text + "退出了游戏！游戏结束！");
   } else {
@@ -164,31 +163,31 @@ void nextDealer(Client& c, CommandRecord& rec) {
   m.ImgShuffle.Visible = false;
   m.LblShuffle.Visible = false;
   HideShufflePanel(c);
-  l.LeftCountdownArmed = -1;
+  c.win.LeftCountdownArmed = -1;
 }
 
 void removedForCoins(Client& c, const CommandRecord& rec) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   std::uint8_t own = c.table.Players[0].SeatBit;
-  l.HandInProgress = 0;
+  c.table.HandInProgress = 0;
   m.LblShuffle.Visible = false;
   m.ImgShuffle.Visible = false;
   HideShufflePanel(c);
-  l.ShufflePending = 0;
+  c.table.ShufflePending = 0;
   int removed = 15 - (rec.Seat & 15);
   std::string names;
   for (int i = 0; i < 4; ++i) {
     int bit = 1 << i;
     if ((removed & bit) == 0 || bit == own) continue;
-    names += l.PlayerInfos[static_cast<std::size_t>((FlagToIndex(own) - i) & 3)].Nickname + "，";
+    names += c.table.PlayerInfos[static_cast<std::size_t>((FlagToIndex(own) - i) & 3)].Nickname + "，";
   }
   if (!names.empty()) names = rt::utf8Sub(names, 0, rt::utf8Length(names) - 1);
   std::string ownPart;
   if (own != 0 && (removed & own) != 0) ownPart = (names.empty() ? "" : "，") + c.table.Players[0].Account;
   m.Sysmsg(0).Clear();
   m.Sysmsg(0).AddItem("玩家" + names + ownPart + "金币不够，退出游戏！");
-  l.ReadyCountdownOn = false;
+  c.win.ReadyCountdownOn = false;
   if (m.windowState() != 1) {
     rt::Form& score = c.Score();
     centreOver(m, score);
@@ -196,13 +195,13 @@ void removedForCoins(Client& c, const CommandRecord& rec) {
     score.Show();
   }
   if (!ownPart.empty()) {
-    l.TableBroken = -1;
+    c.table.TableBroken = -1;
     showNotice(c, (At(l.Packet, packet::ValueLow(1)) & own) != 0 ? "您的金币不够，请更换房间或充值后继续游戏！"
                                                  : "您的金币不够，请领取低保或充值后继续游戏！");
     c.frmOtherExit().Visible = true;
     c.frmOtherExit().Show();
-    if (l.AfterRoundMode == 1)
-      l.LeaveAfterRound = -1;
+    if (c.settle.AfterRoundMode == 1)
+      c.settle.LeaveAfterRound = -1;
     else if (c.items.PropState > 0)
       ExitGameDll(c, 0);
     l.LoginPending = false;
@@ -210,16 +209,16 @@ void removedForCoins(Client& c, const CommandRecord& rec) {
     l.LinkWatchOn = false;
     m.TimerBong.setEnabled(false);
     if (m.Winsock1) m.Winsock1->Close();
-    l.ReadyCountdownOn = false;
+    c.win.ReadyCountdownOn = false;
     for (int k = 1; k <= 3; ++k) {
       c.win.FirstHandReady = 0;
-      l.OthersPresent -= 1;
+      c.table.OthersPresent -= 1;
       ClearSeatPanel(c, k);
       m.Sysmsg(0).Clear();
       c.win.OtherNames[static_cast<std::size_t>(k - 1)].clear();
       if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->ClearUser(k);
-      if (l.WealthMultiplier != 0) {
-        l.SeatWealth[static_cast<std::size_t>(k)] = 0;
+      if (c.table.WealthMultiplier != 0) {
+        c.table.SeatWealth[static_cast<std::size_t>(k)] = 0;
         int figure = MinPositive(c);
         m.lbwealth.Caption = std::to_string(figure);
         bool small = figure < 100;
@@ -234,8 +233,8 @@ void removedForCoins(Client& c, const CommandRecord& rec) {
     if (m.TimerKeepAlive.enabled()) m.TimerKeepAlive.setEnabled(false);
     LeaveTable(c);
   }
-  l.ReadyCountdownOn = false;
-  l.HandInProgress = 0;
+  c.win.ReadyCountdownOn = false;
+  c.table.HandInProgress = 0;
   c.win.FirstHandReady = 0;
   endWatching(c);
 }

@@ -64,8 +64,8 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
   l.HeldPacketA.fill(0);
   l.HeldPacketB.fill(0);
   l.HoldReadyCommand = 0;
-  l.HandStarted = 0;
-  l.SessionTotal.fill(0);
+  c.table.HandStarted = 0;
+  c.settle.SessionTotal.fill(0);
   c.main().TimerKeepAlive.setEnabled(true);
   l.Connected = 0;
 
@@ -76,17 +76,17 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
     RestoreHallWindow(c);
     c.rt.services.End();
   }
-  l.AtTable = -1;
+  c.table.AtTable = -1;
   LoginAnswered(c);
   PostToHall(c, TableMsgLoggedIn);
   l.TimeoutLimit = rec.V[0];
   l.ReconnectAllowed = -1;
   setTicker(c, "连接服务器成功！", std::string("欢迎进入Quorvan麻将 ") + kMakerSite);
-  l.TurnSeconds = static_cast<std::int16_t>((rec.V[1] & 15) * 2);
-  if (c.win.FastAutoMode == -1) l.TurnSeconds = 1;
+  c.win.TurnSeconds = static_cast<std::int16_t>((rec.V[1] & 15) * 2);
+  if (c.win.FastAutoMode == -1) c.win.TurnSeconds = 1;
   l.AdPageAddress = SingleByteText(l.Packet, 16, 100);
   if (!l.AdPageAddress.empty()) {
-    l.ShufflePageUrl = l.AdPageAddress + ".gamead";
+    c.table.ShufflePageUrl = l.AdPageAddress + ".gamead";
     ShowAdvertPanel(c, l.AdPageAddress);
   }
 }
@@ -94,7 +94,7 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
 void OnReconnectAnswer(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   if (rec.V[3] == 1) {
-    l.AtTable = -1;
+    c.table.AtTable = -1;
     l.LongLeaveWait = -1;
     setTicker(c, "正在重连服务器，请等待...！");
     l.SendPending = true;

@@ -79,7 +79,7 @@ void stepSend(Client& c) {
   if (p[packet::Cmd] == CmdItem && l.HoldArmedA && itemHoldSubCode(p) == 129) {
     l.HoldArmedA = 0;
     l.HeldPacketA = p;
-  } else if (p[packet::Cmd] == CmdItem && l.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
+  } else if (p[packet::Cmd] == CmdItem && c.table.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
     l.HoldArmedB = 0;
     l.HeldPacketB = p;
   } else {
@@ -90,7 +90,7 @@ void stepSend(Client& c) {
 
 void silenceWatchdog(Client& c) {
   LinkState& l = c.link;
-  if (!l.HandInProgress) return;
+  if (!c.table.HandInProgress) return;
   if (++l.SilenceTicks < 5000) return;
   l.SilenceTicks = 0;
   if (!FindHallWindow(c)) c.rt.services.End();
@@ -126,7 +126,7 @@ void stepReceive(Client& c) {
       if (l.RecvCommand.Seat != c.table.Players[0].SeatBit && !m.TimerKeepAlive.enabled())
         m.TimerKeepAlive.setEnabled(true);
     } else {
-      if (l.HandInProgress) l.SilenceTicks = 0;
+      if (c.table.HandInProgress) l.SilenceTicks = 0;
       DispatchCommand(c, l.RecvCommand);
     }
   }
@@ -139,23 +139,22 @@ void showButton(Client& c, int button, int pictureEntry) {
 }
 
 void stepBlink(Client& c) {
-  LinkState& l = c.link;
-  if (l.BlinkTicks < 8) return;
-  l.BlinkTicks = 0;
-  if (!l.BlinkOn) return;
+  if (c.table.BlinkTicks < 8) return;
+  c.table.BlinkTicks = 0;
+  if (!c.table.BlinkOn) return;
   MainForm& m = c.main();
   TableState& t = c.table;
   if (t.BlinkCount > 0) {
     --t.BlinkCount;
     if (t.LastDiscardImage >= 0) m.MJ_Image(t.LastDiscardImage).Visible = !m.MJ_Image(t.LastDiscardImage).Visible;
-    if (l.BlinkImagePrev >= 0 && l.BlinkImagePrev != t.LastDiscardImage) m.MJ_Image(l.BlinkImagePrev).Visible = true;
-    l.BlinkImagePrev = t.LastDiscardImage;
+    if (c.table.BlinkImagePrev >= 0 && c.table.BlinkImagePrev != t.LastDiscardImage) m.MJ_Image(c.table.BlinkImagePrev).Visible = true;
+    c.table.BlinkImagePrev = t.LastDiscardImage;
   } else if (t.LastDiscardImage >= 0) {
     m.MJ_Image(t.LastDiscardImage).Visible = true;
   }
-  if (l.ChatBlinkCount > 0) {
-    --l.ChatBlinkCount;
-    showButton(c, 1, l.ChatBlinkCount % 2 == 0 ? 3 : 2);
+  if (c.win.ChatBlinkCount > 0) {
+    --c.win.ChatBlinkCount;
+    showButton(c, 1, c.win.ChatBlinkCount % 2 == 0 ? 3 : 2);
   } else {
     showButton(c, 1, 2);
   }
@@ -163,7 +162,7 @@ void stepBlink(Client& c) {
 
 void showCountdown(Client& c, bool warn) {
   MainForm& m = c.main();
-  m.Number.Caption = std::to_string(c.link.CountdownSeconds);
+  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = warn ? kRed : kGreen;
 }
 
@@ -174,12 +173,12 @@ void hideCountdown(Client& c) {
 
 void stepTurnCountdown(Client& c) {
   LinkState& l = c.link;
-  if (l.TurnCountdownTicks < 20) return;
-  l.TurnCountdownTicks = 0;
-  if (!l.TurnCountdownOn || !l.AtTable) return;
-  if (l.CountdownSeconds > 0) {
-    --l.CountdownSeconds;
-    bool warn = l.CountdownSeconds < 6;
+  if (c.win.TurnCountdownTicks < 20) return;
+  c.win.TurnCountdownTicks = 0;
+  if (!c.win.TurnCountdownOn || !c.table.AtTable) return;
+  if (c.win.CountdownSeconds > 0) {
+    --c.win.CountdownSeconds;
+    bool warn = c.win.CountdownSeconds < 6;
     if (warn && c.win.SoundOn) {
       PlaySound(c, c.win.SoundPaths[6], 0);
       SetSoundVolume(c, 3000);
@@ -187,37 +186,36 @@ void stepTurnCountdown(Client& c) {
     showCountdown(c, warn);
     return;
   }
-  if (l.OwnPromptOpen == 0) {
+  if (c.table.OwnPromptOpen == 0) {
     hideCountdown(c);
-    l.CountdownSeconds = l.TurnSeconds;
-    l.TurnCountdownOn = 0;
+    c.win.CountdownSeconds = c.win.TurnSeconds;
+    c.win.TurnCountdownOn = 0;
     return;
   }
   if (c.win.ClaimState >= 2) return;
   c.win.ClaimState = 3;
   if (!c.win.BossKeyMode) {
-    ++l.ActionReset;
-    if (l.TimeoutLimit > 0 && l.ActionReset >= l.TimeoutLimit) {
+    ++c.table.ActionReset;
+    if (l.TimeoutLimit > 0 && c.table.ActionReset >= l.TimeoutLimit) {
       if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->SetKeyDown(112);
       int key = 112;
       Pic1_KeyDown(c, key, 0);
     }
   }
   hideCountdown(c);
-  l.CountdownSeconds = l.TurnSeconds;
-  l.TurnCountdownOn = 0;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
+  c.win.TurnCountdownOn = 0;
   if (c.win.FastAutoMode) AutoPlayTurn(c);
   else TimeoutTurn(c);
 }
 
 void stepReadyCountdown(Client& c) {
-  LinkState& l = c.link;
-  if (l.ReadyCountdownTicks < 20) return;
-  l.ReadyCountdownTicks = 0;
-  if (!l.ReadyCountdownOn || !l.AtTable) return;
-  if (l.CountdownSeconds > 0) {
-    --l.CountdownSeconds;
-    showCountdown(c, l.CountdownSeconds < 6);
+  if (c.win.ReadyCountdownTicks < 20) return;
+  c.win.ReadyCountdownTicks = 0;
+  if (!c.win.ReadyCountdownOn || !c.table.AtTable) return;
+  if (c.win.CountdownSeconds > 0) {
+    --c.win.CountdownSeconds;
+    showCountdown(c, c.win.CountdownSeconds < 6);
     return;
   }
   hideCountdown(c);
@@ -234,24 +232,23 @@ void stepReadyCountdown(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V = {0, 0, 0, 1};
   SendCommand(c, ready);
-  if (l.ShufflePending && l.RandomSeatMode) StartSeatShuffle(c);
-  l.ReadyCountdownOn = false;
+  if (c.table.ShufflePending && c.table.RandomSeatMode) StartSeatShuffle(c);
+  c.win.ReadyCountdownOn = false;
 }
 
 void stepChallenge(Client& c) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   for (std::size_t i = 1; i <= 3; ++i) {
-    if (!l.ChallengeAnswered[i] || !l.AtTable) continue;
-    if (l.ChallengeBubbleTicks[i] < 1) {
-      l.ChallengeAnswered[i] = 0;
+    if (!c.win.ChallengeAnswered[i] || !c.table.AtTable) continue;
+    if (c.win.ChallengeBubbleTicks[i] < 1) {
+      c.win.ChallengeAnswered[i] = 0;
       m.Speak(static_cast<int>(i) + 2).Visible = false;
     } else {
-      --l.ChallengeBubbleTicks[i];
+      --c.win.ChallengeBubbleTicks[i];
     }
   }
-  if (l.ChallengeOfferKind != 0 && l.AtTable) {
-    if (l.ChallengeOfferTicks < 1) {
+  if (c.win.ChallengeOfferKind != 0 && c.table.AtTable) {
+    if (c.win.ChallengeOfferTicks < 1) {
       hideCountdown(c);
       for (int i = 0; i <= 2; ++i) {
         m.operZ(i).Visible = false;
@@ -260,28 +257,28 @@ void stepChallenge(Client& c) {
       CommandRecord answer;
       answer.Cmd = CmdDealerChallengeAnswer;
       answer.Seat = c.table.Players[0].SeatBit;
-      answer.V = {0, static_cast<std::int16_t>(l.ChallengeOfferKind == 1 ? 2 : 6), 0, 0};
+      answer.V = {0, static_cast<std::int16_t>(c.win.ChallengeOfferKind == 1 ? 2 : 6), 0, 0};
       SendCommand(c, answer);
-      l.ChallengeOfferKind = 0;
+      c.win.ChallengeOfferKind = 0;
     } else {
-      --l.ChallengeOfferTicks;
-      m.Number.Caption = std::to_string(l.ChallengeOfferTicks * 50 / 1000);
+      --c.win.ChallengeOfferTicks;
+      m.Number.Caption = std::to_string(c.win.ChallengeOfferTicks * 50 / 1000);
     }
   }
-  if (l.DrawnKongVote && l.AtTable) {
-    if (l.KongVoteTicks < 1) {
-      l.DrawnKongVote = 0;
+  if (c.win.DrawnKongVote && c.table.AtTable) {
+    if (c.win.KongVoteTicks < 1) {
+      c.win.DrawnKongVote = 0;
       hideCountdown(c);
       m.imgHuangGang.Visible = m.imgBuHuangGang.Visible = false;
-      l.CountdownSeconds = l.TurnSeconds;
+      c.win.CountdownSeconds = c.win.TurnSeconds;
       CommandRecord answer;
       answer.Cmd = CmdDrawKongVoteAnswer;
       answer.Seat = c.table.Players[0].SeatBit;
       answer.V = {0, 0, 0, 2};
       SendCommand(c, answer);
     } else {
-      --l.KongVoteTicks;
-      m.Number.Caption = std::to_string(l.KongVoteTicks * 50 / 1000);
+      --c.win.KongVoteTicks;
+      m.Number.Caption = std::to_string(c.win.KongVoteTicks * 50 / 1000);
     }
   }
 }
@@ -301,11 +298,10 @@ void stepLinkWatch(Client& c) {
 }
 
 void stepBubble(Client& c) {
-  LinkState& l = c.link;
-  if (l.BubbleTicks < 40) return;
-  l.BubbleTicks = 0;
+  if (c.table.BubbleTicks < 40) return;
+  c.table.BubbleTicks = 0;
   if (!c.table.BubbleShown) return;
-  c.main().Speak(l.BubbleSpeakIndex).Visible = false;
+  c.main().Speak(c.table.BubbleSpeakIndex).Visible = false;
   c.main().Words.Visible = false;
   c.table.BubbleShown = 0;
 }
@@ -374,17 +370,17 @@ void stepPlugin(Client& c) {
       actOnPluginOutput(c, out);
     }
   }
-  if (l.ResultDisplayDue) {
+  if (c.settle.ResultDisplayDue) {
     if (!pluginLoaded(c)) {
-      l.ResultDisplayDue = 0;
+      c.settle.ResultDisplayDue = 0;
       Suanfen(c);
       return;
     }
     if (!l.PluginRewardPending) {
-      l.ResultDisplayDue = 0;
+      c.settle.ResultDisplayDue = 0;
       showResult(c);
     } else if (it.PropObject->GetScoreInfo(it.PropScore) == 1) {
-      l.PluginRewardPending = l.ResultDisplayDue = 0;
+      l.PluginRewardPending = c.settle.ResultDisplayDue = 0;
       it.PropUseBusy = 0;
       if (it.PropState == 2) StartBaoXiang(c);
       else showResult(c);

@@ -74,12 +74,11 @@ void ShowChoicePictures(Client& c, int n) {
 }  // namespace
 
 void StartChoiceCountdown(Client& c) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
-  l.CountdownSeconds = static_cast<std::int16_t>(l.TurnSeconds / 2);
-  l.TurnCountdownOn = -1;
-  l.TurnCountdownTicks = 0;
-  m.Number.Caption = std::to_string(l.CountdownSeconds);
+  c.win.CountdownSeconds = static_cast<std::int16_t>(c.win.TurnSeconds / 2);
+  c.win.TurnCountdownOn = -1;
+  c.win.TurnCountdownTicks = 0;
+  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = rt::rgb(0, 255, 0);
   m.Number.Visible = true;
   m.Time_Img.Visible = true;

@@ -77,6 +77,6 @@ void ShowClaimBubble(Client& c, std::int16_t kind, int p, const std::array<std::
     SetSoundVolume(c, 3000);
   }
   c.table.BubbleShown = -1;
-  c.link.BubbleTicks = 0;
-  c.link.BubbleSpeakIndex = static_cast<std::int16_t>(p - 1);
+  c.table.BubbleTicks = 0;
+  c.table.BubbleSpeakIndex = static_cast<std::int16_t>(p - 1);
 }

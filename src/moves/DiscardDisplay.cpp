@@ -14,8 +14,8 @@ constexpr std::array<int, 4> kCentreHeights{50, 35, 36, 35};
 
 // The 铲 bubble of another seat, hidden again by the main tick after 40 ticks.
 void ShowChanBubble(Client& c, int p) {
-  c.link.ChallengeAnswered[p] = -1;
-  c.link.ChallengeBubbleTicks[p] = 40;
+  c.win.ChallengeAnswered[p] = -1;
+  c.win.ChallengeBubbleTicks[p] = 40;
   rt::Image& bubble = c.main().Speak(p + 2);
   LoadGifPicture(c, PictureId(c.table.pics.BubblePictureIds[p + 8]), "GIF", bubble);
   bubble.Visible = true;
@@ -25,8 +25,8 @@ void ShowChanBubble(Client& c, int p) {
 void SpeakDiscard(Client& c, int p, std::int16_t tile) {
   if (c.win.SoundOn == 0) return;
   std::string clip;
-  if (c.link.ChanPending != 0) {
-    c.link.ChanPending = 0;
+  if (c.table.ChanPending != 0) {
+    c.table.ChanPending = 0;
     clip = "37.wav";
     if (p != 0) ShowChanBubble(c, p);
   } else {

@@ -97,16 +97,15 @@ void LayInRow(Client& c, int s, std::int16_t image) {
 // row tile; LastDiscardSeat names the seat whose row took the last tile.
 void RestoreDiscardRows(Client& c) {
   TableState& t = c.table;
-  LinkState& l = c.link;
   SetSideSizes(c, kRowWidths, kRowHeights);
   for (int s = 0; s < 4; ++s) {
-    for (int n = 0; n < l.RestoreFaceDown[s]; ++n) {
-      if (l.RestoreTaken > l.RestoreMaxTaken) {
+    for (int n = 0; n < c.table.RestoreFaceDown[s]; ++n) {
+      if (c.table.RestoreTaken > c.table.RestoreMaxTaken) {
         t.LastDiscardImage = -1;
         return;
       }
-      auto i = static_cast<std::int16_t>((t.WallFront + l.RestoreTaken) % kWallSize);
-      ++l.RestoreTaken;
+      auto i = static_cast<std::int16_t>((t.WallFront + c.table.RestoreTaken) % kWallSize);
+      ++c.table.RestoreTaken;
       t.LastDiscardImage = i;
       rt::Image& img = Tile(c, i);
       img.Visible = true;

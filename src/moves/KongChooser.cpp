@@ -67,7 +67,7 @@ bool lowByteIsWildOrIndicator(const Client& c, std::int16_t tile) {
 void ListSpecialSets(Client& c, Listing& list) {
   TableState& t = c.table;
   const PlayerRecord& r = t.Players[0];
-  const auto& draws = c.link.SpecialKongDraws;
+  const auto& draws = c.table.SpecialKongDraws;
   std::array<bool, 7> seen{};
   std::array<bool, 5> skipUsed{};
   for (int h = r.HandStart; h < r.HandStart + r.HandCount; ++h) {
@@ -100,7 +100,7 @@ void ListConcealed(Client& c, Listing& list) {
   }
   t.WindKongChoice = -1;
   t.DragonKongChoice = -1;
-  if (c.link.SpecialKongWindow != 0) ListSpecialSets(c, list);
+  if (c.table.SpecialKongWindow != 0) ListSpecialSets(c, list);
 }
 
 void SendFirst(Client& c, KongKind kind) {
@@ -139,7 +139,7 @@ void ShowKongPictures(Client& c, int count) {
 }  // namespace
 
 void ChooseKong(Client& c) {
-  std::int16_t mask = c.link.OfferedKongMask;
+  std::int16_t mask = c.table.OfferedKongMask;
   Listing list;
   if (mask & 0x40) ListAdded(c, list);
   if (mask & 0x10) ListExposed(c, list);

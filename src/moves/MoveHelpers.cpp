@@ -43,7 +43,7 @@ const HandSlot& SlotAt(const PlayerRecord& r, int k) {
 rt::Image& Tile(Client& c, int image) { return c.main().MJ_Image(image); }
 
 std::string VoiceFile(const Client& c, int p, const std::string& clip) {
-  const PlayerInfoRecord& info = c.link.PlayerInfos[p & 3];
+  const PlayerInfoRecord& info = c.table.PlayerInfos[p & 3];
   return c.win.VoiceFolder + "v" + info.VoiceDialect + info.VoiceKind + std::to_string(info.Sex) +
          std::to_string(info.VoiceByte) + clip;
 }

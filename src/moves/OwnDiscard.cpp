@@ -65,7 +65,7 @@ void DiscardFromSlot(Client& c, std::int16_t slot, std::int16_t v1) {
   SetOwnLyingSize(c);
   ShowTile(c, image, static_cast<std::int16_t>(PictureIndexOf(0, tile)));
   SendDiscard(c, tile, v1);
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   c.table.LastDiscardImage = image;
   c.table.LastDiscardSeat = 0;
   LayAtCentre(c, image);
@@ -73,16 +73,15 @@ void DiscardFromSlot(Client& c, std::int16_t slot, std::int16_t v1) {
 }
 
 void CountSpecialKongWindow(Client& c) {
-  LinkState& l = c.link;
-  if (l.SpecialKongWindow == 0) return;
-  --l.SpecialKongWindow;
-  if (l.SpecialKongWindow != 1) return;
+  if (c.table.SpecialKongWindow == 0) return;
+  --c.table.SpecialKongWindow;
+  if (c.table.SpecialKongWindow != 1) return;
   c.table.SpecialKongDeclared = 0;
   c.win.WindKongByDraw = 0;
   c.win.DragonKongByDraw = 0;
 }
 
 void ClearDubao(Client& c) {
-  c.link.DubaoSelect = 0;
-  c.link.DubaoTiles = {};
+  c.table.DubaoSelect = 0;
+  c.table.DubaoTiles = {};
 }

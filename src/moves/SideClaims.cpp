@@ -170,7 +170,7 @@ void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<
   int p = RelativeSeat(c, seat);
   CheckClaim(c, kind, p, tiles, true);
   SetWatchMeldSizes(c);
-  if (p != 0 && (c.win.OnlookerMode == 0 || c.link.RestoreDone != 0)) ShowClaimOfOther(c, kind, p);
+  if (p != 0 && (c.win.OnlookerMode == 0 || c.table.RestoreDone != 0)) ShowClaimOfOther(c, kind, p);
   switch (kind) {
     case 4: case 8: ApplyChowPong(c, kind, p, tiles); break;
     case 16: ApplyKong(c, kind, p, tiles); break;

@@ -56,7 +56,7 @@ void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   t.LastDiscardImage = SideSlot(r, r.HandStart + r.HandCount - 1).Image;
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
   rt::Image& img = Tile(c, t.LastDiscardImage);
-  if (c.link.RestoreDone != 0) ShowAtCentre(c, p, img);
+  if (c.table.RestoreDone != 0) ShowAtCentre(c, p, img);
   LayInRow(c, p, t.LastDiscardImage);
   r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
 }

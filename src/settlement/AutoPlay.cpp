@@ -79,7 +79,7 @@ void TimeoutTurn(Client& c) {
   PlayerRecord& own = c.table.Players[0];
   int last = lastHandSlot(own);
   if (MustDiscardCount(own.HandCount) && last >= 0 && last < kSlots) {
-    c.link.MustDiscard = 0;
+    c.table.MustDiscard = 0;
     SetOwnLyingSize(c);
     const HandSlot& newest = own.Slots[static_cast<std::size_t>(last)];
     SendDiscard(c, newest.Tile, 0);

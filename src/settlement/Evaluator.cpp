@@ -131,7 +131,7 @@ std::int16_t EvaluateSuit(Client& c, std::int16_t kind, std::uint8_t tile) {
   AiTables& t = c.settle.ai;
   auto s = static_cast<std::size_t>(FlagToIndex(static_cast<std::uint8_t>((tile / 16) & 15)) & 3);
   int r = tile & 15;
-  SuitView v{t.AiTileCounts[s], t.AiUsedTiles[s], t.AiWeights[s], c.link.SeenTiles[s]};
+  SuitView v{t.AiTileCounts[s], t.AiUsedTiles[s], t.AiWeights[s], c.table.SeenTiles[s]};
   bool numbered = s > 0;
   bool testTile = kind == 1 && r >= 1 && r <= 9;
   if (testTile) v.addCount(r, -1);

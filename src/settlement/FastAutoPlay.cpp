@@ -14,7 +14,7 @@ namespace {
 
 int lastHandSlot(const PlayerRecord& own) { return own.HandStart + own.HandCount - 1; }
 
-bool offered(const Client& c, int button) { return c.link.ClaimOffered[static_cast<std::size_t>(button)] == 2; }
+bool offered(const Client& c, int button) { return c.table.ClaimOffered[static_cast<std::size_t>(button)] == 2; }
 
 bool open(const Client& c, bool acted) { return c.table.ClaimAnswered == 0 && !acted; }
 
@@ -31,10 +31,9 @@ bool playShangTai(Client& c) {
   if (!MustDiscardCount(c.table.Players[0].HandCount)) return true;
   std::int16_t slot = firstWildOrIndicatorSlot(c);
   if (slot < 0) return false;
-  LinkState& l = c.link;
   MainForm& m = c.main();
-  l.MustDiscard = 0;
-  l.CountdownSeconds = l.TurnSeconds;
+  c.table.MustDiscard = 0;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
   m.Time_Img.Visible = false;
   m.Number.Visible = false;
   for (int i = 0; i <= 6; ++i) m.Operation(i).Visible = false;
@@ -68,7 +67,7 @@ void takeWin(Client& c) {
 bool takeKong(Client& c) {
   c.table.ClaimAnswered = -1;
   PlayerRecord& own = c.table.Players[0];
-  if (c.link.OfferedKongMask & 0x20) SortHand(c, 0, own.HandCount);
+  if (c.table.OfferedKongMask & 0x20) SortHand(c, 0, own.HandCount);
   std::uint32_t sentBefore = c.link.PacketsSent;
   ChooseKong(c);
   if (c.link.PacketsSent != sentBefore) return true;
@@ -81,7 +80,7 @@ void discardBest(Client& c) {
   int last = lastHandSlot(own);
   if (last < 0 || last >= kSlots) return;
   std::int16_t tile = own.Slots[static_cast<std::size_t>(last)].Tile;
-  if (c.link.ShangTaiDone == 0) tile = ChooseDiscard(c);
+  if (c.table.ShangTaiDone == 0) tile = ChooseDiscard(c);
   std::int16_t slot = static_cast<std::int16_t>(last);
   for (int i = own.HandStart; i <= last; ++i) {
     if ((own.Slots[static_cast<std::size_t>(i)].Tile & 0xFF) != tile) continue;
@@ -99,7 +98,7 @@ void AutoPlayTurn(Client& c) {
   CloseClaimPrompt(c);
   if (open(c, acted) && offered(c, 5)) acted = playShangTai(c);
   if (open(c, acted) && offered(c, 3)) {
-    if (c.settle.AiPassedWins > 4 || c.link.ShangTaiDone != 0) {
+    if (c.settle.AiPassedWins > 4 || c.table.ShangTaiDone != 0) {
       acted = true;
       takeWin(c);
     } else {

@@ -67,7 +67,7 @@ void SaveRoundRecord(Client& c, std::int16_t Hand) {
   rt::profile::Document file = rt::profile::Document::read(path);
   auto put = [&](const std::string& key, const std::string& value) { file.set(section, key, value); };
   for (int i = 0; i <= 3; ++i) {
-    const BoardPlayer& p = c.link.BoardPlayers[static_cast<std::size_t>(i)];
+    const BoardPlayer& p = c.table.BoardPlayers[static_cast<std::size_t>(i)];
     put(seatKey("name", i), fileValue(p.Name));
     put(seatKey("PicIndex", i), fileValue(p.AvatarIndex));
   }

@@ -17,9 +17,9 @@ struct Details {
   int dealer = 0;
   double kick = 2;  // 2, or 4 when the dealer answered with 庄踹
 
-  std::array<std::int32_t, 53>& rows(int s) { return c.link.ScoreTable[static_cast<std::size_t>(s)]; }
+  std::array<std::int32_t, 53>& rows(int s) { return c.settle.ScoreTable[static_cast<std::size_t>(s)]; }
   double base(int s) { return rows(s)[0]; }
-  double weight(int s) { return std::pow(2.0, c.link.ChallengeLevel[static_cast<std::size_t>(s)]); }
+  double weight(int s) { return std::pow(2.0, c.win.ChallengeLevel[static_cast<std::size_t>(s)]); }
   bool winner(int s) { return rows(s)[17] == 1; }
   void add(int s, const std::string& line) { score.State(s).AddItem(line); }
 };
@@ -61,7 +61,7 @@ void dealerMarks(Details& d) {
 
 void challengeLines(Details& d) {
   for (int s = 0; s <= 3; ++s) {
-    switch (d.c.link.ChallengeLevel[static_cast<std::size_t>(s)]) {
+    switch (d.c.win.ChallengeLevel[static_cast<std::size_t>(s)]) {
       case 1:
         d.add(s, "拉庄 ");
         d.add(s, " ");
@@ -71,7 +71,7 @@ void challengeLines(Details& d) {
         d.add(s, "再拉一下");
         break;
       case 3:
-        d.c.link.KickFlag[static_cast<std::size_t>(s)] = 1;
+        d.c.table.KickFlag[static_cast<std::size_t>(s)] = 1;
         d.add(s, "庄踹");
         break;
       default:
@@ -215,18 +215,18 @@ void ShowScoreDetails(Client& c) {
   dealerMarks(d);
   challengeLines(d);
   // The dealer's 庄踹, marked just now, counts in every amount.
-  d.kick = c.link.KickFlag[static_cast<std::size_t>(d.dealer)] * 2 + 2;
+  d.kick = c.table.KickFlag[static_cast<std::size_t>(d.dealer)] * 2 + 2;
   bool anyWinner = false;
   for (int s = 0; s <= 3; ++s) anyWinner = anyWinner || d.winner(s);
   if (anyWinner) {
-    if (c.link.ChanThisHand != 0) chanLines(d);
+    if (c.table.ChanThisHand != 0) chanLines(d);
     winLines(d);
   } else {
     for (int s = 0; s <= 3; ++s) {
       d.add(s, "黄庄");
       d.add(s, " ");
     }
-    if (c.link.DrawnKongRule == 1) return;
+    if (c.win.DrawnKongRule == 1) return;
   }
   plainKongs(d, 10, "开杠：");
   plainKongs(d, 1, "杠：");

@@ -22,8 +22,8 @@ using Rows = std::array<std::int32_t, 53>;
 // The seat panels' labels (Level, Cash) exist once the table has been laid out; a report on a
 // table that never was writes the boards and the records all the same.
 
-const Rows& rowsOf(const Client& c, int s) { return c.link.ScoreTable[static_cast<std::size_t>(s)]; }
-PlayerInfoRecord& infoOf(Client& c, int s) { return c.link.PlayerInfos[static_cast<std::size_t>(s)]; }
+const Rows& rowsOf(const Client& c, int s) { return c.settle.ScoreTable[static_cast<std::size_t>(s)]; }
+PlayerInfoRecord& infoOf(Client& c, int s) { return c.table.PlayerInfos[static_cast<std::size_t>(s)]; }
 double& roundScore(Client& c, int s) { return c.settle.RoundScore[static_cast<std::size_t>(s)]; }
 
 // Row 1 picks the seat's currency.
@@ -53,7 +53,7 @@ void openSeat(Client& c, int s) {
   score.State(s).Clear();
   score.State(s + 4).Clear();
   roundScore(c, s) = finalScore(rowsOf(c, s));
-  c.link.SessionTotal[static_cast<std::size_t>(s)] += roundScore(c, s);
+  c.settle.SessionTotal[static_cast<std::size_t>(s)] += roundScore(c, s);
   PlayerInfoRecord& info = infoOf(c, s);
   info.LevelTitle = levelTitle(rowsOf(c, s));
   if (rt::Label* level = c.main().Level.find(s)) level->Caption = info.LevelTitle;
@@ -73,19 +73,18 @@ double captionNumber(const std::string& text) { return rt::roundHalfEven(rt::lea
 // when no rule applies or a divisor reads as 0.
 void subtotalLine(Client& c, int s, rt::ListBox& list) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
   double dice = captionNumber(m.lblDifen.Caption);
   double wealth = captionNumber(m.lbwealth.Caption);
-  double multiplier = captionNumber(l.WealthText);
+  double multiplier = captionNumber(c.table.WealthText);
   double amount = c.table.Players[static_cast<std::size_t>(s)].ResultAmount;
   double q;
-  if (dice != 0 && wealth != 0 && l.WealthMultiplier != 0 && l.DiceDoubling != 0) {
+  if (dice != 0 && wealth != 0 && c.table.WealthMultiplier != 0 && c.table.DiceDoubling != 0) {
     if (multiplier == 0) return;
     q = amount / multiplier / dice;
-  } else if (wealth != 0 && l.WealthMultiplier != 0) {
+  } else if (wealth != 0 && c.table.WealthMultiplier != 0) {
     if (multiplier == 0) return;
     q = amount / multiplier;
-  } else if (dice != 0 && l.DiceDoubling != 0) {
+  } else if (dice != 0 && c.table.DiceDoubling != 0) {
     q = amount / dice;
   } else {
     return;
@@ -106,16 +105,15 @@ void applyResult(Client& c, int s) {
 }
 
 void closingLines(Client& c, int s) {
-  LinkState& l = c.link;
   rt::ListBox& list = c.Score().State(s);
   subtotalLine(c, s, list);
-  if (l.DiceDoubling != 0) list.AddItem("骰子加倍 ×" + c.main().lblDifen.Caption);
-  if (l.WealthMultiplier != 0) list.AddItem("财富加倍 ×" + l.WealthText);
+  if (c.table.DiceDoubling != 0) list.AddItem("骰子加倍 ×" + c.main().lblDifen.Caption);
+  if (c.table.WealthMultiplier != 0) list.AddItem("财富加倍 ×" + c.table.WealthText);
   list.AddItem("");
   list.AddItem(" 总分:" + std::to_string(c.table.Players[static_cast<std::size_t>(s)].ResultAmount) +
                unitOf(c, s));
   list.AddItem("");
-  list.AddItem(l.SeatCapped[static_cast<std::size_t>(s)] != 0 && l.WealthMultiplier != 0 ? "封顶" : " ");
+  list.AddItem(c.settle.SeatCapped[static_cast<std::size_t>(s)] != 0 && c.table.WealthMultiplier != 0 ? "封顶" : " ");
 }
 
 // The plug-in's score texts of a seat: pieces split at "|", each ending in an 8-character
@@ -140,7 +138,7 @@ void pluginLines(Client& c, int s) {
   double& gold = c.items.PropScore.gold[static_cast<std::size_t>(s)];
   roundScore(c, s) += gold;
   infoOf(c, s).Coins += gold;
-  c.link.SessionTotal[static_cast<std::size_t>(s)] += gold;
+  c.settle.SessionTotal[static_cast<std::size_t>(s)] += gold;
   gold = 0;
   text.clear();
   for (auto& seat : c.items.PropScore.texts)
@@ -158,13 +156,13 @@ void finalLines(Client& c, int s) {
   const std::string total = rt::numberText(roundScore(c, s));
   score.State(s + 4).AddItem("最终分：" + total + unit);
   hero.Grade(s).AddItem(PadLeft(total, 9) + unit);
-  hero.sumScore(s).Caption = rt::numberText(c.link.SessionTotal[static_cast<std::size_t>(s)]) + unit;
+  hero.sumScore(s).Caption = rt::numberText(c.settle.SessionTotal[static_cast<std::size_t>(s)]) + unit;
 }
 
 void showPlayers(Client& c) {
   ScoreForm& score = c.Score();
   for (int s = 0; s <= 3; ++s) {
-    const BoardPlayer& p = c.link.BoardPlayers[static_cast<std::size_t>(s)];
+    const BoardPlayer& p = c.table.BoardPlayers[static_cast<std::size_t>(s)];
     // An avatar number that is not one keeps the picture shown before.
     if (auto n = WholeNumberIn(p.AvatarIndex, 0, 19))
       LoadGifPicture(c, PictureId(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(*n)]), "GIF",
@@ -179,18 +177,18 @@ void endHandForTable(Client& c) {
   m.Sysmsg(0).Clear();
   m.Sysmsg(0).AddItem("请点击【继续】按钮继续游戏！");
   c.win.ButtonLatch[2] = 0;
-  l.HandInProgress = 0;
+  c.table.HandInProgress = 0;
   c.win.StartPressed = 0;
   c.win.FirstHandReady = 0;
-  l.TurnCountdownOn = 0;
+  c.win.TurnCountdownOn = 0;
   m.Sysmsg(1).Clear();
   m.Sysmsg(1).AddItem("游戏将在15秒内开始");
   l.HoldReadyCommand = 0;
   if (c.win.OnlookerMode != 0) return;
-  l.ReadyCountdownOn = true;
-  l.ReadyCountdownTicks = 0;
-  l.CountdownSeconds = c.win.FastAutoMode != 0 ? 3 : 15;
-  m.Number.Caption = std::to_string(l.CountdownSeconds);
+  c.win.ReadyCountdownOn = true;
+  c.win.ReadyCountdownTicks = 0;
+  c.win.CountdownSeconds = c.win.FastAutoMode != 0 ? 3 : 15;
+  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = rt::rgb(0, 255, 0);
   m.Number.Visible = true;
   m.Time_Img.Visible = true;
@@ -201,8 +199,7 @@ void endHandForTable(Client& c) {
 }  // namespace
 
 void Suanfen(Client& c) {
-  LinkState& l = c.link;
-  c.Hero().Num.AddItem(PadLeft(std::to_string(l.HandNumber), 12));
+  c.Hero().Num.AddItem(PadLeft(std::to_string(c.table.HandNumber), 12));
   for (int s = 0; s <= 3; ++s) openSeat(c, s);
   for (int s = 0; s <= 3; ++s) openingLines(c, s);
   ShowScoreDetails(c);
@@ -215,7 +212,7 @@ void Suanfen(Client& c) {
     closingLines(c, s);
   }
   // The winner's line: the server's text, and its percentage when there is one.
-  std::string winText = l.ResultText + (l.ResultPercent != 0 ? std::to_string(l.ResultPercent) + "%" : "");
+  std::string winText = c.settle.ResultText + (c.settle.ResultPercent != 0 ? std::to_string(c.settle.ResultPercent) + "%" : "");
   for (int s = 0; s <= 3; ++s) c.Score().State(s).AddItem(roundScore(c, s) > 0 ? winText : " ");
   for (int s = 0; s <= 3; ++s) finalLines(c, s);
   showPlayers(c);
@@ -225,11 +222,11 @@ void Suanfen(Client& c) {
     score.Show();
   }
   endHandForTable(c);
-  SaveRoundRecord(c, l.HandNumber);
-  if (l.LeaveAfterRound == -1) {
+  SaveRoundRecord(c, c.table.HandNumber);
+  if (c.settle.LeaveAfterRound == -1) {
     if (c.items.PropState > 0) ExitGameDll(c, 0);
-    l.AfterRoundMode = 0;
+    c.settle.AfterRoundMode = 0;
   } else {
-    l.AfterRoundMode = 2;
+    c.settle.AfterRoundMode = 2;
   }
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-
 // A command as the codec reads and writes it: the command number, three record bytes (the
 // middle one a seat bit) and four 16-bit values.
 struct CommandRecord {
@@ -100,26 +99,13 @@ struct LinkState {
 
   // The main tick's counters and guards.
   std::int16_t ConnectTicks = 0;
-  std::int16_t BlinkTicks = 0;
   std::int16_t LinkWatchTicks = 0;
-  std::int16_t ReadyCountdownTicks = 0;
-  std::int16_t BubbleTicks = 0;
   // Set when something stops the main tick inside a pass, so the pass does not restart it.
   bool TickStopRequested = false;
   bool LoginPending = false;
   bool LinkWatchOn = false;
-  bool ReadyCountdownOn = false;
-  std::int16_t OwnPromptOpen = 0;
   std::int32_t SilenceTicks = 0;
-  std::int16_t ActionReset = 0;
   std::int16_t TimeoutLimit = 0;
-  std::int16_t ChatBlinkCount = 0;
-  std::int16_t ChallengeOfferKind = 0;
-  std::int16_t ChallengeOfferTicks = 0;
-  std::int16_t DrawnKongVote = 0;
-  std::int16_t KongVoteTicks = 0;
-  std::int16_t BubbleSpeakIndex = 0;
-  std::int16_t ResultDisplayDue = 0;
   std::int16_t PluginRewardPending = 0;
   std::int16_t PropPollOn = 0;
 
@@ -169,90 +155,5 @@ struct LinkState {
   std::int16_t ReconnectAllowed = 0;
   std::int16_t LongLeaveWait = 0;
   std::string AdPageAddress;
-  std::string ShufflePageUrl;
-  std::array<double, 4> SessionTotal{};
 
-  // Leaving and the closed table.
-  std::int16_t RoundComplete = 0;
-  std::int16_t OthersPresent = 0;
-  std::int16_t TableBroken = 0;
-  std::int16_t ShufflePending = 0;
-  std::int16_t ShuffleRunning = 0;
-  std::int16_t ShuffleFrame = 0;
-  std::int16_t RandomSeatMode = 0;
-  std::array<std::string, 4> ShuffleFrames;
-
-  std::array<std::int16_t, 4> HandDice{};
-  std::int16_t HandNumber = 0;
-  std::int16_t TurnSeconds = 8;
-  std::int16_t CountdownSeconds = 0;
-  std::int16_t TurnCountdownOn = 0;
-  std::int16_t TurnCountdownTicks = 0;
-  std::int16_t OfferedKongMask = 0;
-  std::array<std::int16_t, 7> ClaimOffered{};
-  std::int16_t MustDiscard = 0;
-  std::uint8_t SpecialKongWindow = 0;
-  // Entry 0 counts the own draws after a declared special set, entries 1 to 4 hold them.
-  std::array<std::uint8_t, 5> SpecialKongDraws{};
-  std::int16_t ShangTaiDone = 0;
-  std::int16_t DubaoSelect = 0;
-  std::array<std::int16_t, 15> DubaoTiles{};
-  std::array<std::int16_t, 4> DubaoSeats{};
-  // By relative seat: 上台 and 独暴 tiles laid out; the img_ShangTai images in use at the table.
-  std::array<std::int16_t, 4> ShangTaiCount{};
-  std::int16_t ShangTaiImages = 0;
-  std::int16_t ChanPending = 0;
-  std::int16_t ChanThisHand = 0;
-  std::array<std::int16_t, 4> ChallengeAnswered{};
-  std::array<std::int16_t, 4> ChallengeBubbleTicks{};
-  std::int16_t BlinkOn = 0;
-  std::int16_t BlinkImagePrev = -1;
-  std::int16_t AtTable = 0;
-  std::int16_t HandStarted = 0;
-  std::int16_t HandInProgress = 0;
-  std::int16_t ResultPackets = 0;
-  std::int16_t ProfilesPending = 0;
-  std::int16_t NamesReceived = 0;
-  std::array<std::string, 4> SeatNames;
-  std::int16_t ScoreBoardFill = 0;
-  std::int16_t LeaveAfterRound = 0;
-  std::int16_t AfterRoundMode = 0;
-  std::array<std::array<std::int32_t, 53>, 4> ScoreTable{};
-  std::array<std::int32_t, 4> SeatWealth{};
-  std::int32_t WealthMultiplier = 0;
-  std::array<std::int16_t, 4> RestoreFaceDown{};
-  std::int16_t RestoreTaken = 0;
-  std::int16_t RestoreMaxTaken = 0;
-  std::int16_t RestoreDone = 0;
-  // (suit index, rank - 1)
-  std::array<std::array<std::int16_t, 9>, 4> SeenTiles{};
-
-  // The dispatcher: profiles and seating.
-  std::array<PlayerInfoRecord, 4> PlayerInfos;
-  std::array<BoardPlayer, 4> BoardPlayers;
-  std::array<Packet272, 4> PlayerBlocks{};  // onlooker: the first four profile packets
-  std::array<std::int16_t, 4> MaleVoiceTaken{}, FemaleVoiceTaken{};
-  std::int16_t LeftCountdownArmed = 0;
-  // Hand start.
-  std::int16_t DiceDoubling = 0;
-  std::string WealthText;
-  std::array<std::int16_t, 4> KickFlag{};
-  // 上台 places by relative seat: the img_ShangTai index shown at each.
-  std::array<std::array<std::int16_t, 8>, 4> ShangTaiSlots{};
-  // Hand results.
-  std::int16_t ScoreTablesReceived = 0;
-  std::string ResultText;
-  std::uint8_t ResultPercent = 0;
-  std::array<std::int16_t, 4> SeatCapped{};
-  // Dealer challenge and the draw-game kong vote.
-  std::array<std::int16_t, 4> ChallengeLevel{};
-  std::int16_t ChallengeOffersToMe = 0;
-  std::int16_t BetHover = 0;
-  std::int16_t HuangGangNormal = 0, BuHuangGangNormal = 0;
-  std::uint8_t DrawnKongRule = 0;
-  // Table restore.
-  std::int16_t RestoreMinBack = 0;
-  std::uint8_t DealerSeatBit = 0;
-  std::array<std::int16_t, 2> Dice{};
 };
-

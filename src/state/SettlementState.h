@@ -21,5 +21,21 @@ struct SettlementState {
   std::int16_t AiClaimTile = 0;
   // The system line has said that the hand records file cannot be written.
   bool RecordsUnsavedShown = false;
+
+  // The hand's results and the round: score tables, result lines, what follows the round.
+  std::int16_t ResultDisplayDue = 0;
+  std::array<double, 4> SessionTotal{};
+  // Leaving and the closed table.
+  std::int16_t RoundComplete = 0;
+  std::int16_t ResultPackets = 0;
+  std::int16_t ScoreBoardFill = 0;
+  std::int16_t LeaveAfterRound = 0;
+  std::int16_t AfterRoundMode = 0;
+  std::array<std::array<std::int32_t, 53>, 4> ScoreTable{};
+  // Hand results.
+  std::int16_t ScoreTablesReceived = 0;
+  std::string ResultText;
+  std::uint8_t ResultPercent = 0;
+  std::array<std::int16_t, 4> SeatCapped{};
 };
 

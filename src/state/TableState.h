@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "state/LinkState.h"
+
 
 // Suit bits of a tile code's high nibble.
 constexpr int kHonours = 1, kBamboo = 2, kCharacters = 4, kDots = 8;
@@ -97,5 +99,72 @@ struct TableState {
   std::int16_t BlinkCount = 0;
   std::int16_t ClaimAnswered = 0;
   std::int16_t BubbleShown = 0;
+
+  // The hand and the seats, as the dispatcher records them from the server's commands.
+  std::int16_t BlinkTicks = 0;
+  std::int16_t BubbleTicks = 0;
+  std::int16_t OwnPromptOpen = 0;
+  std::int16_t ActionReset = 0;
+  std::int16_t BubbleSpeakIndex = 0;
+  std::int16_t OthersPresent = 0;
+  std::int16_t TableBroken = 0;
+  std::array<std::int16_t, 4> HandDice{};
+  std::int16_t HandNumber = 0;
+  std::int16_t OfferedKongMask = 0;
+  std::array<std::int16_t, 7> ClaimOffered{};
+  std::int16_t MustDiscard = 0;
+  std::uint8_t SpecialKongWindow = 0;
+  // Entry 0 counts the own draws after a declared special set, entries 1 to 4 hold them.
+  std::array<std::uint8_t, 5> SpecialKongDraws{};
+  std::int16_t ShangTaiDone = 0;
+  std::int16_t DubaoSelect = 0;
+  std::array<std::int16_t, 15> DubaoTiles{};
+  std::array<std::int16_t, 4> DubaoSeats{};
+  // By relative seat: 上台 and 独暴 tiles laid out; the img_ShangTai images in use at the table.
+  std::array<std::int16_t, 4> ShangTaiCount{};
+  std::int16_t ShangTaiImages = 0;
+  std::int16_t ChanPending = 0;
+  std::int16_t ChanThisHand = 0;
+  std::int16_t BlinkOn = 0;
+  std::int16_t BlinkImagePrev = -1;
+  std::int16_t AtTable = 0;
+  std::int16_t HandStarted = 0;
+  std::int16_t HandInProgress = 0;
+  std::int16_t ProfilesPending = 0;
+  std::int16_t NamesReceived = 0;
+  std::array<std::string, 4> SeatNames;
+  std::array<std::int32_t, 4> SeatWealth{};
+  std::int32_t WealthMultiplier = 0;
+  // (suit index, rank - 1)
+  std::array<std::array<std::int16_t, 9>, 4> SeenTiles{};
+  // The dispatcher: profiles and seating.
+  std::array<PlayerInfoRecord, 4> PlayerInfos;
+  std::array<BoardPlayer, 4> BoardPlayers;
+  std::array<Packet272, 4> PlayerBlocks{};  // onlooker: the first four profile packets
+  std::array<std::int16_t, 4> MaleVoiceTaken{}, FemaleVoiceTaken{};
+  // Hand start.
+  std::int16_t DiceDoubling = 0;
+  std::string WealthText;
+  std::array<std::int16_t, 4> KickFlag{};
+  // 上台 places by relative seat: the img_ShangTai index shown at each.
+  std::array<std::array<std::int16_t, 8>, 4> ShangTaiSlots{};
+  std::uint8_t DealerSeatBit = 0;
+  std::array<std::int16_t, 2> Dice{};
+
+  // The seat shuffle before the first hand.
+  std::string ShufflePageUrl;
+  std::int16_t ShufflePending = 0;
+  std::int16_t ShuffleRunning = 0;
+  std::int16_t ShuffleFrame = 0;
+  std::int16_t RandomSeatMode = 0;
+  std::array<std::string, 4> ShuffleFrames;
+
+  // A table restore after a reconnection.
+  std::array<std::int16_t, 4> RestoreFaceDown{};
+  std::int16_t RestoreTaken = 0;
+  std::int16_t RestoreMaxTaken = 0;
+  std::int16_t RestoreDone = 0;
+  // Table restore.
+  std::int16_t RestoreMinBack = 0;
 };
 

@@ -69,5 +69,29 @@ struct WindowState {
   std::array<std::string, 3> OtherNames;
   // -1 while the hall's window procedure is installed.
   std::int16_t HallProcInstalled = 0;
+
+  // The clocks: the turn countdown and the ready countdown.
+  std::int16_t ReadyCountdownTicks = 0;
+  bool ReadyCountdownOn = false;
+  std::int16_t TurnSeconds = 8;
+  std::int16_t CountdownSeconds = 0;
+  std::int16_t TurnCountdownOn = 0;
+  std::int16_t TurnCountdownTicks = 0;
+  std::int16_t LeftCountdownArmed = 0;
+
+  // The dealer challenge and the drawn hand's kong vote, and the chat button's blink.
+  std::int16_t ChatBlinkCount = 0;
+  std::int16_t ChallengeOfferKind = 0;
+  std::int16_t ChallengeOfferTicks = 0;
+  std::int16_t DrawnKongVote = 0;
+  std::int16_t KongVoteTicks = 0;
+  std::array<std::int16_t, 4> ChallengeAnswered{};
+  std::array<std::int16_t, 4> ChallengeBubbleTicks{};
+  // Dealer challenge and the draw-game kong vote.
+  std::array<std::int16_t, 4> ChallengeLevel{};
+  std::int16_t ChallengeOffersToMe = 0;
+  std::int16_t BetHover = 0;
+  std::int16_t HuangGangNormal = 0, BuHuangGangNormal = 0;
+  std::uint8_t DrawnKongRule = 0;
 };
 

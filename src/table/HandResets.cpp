@@ -19,7 +19,6 @@ void placeReadyMarks(Client& c) {
 
 void resetPlayerRecords(Client& c, bool onStart) {
   TableState& t = c.table;
-  LinkState& l = c.link;
   for (int i = 0; i < 4; ++i) {
     PlayerRecord& p = t.Players[i];
     p.ResultAmount = 0;
@@ -34,22 +33,22 @@ void resetPlayerRecords(Client& c, bool onStart) {
     p.RedAsideCount = 0;
     p.SpecialAsideCount = 0;
     p.MeldEnd = i == 0 ? 3 : 4;
-    l.ScoreTable[i][16] = 0;
+    c.settle.ScoreTable[i][16] = 0;
     c.settle.RoundScore[i] = 0;
-    l.SeatNames[i].clear();
+    c.table.SeatNames[i].clear();
   }
   t.DealState = -1;
   t.DrawFromFront = -1;
-  l.MustDiscard = 0;
-  l.NamesReceived = 0;
+  c.table.MustDiscard = 0;
+  c.table.NamesReceived = 0;
   t.RevealedTiles = {};
   t.Seat3RiverImages = {};
   t.Seat3RiverCount = 0;
   t.PutAsideImages = {};
   t.WinnerSeat = -1;
-  l.ResultPackets = 0;
-  if (!onStart) l.HandStarted = 0;
-  l.HandInProgress = 0;
+  c.settle.ResultPackets = 0;
+  if (!onStart) c.table.HandStarted = 0;
+  c.table.HandInProgress = 0;
 }
 
 }  // namespace
@@ -57,14 +56,14 @@ void resetPlayerRecords(Client& c, bool onStart) {
 void ResetTableGeometry(Client& c) {
   MainForm& m = c.main();
   c.table.LastDiscardImage = -1;
-  c.link.BlinkImagePrev = -1;
+  c.table.BlinkImagePrev = -1;
   SetDiscardTileSizes(c);
   for (int i = 0; i < kWallSize; ++i) m.MJ_Image(i).Visible = false;
   for (int i = 0; i <= 6; ++i) {
     m.Operation(i).Enabled = false;
     m.Operation(i).Visible = false;
   }
-  for (std::string& name : c.link.SeatNames) name.clear();
+  for (std::string& name : c.table.SeatNames) name.clear();
   placeReadyMarks(c);
   for (int i = 0; i <= 3; ++i) m.imgTing(i).Visible = false;
   m.HX_Image.Visible = false;

@@ -7,17 +7,16 @@
 
 bool MayDiscard(const Client& c, std::int16_t image) {
   const PlayerRecord& own = c.table.Players[0];
-  const LinkState& l = c.link;
   int last = own.HandStart + own.HandCount - 1;
   // A hand that does not lie inside the slots offers nothing to discard.
   if (own.HandStart < 0 || last < own.HandStart || last >= kSlots) return false;
   for (int i = own.HandStart; i <= last; ++i) {
-    if (l.ShangTaiDone != 0 && !(MustDiscardCount(own.HandCount) && image == own.Slots[last].Image))
+    if (c.table.ShangTaiDone != 0 && !(MustDiscardCount(own.HandCount) && image == own.Slots[last].Image))
       return false;
     if (own.Slots[i].Image != image) continue;
-    if (l.DubaoSelect != -1) return true;
-    for (int k = 1; k <= l.DubaoTiles[0] && k < static_cast<int>(l.DubaoTiles.size()); ++k)
-      if (own.Slots[i].Tile == l.DubaoTiles[k]) return true;
+    if (c.table.DubaoSelect != -1) return true;
+    for (int k = 1; k <= c.table.DubaoTiles[0] && k < static_cast<int>(c.table.DubaoTiles.size()); ++k)
+      if (own.Slots[i].Tile == c.table.DubaoTiles[k]) return true;
     return false;
   }
   return false;
@@ -64,7 +63,7 @@ std::string PadLeft(const std::string& text, std::int16_t width) {
 }
 
 std::int32_t MinPositive(const Client& c) {
-  const auto& w = c.link.SeatWealth;
+  const auto& w = c.table.SeatWealth;
   std::int32_t m = 0;
   for (std::int32_t v : w)
     if (v > 0) {

@@ -131,13 +131,12 @@ void hideHandMarkers(Client& c) {
 }
 
 void clearSideContests(Client& c) {
-  LinkState& l = c.link;
-  l.DubaoSelect = 0;
-  l.DubaoSeats = {};
-  l.DubaoTiles = {};
-  l.ShangTaiDone = 0;
-  l.ShangTaiImages = {};
-  l.ShangTaiCount = {};
+  c.table.DubaoSelect = 0;
+  c.table.DubaoSeats = {};
+  c.table.DubaoTiles = {};
+  c.table.ShangTaiDone = 0;
+  c.table.ShangTaiImages = {};
+  c.table.ShangTaiCount = {};
 }
 
 void hideOptionMarkers(Client& c) {
@@ -148,7 +147,7 @@ void hideOptionMarkers(Client& c) {
   m.imgsezi(1).Visible = false;
   m.imgBeishu.Visible = false;
   for (int i = 0; i <= 2; ++i) m.lbfont(i).Visible = false;
-  if (c.link.WealthMultiplier != 0) return;
+  if (c.table.WealthMultiplier != 0) return;
   m.lbwealth.Caption = "1";
   m.lbwealth.Visible = false;
   m.Imgwealth.Visible = false;
@@ -177,8 +176,8 @@ void ClearTable(Client& c) {
   for (PlayerRecord& p : c.table.Players)
     for (HandSlot& s : p.Slots) s.Tile = 0;
   HideFormNamed(c, "huifu");
-  c.link.LeaveAfterRound = 0;
-  c.link.AfterRoundMode = 0;
+  c.settle.LeaveAfterRound = 0;
+  c.settle.AfterRoundMode = 0;
   c.settle.RoundWasDrawn = 0;
   c.items.ChestDisplayCleared = 0;
   m.Bank.Visible = true;
@@ -189,5 +188,5 @@ void ClearTable(Client& c) {
   c.settle.AiPassedWins = 0;
   hideOptionMarkers(c);
   c.table.SpecialKongDeclared = 0;
-  c.link.SpecialKongDraws = {};
+  c.table.SpecialKongDraws = {};
 }

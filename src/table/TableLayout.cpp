@@ -161,18 +161,18 @@ void LayoutTable(Client& c) {
   layoutAvatars(c, s);
   layoutButtonBar(c, s);
   createPlayerLabels(c);
-  c.link.ProfilesPending = 0;
+  c.table.ProfilesPending = 0;
   LayoutPlayerLabels(c);
   layoutReadyMarks(c, s);
   layoutChallengeBubbles(c, s);
   layoutChallengeButtons(c, s);
-  c.link.ScoreBoardFill = 0;
+  c.settle.ScoreBoardFill = 0;
   for (int i = 1; i <= 7; ++i) {
     m.img_ShangTai.Load(i);
     m.img_ShangTai(i).Visible = false;
   }
-  c.link.LeaveAfterRound = 0;
-  c.link.AfterRoundMode = 0;
+  c.settle.LeaveAfterRound = 0;
+  c.settle.AfterRoundMode = 0;
   layoutBank(c, s);
 }
 

@@ -133,5 +133,5 @@ void LayoutTablePanels(Client& c) {
   layoutMessageLines(c, sx, sy);
   layoutChatLine(c, sx, sy);
   layoutOptionMarkers(c, sx, sy);
-  c.link.SeatWealth = {};
+  c.table.SeatWealth = {};
 }

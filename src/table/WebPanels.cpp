@@ -24,7 +24,7 @@ void PlaceAdvertPanel(Client& c, double scaleX, double scaleY) {
 
 void ShowShufflePanel(Client& c) {
   MainForm& m = c.main();
-  m.WebBrowser2.Navigate(c.link.ShufflePageUrl);
+  m.WebBrowser2.Navigate(c.table.ShufflePageUrl);
   m.WebBrowser2.ZOrder(0);
   m.WebBrowser2.Visible = true;
 }
@@ -72,7 +72,6 @@ bool M_Dom2_oncontextmenu(Client& c) {
 }
 
 void StartSeatShuffle(Client& c) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   for (PlayerRecord& p : c.table.Players) p.SeatBit = 0;
   m.ImgShuffle.Visible = m.LblShuffle.Visible = true;
@@ -80,7 +79,7 @@ void StartSeatShuffle(Client& c) {
   m.LblShuffle.ZOrder(0);
   m.TimerShuffle.setInterval(300);
   m.TimerShuffle.setEnabled(true);
-  m.LblShuffle.Caption = l.ShuffleFrames[0];
+  m.LblShuffle.Caption = c.table.ShuffleFrames[0];
   ShowShufflePanel(c);
-  l.ShufflePending = 0;
+  c.table.ShufflePending = 0;
 }

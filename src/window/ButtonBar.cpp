@@ -28,12 +28,12 @@ namespace {
 // Entries of ButtonPictureIds: normal, then hover one further.
 int normalEntry(const Client& c, int i) {
   if (i < 2) return 2 * i;
-  if (i == 2) return c.link.HandNumber < 1 && c.win.ShowStartPicture ? 4 : 6;
+  if (i == 2) return c.table.HandNumber < 1 && c.win.ShowStartPicture ? 4 : 6;
   return 2 * i + 2;
 }
 
 int hoverEntry(const Client& c, int i) {
-  if (i == 2) return c.link.HandNumber <= 0 && c.win.ShowStartPicture ? 5 : 7;
+  if (i == 2) return c.table.HandNumber <= 0 && c.win.ShowStartPicture ? 5 : 7;
   return normalEntry(c, i) + 1;
 }
 
@@ -101,13 +101,13 @@ void sendChatLine(Client& c) {
   WindowState& w = c.win;
   if (w.CustomHall && (text == kFastAutoOnPhrase || text == kFastAutoOffPhrase)) {
     bool on = text == kFastAutoOnPhrase;
-    c.link.TurnSeconds = on ? 0 : 8;
+    c.win.TurnSeconds = on ? 0 : 8;
     w.FastAutoMode = on ? -1 : 0;
     text.clear();
     m.Chat.setText("");
   }
   if (text.empty() || trimmed(text) == w.WhisperPrefix) return;
-  const std::string& nickname = c.link.PlayerInfos[0].Nickname;
+  const std::string& nickname = c.table.PlayerInfos[0].Nickname;
   if (!w.WhisperPrefix.empty() && text.find(w.WhisperPrefix) != std::string::npos) {
     rec.V[1] = w.WhisperSeat;
     std::size_t prefixLength = rt::utf8Length(w.WhisperPrefix);
@@ -133,11 +133,10 @@ void toggleChatLog(Client& c) {
 // Ready for the next hand: once per hand; after the table broke up, back to the hall.
 void start(Client& c) {
   WindowState& w = c.win;
-  LinkState& l = c.link;
   MainForm& m = c.main();
   c.Hero.hideIfLoaded();
   c.Score.hideIfLoaded();
-  if (l.TableBroken) {
+  if (c.table.TableBroken) {
     w.FirstHandReady = 0;
     ResetTableToIdle(c);
     ResetPlayers(c);
@@ -156,7 +155,7 @@ void start(Client& c) {
   m.OK(0).Visible = true;
   m.OK(0).ZOrder(0);
   w.StartPressed = -1;
-  l.ReadyCountdownOn = false;
+  c.win.ReadyCountdownOn = false;
   m.Time_Img.Visible = false;
   m.Number.Visible = false;
   w.ButtonLatch[2] = -1;
@@ -171,7 +170,7 @@ void start(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V[3] = 1;
   SendCommand(c, ready);
-  if (l.ShufflePending && l.RandomSeatMode) StartSeatShuffle(c);
+  if (c.table.ShufflePending && c.table.RandomSeatMode) StartSeatShuffle(c);
 }
 
 void toggleSettings(Client& c) {
@@ -207,7 +206,7 @@ void toggleRecord(Client& c) {
     return;
   }
   // The board shows the hand just written, or the one before while the report is being filled.
-  LoadRoundRecord(c, static_cast<std::int16_t>(c.link.HandNumber - (c.link.ScoreBoardFill != 0 ? 1 : 0)));
+  LoadRoundRecord(c, static_cast<std::int16_t>(c.table.HandNumber - (c.settle.ScoreBoardFill != 0 ? 1 : 0)));
   ScoreForm& s = c.Score();
   centreOverTable(c, s);
   s.Show();
@@ -230,9 +229,8 @@ void toggleExitDialog(Client& c) {
   if (d.Visible) {
     d.Hide();
   } else {
-    LinkState& l = c.link;
-    if (l.HandNumber < 0) l.HandNumber = 0;
-    d.Label2.Visible = l.HandInProgress != 0 && c.win.OnlookerMode == 0;
+    if (c.table.HandNumber < 0) c.table.HandNumber = 0;
+    d.Label2.Visible = c.table.HandInProgress != 0 && c.win.OnlookerMode == 0;
     d.Show();
   }
   d.TopMost = true;

@@ -53,12 +53,12 @@ void sendTypedLine(Client& c) {
 }  // namespace
 
 std::string WhisperPrefixFor(Client& c, int i) {
-  return "你对" + c.link.PlayerInfos[static_cast<std::size_t>(i)].Nickname + "说 ：";
+  return "你对" + c.table.PlayerInfos[static_cast<std::size_t>(i)].Nickname + "说 ：";
 }
 
 std::string ComposeChatText(Client& c, const std::string& text, bool whisper, std::int16_t& v1) {
   const WindowState& w = c.win;
-  const std::string& own = c.link.PlayerInfos[0].Nickname;
+  const std::string& own = c.table.PlayerInfos[0].Nickname;
   v1 = 0;
   if (!whisper) return own + kSaid + text;
   if (w.WhisperSeat == 0) return own + dropChars(w.WhisperPrefix, 1) + text;
@@ -108,8 +108,8 @@ void TimerChat_Timer(Client& c) {
 }
 
 void Tou_Click(Client& c, int index) {
-  if (c.link.AtTable == 0 || index <= 0 || index > 3) return;
-  if (c.link.PlayerInfos[static_cast<std::size_t>(index)].Nickname.empty()) return;
+  if (c.table.AtTable == 0 || index <= 0 || index > 3) return;
+  if (c.table.PlayerInfos[static_cast<std::size_t>(index)].Nickname.empty()) return;
   WindowState& w = c.win;
   MainForm& m = c.main();
   w.WhisperSeat = c.table.Players[static_cast<std::size_t>(index)].SeatBit;

@@ -32,7 +32,7 @@ void KongChoiceClick(Client& c, int index) {
   for (int i = 0; i <= 4; ++i) m.Operation(i).Visible = false;
   TableState& t = c.table;
   const PlayerRecord& r = t.Players[0];
-  std::int16_t mask = c.link.OfferedKongMask;
+  std::int16_t mask = c.table.OfferedKongMask;
   if (index < 0 || index >= static_cast<int>(t.KongChoices.size())) throw rt::RuntimeFault("KongChoices: index past the table");
   std::int16_t k = t.KongChoices[static_cast<std::size_t>(index)];
   int last = r.HandStart + r.HandCount - 1;

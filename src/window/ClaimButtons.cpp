@@ -26,15 +26,14 @@ void hideButtons(Client& c, std::initializer_list<int> buttons) {
 }
 
 void stopCountdown(Client& c) {
-  LinkState& l = c.link;
-  l.CountdownSeconds = l.TurnSeconds;
-  l.TurnCountdownOn = 0;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
+  c.win.TurnCountdownOn = 0;
   c.main().Number.Visible = false;
   c.main().Time_Img.Visible = false;
 }
 
 void chow(Client& c) {
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   hideButtons(c, {1, 2, 3, 4});
   PlayOwnVoice(c, "01.wav");
   ChooseChow(c, c.table.LastDiscardTile);
@@ -42,24 +41,24 @@ void chow(Client& c) {
 }
 
 void pong(Client& c) {
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   hideButtons(c, {0, 1, 2, 3, 4});
   PlayOwnVoice(c, "02.wav");
   SendPong(c, c.table.LastDiscardTile);
 }
 
 void kong(Client& c) {
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   hideButtons(c, {0, 1, 3, 4});
-  if (c.link.OfferedKongMask & 0x20) SortHand(c, 0, c.table.Players[0].HandCount);
+  if (c.table.OfferedKongMask & 0x20) SortHand(c, 0, c.table.Players[0].HandCount);
   ChooseKong(c);
-  if (c.link.SpecialKongWindow != 1) return;
+  if (c.table.SpecialKongWindow != 1) return;
   c.win.WindKongByDraw = 0;
   c.win.DragonKongByDraw = 0;
 }
 
 void win(Client& c) {
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   SendWin(c);
   hideButtons(c, {0, 1, 2, 3, 4});
 }
@@ -70,7 +69,7 @@ void pass(Client& c) {
   hideButtons(c, {0, 1, 2, 3, 4, 5, 6});
   if ((c.table.Players[0].HandCount - 2) % 3 != 0) {
     stopCountdown(c);
-    c.link.TurnCountdownTicks = 0;
+    c.win.TurnCountdownTicks = 0;
   }
   SendPassOnce(c);
 }
@@ -88,7 +87,7 @@ void shangTai(Client& c) {
     break;
   }
   if (slot < 0) return;
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   stopCountdown(c);
   hideButtons(c, {0, 1, 2, 3, 4});
   SendPassOnce(c);
@@ -97,17 +96,16 @@ void shangTai(Client& c) {
 
 // The tiles listed for 独暴 stand raised; the click on one of them discards it.
 void dubao(Client& c) {
-  LinkState& l = c.link;
-  l.DubaoSelect = -1;
+  c.table.DubaoSelect = -1;
   hideButtons(c, {0, 1, 2, 3, 4});
   PlayerRecord& own = c.table.Players[0];
   MainForm& m = c.main();
-  int listed = std::min<int>(l.DubaoTiles[0], static_cast<int>(l.DubaoTiles.size()) - 1);
+  int listed = std::min<int>(c.table.DubaoTiles[0], static_cast<int>(c.table.DubaoTiles.size()) - 1);
   for (int i = own.HandStart; i < own.HandStart + own.HandCount && i < kSlots; ++i) {
     if (i < 0) continue;
     const HandSlot& s = own.Slots[static_cast<std::size_t>(i)];
     for (int k = 1; k <= listed; ++k) {
-      if (s.Tile != l.DubaoTiles[static_cast<std::size_t>(k)] || s.Image < 0) continue;
+      if (s.Tile != c.table.DubaoTiles[static_cast<std::size_t>(k)] || s.Image < 0) continue;
       m.MJ_Image(s.Image).Top = own.HandY - kLift;
       break;
     }
@@ -131,17 +129,16 @@ void CloseClaimButtons(Client& c) {
 
 void ClaimButtonClick(Client& c, int index) {
   HideChatWindows(c);
-  LinkState& l = c.link;
   if (index < 0 || index > 6) return;
-  if (l.AtTable == 0 || l.ClaimOffered[static_cast<std::size_t>(index)] < 2 || c.win.ClaimState > 0) return;
+  if (c.table.AtTable == 0 || c.table.ClaimOffered[static_cast<std::size_t>(index)] < 2 || c.win.ClaimState > 0) return;
   c.win.ClaimState = 2;
-  l.ClaimOffered = {};
+  c.table.ClaimOffered = {};
   MainForm& m = c.main();
   if (index < 5) showFirstPicture(c, index);
   m.Operation(index).Enabled = false;
   if (index < 4) stopCountdown(c);
   SetOwnStandingSize(c);
-  l.ActionReset = 0;
+  c.table.ActionReset = 0;
   switch (index) {
     case Chow: chow(c); break;
     case Pong: pong(c); break;

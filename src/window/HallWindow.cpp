@@ -67,7 +67,7 @@ int HallWndProc(Client& c, int message) {
   LinkState& l = c.link;
   switch (message) {
     case TableMsgState:
-      if (FindHallWindow(c)) PostToHall(c, l.HandInProgress ? TableMsgState : TableMsgIdle);
+      if (FindHallWindow(c)) PostToHall(c, c.table.HandInProgress ? TableMsgState : TableMsgIdle);
       return 0;
     case TableMsgLeave:
       if (!FindHallWindow(c)) return 0;
@@ -75,7 +75,7 @@ int HallWndProc(Client& c, int message) {
         PostToHall(c, TableMsgConnecting);
         return 0;
       }
-      if (l.HandInProgress) {
+      if (c.table.HandInProgress) {
         PostToHall(c, TableMsgState);
         return 0;
       }
@@ -98,10 +98,10 @@ int HallWndProc(Client& c, int message) {
 void ResetTableToIdle(Client& c) {
   LinkState& l = c.link;
   MainForm& m = c.main();
-  l.HandInProgress = 0;
+  c.table.HandInProgress = 0;
   c.win.ButtonLatch[2] = -1;
   StopLinkActivity(c);
-  l.ChallengeOfferTicks = l.ChallengeOfferKind = 0;
+  c.win.ChallengeOfferTicks = c.win.ChallengeOfferKind = 0;
   StopReconnection(c);
   StopMainTick(c);
   m.TimerKeepAlive.setEnabled(false);
@@ -123,7 +123,7 @@ void ResetTableToIdle(Client& c) {
     c.table.Players[static_cast<std::size_t>(i)].Account.clear();
     c.table.Players[static_cast<std::size_t>(i)].SeatBit = 0;
   }
-  for (PlayerInfoRecord& info : l.PlayerInfos) {
+  for (PlayerInfoRecord& info : c.table.PlayerInfos) {
     info.Nickname.clear();
     info.Face.clear();
     info.Region.clear();
@@ -142,17 +142,17 @@ void ResetTableToIdle(Client& c) {
   for (int i = 0; i <= 5; ++i) m.Speak(i).Visible = false;
   m.Words.Visible = false;
   if (TalkForm* talk = c.Talk.loaded()) talk->Text1.Clear();
-  l.OthersPresent = 0;
+  c.table.OthersPresent = 0;
   m.HXP_Image.Visible = m.HX_Image.Visible = false;
   c.win.FirstHandReady = 0;
   removeRecordsFile(c);
   m.setWindowState(1);
-  l.ActionReset = 0;
+  c.table.ActionReset = 0;
   c.win.BossKeyMode = 0;
   c.win.Word1Hover = c.win.Word2Hover = 0;
   c.frmOtherExit.Unload();
   c.frmExit.Unload();
-  l.HandNumber = 0;
+  c.table.HandNumber = 0;
   showStartPicture(c);
   c.win.ShowStartPicture = -1;
   UnloadSpeakBoxes(c);
@@ -161,7 +161,7 @@ void ResetTableToIdle(Client& c) {
   m.lbwealth.Caption = "0";
   m.lbwealth.Visible = false;
   m.Imgwealth.Visible = false;
-  c.link.SeatWealth.fill(0);
+  c.table.SeatWealth.fill(0);
   m.imgShowHuangGang.Visible = false;
-  l.DrawnKongRule = 0;
+  c.win.DrawnKongRule = 0;
 }

@@ -56,7 +56,7 @@ void PressBossKey(Client& c, bool allWindows, bool stopTurnTime) {
     c.Hero.hideIfLoaded();
     c.Score.hideIfLoaded();
   }
-  if (stopTurnTime) c.link.TurnSeconds = 0;
+  if (stopTurnTime) c.win.TurnSeconds = 0;
   c.main().setWindowState(1);
   MinimizeHallWindow(c);
 }
@@ -81,13 +81,12 @@ void ShowExitDialogFromKey(Client& c) {
     return;
   }
   frmExit& d = c.frmExit();
-  LinkState& l = c.link;
   d.Top = (m.Height - d.Height) / 2 + m.Top;
   d.Left = (m.Width - d.Width) / 2 + m.Left;
-  if (l.HandNumber < 0) l.HandNumber = 0;
-  if (l.HandInProgress != 0 && c.win.OnlookerMode == 0) {
+  if (c.table.HandNumber < 0) c.table.HandNumber = 0;
+  if (c.table.HandInProgress != 0 && c.win.OnlookerMode == 0) {
     d.Label2.Visible = true;
-  } else if (l.RoundComplete == 0 && l.HandNumber != 0) {
+  } else if (c.settle.RoundComplete == 0 && c.table.HandNumber != 0) {
     d.Label2.Caption = "您未打完一圈，逃跑会扣分！";
     d.Label2.Visible = true;
   } else {

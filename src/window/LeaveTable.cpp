@@ -26,18 +26,17 @@ void LeaveTable(Client& c) {
   m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
   HideShufflePanel(c);
   m.TimerShuffle.setEnabled(false);
-  l.ShufflePending = l.ShuffleRunning = 0;
+  c.table.ShufflePending = c.table.ShuffleRunning = 0;
 }
 
 void CloseTable(Client& c) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
   for (int i = 1; i <= 3; ++i) {
     m.OK(i).Visible = false;
     m.Tou(i).clearPicture();
     m.Sysmsg(0).Clear();
     c.table.Players[static_cast<std::size_t>(i)].Account.clear();
-    PlayerInfoRecord& info = l.PlayerInfos[static_cast<std::size_t>(i)];
+    PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(i)];
     info.Nickname.clear();
     info.Face.clear();
     info.Region.clear();
@@ -55,14 +54,14 @@ void CloseTable(Client& c) {
     hero.Show();
   }
   SleepSeconds(c, 2);
-  l.RoundComplete = -1;
+  c.settle.RoundComplete = -1;
   ResetRings(c);
-  l.OthersPresent = 0;
+  c.table.OthersPresent = 0;
   frmOtherExit& dlg = c.frmOtherExit();
   dlg.Left = m.Left + (m.Width - dlg.Width) / 2;
   dlg.Top = m.Top + (m.Height - dlg.Height) / 2;
   dlg.TopMost = true;
   dlg.Show();
-  if (l.AfterRoundMode == 1) l.LeaveAfterRound = -1;
+  if (c.settle.AfterRoundMode == 1) c.settle.LeaveAfterRound = -1;
   else if (c.items.PropState > 0) ExitGameDll(c, 0);
 }

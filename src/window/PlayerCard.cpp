@@ -8,7 +8,7 @@
 
 void Tou_MouseMove(Client& c, int index) {
   if (index < 0 || index > 3) return;
-  const PlayerInfoRecord& p = c.link.PlayerInfos[static_cast<std::size_t>(index)];
+  const PlayerInfoRecord& p = c.table.PlayerInfos[static_cast<std::size_t>(index)];
   InformationForm* loaded = c.Information.loaded();
   if ((loaded && loaded->Visible) || p.Nickname.empty()) return;
   MainForm& m = c.main();

@@ -32,12 +32,11 @@ void unloadForm(Client& c) {
 // The prompts open when the link went are closed: the server closes them too, and an answer the
 // countdown sent after the restore would answer a question no longer asked.
 void closePrompts(Client& c) {
-  LinkState& l = c.link;
   MainForm& m = c.main();
-  l.TurnCountdownOn = 0;
-  l.OwnPromptOpen = 0;
-  l.MustDiscard = 0;
-  l.CountdownSeconds = l.TurnSeconds;
+  c.win.TurnCountdownOn = 0;
+  c.table.OwnPromptOpen = 0;
+  c.table.MustDiscard = 0;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
   c.table.ClaimAnswered = -1;
   c.win.ClaimState = 1;
   m.Time_Img.Visible = m.Number.Visible = false;
@@ -47,12 +46,12 @@ void closePrompts(Client& c) {
   }
   for (rt::Image* b : m.Chi.all()) b->Visible = false;
   for (rt::Image* b : m.Gang.all()) b->Visible = false;
-  l.ChallengeOfferKind = 0;
+  c.win.ChallengeOfferKind = 0;
   for (rt::Image* b : m.operZ.all()) {
     b->Visible = false;
     b->Enabled = false;
   }
-  l.DrawnKongVote = 0;
+  c.win.DrawnKongVote = 0;
   m.imgHuangGang.Visible = m.imgBuHuangGang.Visible = false;
 }
 
@@ -95,7 +94,7 @@ void LinkLost(Client& c) {
   bool connecting = l.Connected != 0 || l.LoginPending;
   if (!l.ReconnectAllowed && !connecting) return;
   closePrompts(c);
-  l.AtTable = 0;
+  c.table.AtTable = 0;
   l.LinkWatchOn = false;
   l.LinkWatchTicks = 0;
   l.Reconnect = ReconnectPhase::WaitingToRedial;

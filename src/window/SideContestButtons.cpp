@@ -25,15 +25,14 @@ void hideCountdown(Client& c) {
 
 void DealerChallengeClick(Client& c, int index) {
   HideChatWindows(c);
-  LinkState& l = c.link;
-  if (l.AtTable == 0) return;
-  std::int16_t kind = l.ChallengeOfferKind;
-  l.ChallengeOfferKind = 0;
+  if (c.table.AtTable == 0) return;
+  std::int16_t kind = c.win.ChallengeOfferKind;
+  c.win.ChallengeOfferKind = 0;
   hideCountdown(c);
   switch (index) {
     case 0:
-      if (l.ChallengeOffersToMe == 1) PlayOwnVoice(c, "34.wav");
-      if (l.ChallengeOffersToMe == 2) PlayOwnVoice(c, "35.wav");
+      if (c.win.ChallengeOffersToMe == 1) PlayOwnVoice(c, "34.wav");
+      if (c.win.ChallengeOffersToMe == 2) PlayOwnVoice(c, "35.wav");
       SendOwnCommand(c, CmdDealerChallengeAnswer, {0, 2, 0, 1});
       break;
     case 1:
@@ -54,43 +53,39 @@ void DealerChallengeClick(Client& c, int index) {
 }
 
 void DealerChallengeHover(Client& c, int index) {
-  LinkState& l = c.link;
-  if (l.BetHover != 0 || index < 0 || index > 2) return;
-  l.BetHover = static_cast<std::int16_t>(index + 1);
+  if (c.win.BetHover != 0 || index < 0 || index > 2) return;
+  c.win.BetHover = static_cast<std::int16_t>(index + 1);
   if (index == 0) {
-    if (l.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 4);
-    if (l.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 5);
+    if (c.win.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 4);
+    if (c.win.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 5);
     return;
   }
   showChallengePicture(c, index, index + 5);
 }
 
 void ResetChallengeHover(Client& c) {
-  LinkState& l = c.link;
-  if (l.BetHover == 0) return;
-  if (l.BetHover == 1) {
-    if (l.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 0);
-    if (l.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 1);
-  } else if (l.BetHover == 2 || l.BetHover == 3) {
-    showChallengePicture(c, l.BetHover - 1, l.BetHover);
+  if (c.win.BetHover == 0) return;
+  if (c.win.BetHover == 1) {
+    if (c.win.ChallengeOffersToMe == 1) showChallengePicture(c, 0, 0);
+    if (c.win.ChallengeOffersToMe == 2) showChallengePicture(c, 0, 1);
+  } else if (c.win.BetHover == 2 || c.win.BetHover == 3) {
+    showChallengePicture(c, c.win.BetHover - 1, c.win.BetHover);
   }
-  l.BetHover = 0;
+  c.win.BetHover = 0;
 }
 
 void KongVoteClick(Client& c, int vote) {
   MainForm& m = c.main();
-  LinkState& l = c.link;
   m.imgHuangGang.Visible = false;
   m.imgBuHuangGang.Visible = false;
-  l.CountdownSeconds = l.TurnSeconds;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
   hideCountdown(c);
-  l.DrawnKongVote = 0;
+  c.win.DrawnKongVote = 0;
   SendOwnCommand(c, CmdDrawKongVoteAnswer, {0, 0, 0, static_cast<std::int16_t>(vote)});
 }
 
 void KongVoteHover(Client& c, int vote) {
-  LinkState& l = c.link;
-  std::int16_t& normal = vote == 1 ? l.HuangGangNormal : l.BuHuangGangNormal;
+  std::int16_t& normal = vote == 1 ? c.win.HuangGangNormal : c.win.BuHuangGangNormal;
   if (!normal) return;
   normal = 0;
   LoadGifPicture(c, vote == 1 ? kHuangGangHover : kBuHuangGangHover, "GIF",
@@ -98,13 +93,12 @@ void KongVoteHover(Client& c, int vote) {
 }
 
 void ResetKongVoteHover(Client& c) {
-  LinkState& l = c.link;
-  if (l.HuangGangNormal == 0) {
-    l.HuangGangNormal = -1;
+  if (c.win.HuangGangNormal == 0) {
+    c.win.HuangGangNormal = -1;
     LoadGifPicture(c, kHuangGang, "GIF", c.main().imgHuangGang);
   }
-  if (l.BuHuangGangNormal == 0) {
-    l.BuHuangGangNormal = -1;
+  if (c.win.BuHuangGangNormal == 0) {
+    c.win.BuHuangGangNormal = -1;
     LoadGifPicture(c, kBuHuangGang, "GIF", c.main().imgBuHuangGang);
   }
 }

@@ -82,12 +82,11 @@ void HideBoards(Client& c) {
 void Pic1_MouseDown(Client& c, int button) {
   HideBoards(c);
   HideChatWindows(c);
-  if (button == 2 && c.link.ClaimOffered[4] == 2 && c.table.ClaimAnswered == 0) ClaimButtonClick(c, 4);
+  if (button == 2 && c.table.ClaimOffered[4] == 2 && c.table.ClaimAnswered == 0) ClaimButtonClick(c, 4);
 }
 
 void RaiseTile(Client& c, int index) {
-  LinkState& l = c.link;
-  if (l.DubaoSelect == -1) return;
+  if (c.table.DubaoSelect == -1) return;
   MainForm& m = c.main();
   rt::Image& img = m.MJ_Image(index);
   const PlayerRecord& own = c.table.Players[0];
@@ -107,7 +106,7 @@ void RaiseTile(Client& c, int index) {
 
 void LowerTile(Client& c, double x, double y) {
   ResetButtonBarHover(c);
-  if (c.win.ButtonLatch[2] != 0 && c.win.OnlookerMode == 0 && c.link.DubaoSelect == 0) lowerTileLeft(c, x, y);
+  if (c.win.ButtonLatch[2] != 0 && c.win.OnlookerMode == 0 && c.table.DubaoSelect == 0) lowerTileLeft(c, x, y);
   c.Information.hideIfLoaded();
   resetBank(c);
   ResetChallengeHover(c);
@@ -117,24 +116,23 @@ void LowerTile(Client& c, double x, double y) {
 
 void DiscardTile(Client& c, int index) {
   HideChatWindows(c);
-  LinkState& l = c.link;
   PlayerRecord& own = c.table.Players[0];
   auto image = static_cast<std::int16_t>(index);
-  if (c.win.ClaimState == 3 || l.AtTable == 0) return;
-  if (!MayDiscard(c, image) || l.MustDiscard == 0 || !MustDiscardCount(own.HandCount)) return;
+  if (c.win.ClaimState == 3 || c.table.AtTable == 0) return;
+  if (!MayDiscard(c, image) || c.table.MustDiscard == 0 || !MustDiscardCount(own.HandCount)) return;
   std::int16_t slot = FindInHand(c, image);
   if (slot < 0) return;
 
-  l.ActionReset = 0;
+  c.table.ActionReset = 0;
   c.win.ClaimState = 2;
-  l.MustDiscard = 0;
-  l.TurnCountdownOn = 0;
-  l.CountdownSeconds = l.TurnSeconds;
+  c.table.MustDiscard = 0;
+  c.win.TurnCountdownOn = 0;
+  c.win.CountdownSeconds = c.win.TurnSeconds;
   c.main().Time_Img.Visible = false;
   c.main().Number.Visible = false;
   SendPassOnce(c);
   CloseClaimButtons(c);
-  DiscardFromSlot(c, slot, l.DubaoSelect == -1 ? 2 : 0);
+  DiscardFromSlot(c, slot, c.table.DubaoSelect == -1 ? 2 : 0);
   ClearDubao(c);
   CountSpecialKongWindow(c);
 }

@@ -103,7 +103,7 @@ void VosSetForm::Command1_Click(int index) {
   if (index == 1) {
     for (int i = 0; i <= 3; ++i)
       if (OptionToggled[static_cast<std::size_t>(i)]) flipRow(i);
-    for (PlayerInfoRecord& p : c_.link.PlayerInfos) p.VoiceDialect = "27";
+    for (PlayerInfoRecord& p : c_.table.PlayerInfos) p.VoiceDialect = "27";
   }
   OptionToggled.fill(0);
 }

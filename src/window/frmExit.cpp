@@ -35,7 +35,7 @@ void frmExit::Form_Load() {
   }
   LoadGifPicture(c_, PictureId(c_.table.pics.DialogPictureIds[0]), "GIF", pbCloseMe);
   LoadGifPicture(c_, PictureId(c_.table.pics.DialogPictureIds[2]), "GIF", pbCancel);
-  Label2.Visible = c_.link.HandInProgress != 0 && c_.win.OnlookerMode == 0;
+  Label2.Visible = c_.table.HandInProgress != 0 && c_.win.OnlookerMode == 0;
 }
 
 void frmExit_pbCancel_Click(Client& c) { c.frmExit.Unload(); }
@@ -70,7 +70,7 @@ void frmExit_pbCloseMe_Click(Client& c) {
     if (c.items.PropObject) c.items.PropObject->UpdataMyProp(false);
     WaitSeconds(c, 0.25f);
   }
-  c.link.HandInProgress = 0;
+  c.table.HandInProgress = 0;
   rt::Socket* s = c.main().Winsock1.get();
   if (s && s->State() == rt::sock::Connected) {
     c.link.LinkWatchOn = false;

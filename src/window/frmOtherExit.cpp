@@ -31,13 +31,13 @@ void frmOtherExit::Form_Load() {
 }
 
 void frmOtherExit_imgCancel_Click(Client& c) {
-  if (c.link.HandInProgress) return;
-  c.link.TableBroken = -1;
+  if (c.table.HandInProgress) return;
+  c.table.TableBroken = -1;
   c.main().setWindowState(0);
   c.frmOtherExit.Unload();
 }
 
 void frmOtherExit_imgOK_Click(Client& c) {
-  if (c.link.HandInProgress) return;
+  if (c.table.HandInProgress) return;
   ReturnToHall(c);
 }

@@ -121,7 +121,7 @@ void DecodePacket(Client& c) {
   }
 
   if (r.Cmd == CmdPlayerNames) {
-    l.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
+    c.table.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
     return;
   }
   if (r.Cmd == CmdChat) c.hooks.ChatPacketArrived(p);

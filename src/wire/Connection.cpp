@@ -292,10 +292,10 @@ void Winsock1_DataArrival(Client& c, int) {
 void StopLinkActivity(Client& c) {
   LinkState& l = c.link;
   l.SendPending = l.DataArrived = l.LoginPending = false;
-  l.BlinkOn = 0;
+  c.table.BlinkOn = 0;
   l.LinkWatchOn = false;
-  l.TurnCountdownOn = 0;
-  l.ReadyCountdownOn = false;
+  c.win.TurnCountdownOn = 0;
+  c.win.ReadyCountdownOn = false;
   l.LinkWatchTicks = 0;
   c.table.BubbleShown = 0;
 }

@@ -27,11 +27,11 @@ struct Pick : itemstest::PluginTable {
              ("dwrx-items-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(folder);
     t.v.services.folder = folder.string();
-    for (auto& rows : c.link.ScoreTable) rows[0] = rows[1] = 1;
+    for (auto& rows : c.settle.ScoreTable) rows[0] = rows[1] = 1;
     plugin->types = std::move(types);
     plugin->gold = std::move(goldBySeat);
     EXPECT_TRUE(InitGameDll(c));
-    c.link.ResultDisplayDue = -1;
+    c.settle.ResultDisplayDue = -1;
     c.link.PluginRewardPending = -1;
     m().TimerBong.OnTimer = [this] { MainTick(c); };
     m().TimerBong.setEnabled(true);
@@ -48,7 +48,7 @@ struct Pick : itemstest::PluginTable {
       if (captions.empty() || captions.back() != m().LbProp.Caption) captions.push_back(m().LbProp.Caption);
     }
   }
-  bool reportShown() const { return c.link.ReadyCountdownOn; }
+  bool reportShown() const { return c.win.ReadyCountdownOn; }
   std::vector<int> visibleChests() {
     std::vector<int> out;
     for (rt::Image* img : m().ImgProp.all())

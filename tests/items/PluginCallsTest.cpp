@@ -63,7 +63,7 @@ TEST(InitGameDll, ScaleModeAndChestsDecideTheState) {
 TEST(InitGameDll, WithoutThePluginOrAwayFromTheTableItIsNotUsed) {
   for (bool registered : {false, true}) {
     TestClient t;
-    t.c.link.AtTable = registered ? 0 : -1;
+    t.c.table.AtTable = registered ? 0 : -1;
     auto plugin = std::make_shared<itemstest::TestMuxari>();
     if (registered) t.c.rt.plugins.registerClass(kItemPluginId, [&] { return plugin; });
     EXPECT_FALSE(InitGameDll(t.c));

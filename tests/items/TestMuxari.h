@@ -107,7 +107,7 @@ struct PluginTable {
   int created = 0;
 
   PluginTable() {
-    c.link.AtTable = -1;
+    c.table.AtTable = -1;
     c.win.LoginAccount = "alice";
     c.win.LoginCredential = "pw";
     c.rt.plugins.registerClass(kItemPluginId, [this] {

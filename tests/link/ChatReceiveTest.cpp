@@ -21,7 +21,7 @@ struct ChatDesk : Desk {
     m.setWindowState(0);
     t.v.sound.open();
     c.win.VoiceFolder = "/v/";
-    auto& carol = c.link.PlayerInfos[2];
+    auto& carol = c.table.PlayerInfos[2];
     carol.VoiceDialect = "27";
     carol.VoiceKind = "10";
     carol.Sex = 1;
@@ -44,14 +44,14 @@ TEST(ReceivedChat, ATypedLineFromAnotherSeatIsLoggedAndTickedWithoutBubbleOrVoic
   EXPECT_EQ(d.ticker(0), "Carol说道： 你好");
   EXPECT_FALSE(d.bubbleShown(2));
   EXPECT_TRUE(d.voices().empty());
-  EXPECT_EQ(d.c.link.ChatBlinkCount, 8);
+  EXPECT_EQ(d.c.win.ChatBlinkCount, 8);
 }
 
 TEST(ReceivedChat, TheOwnLineComingBackSaysYouAndDoesNotFlash) {
   ChatDesk d;
   d.send(Chat(1, 0, 0, 0, 0, "Alice说道： 大家好Alice"));
   EXPECT_EQ(d.ticker(0), "你说道： 大家好你");
-  EXPECT_EQ(d.c.link.ChatBlinkCount, 0);
+  EXPECT_EQ(d.c.win.ChatBlinkCount, 0);
 }
 
 TEST(ReceivedChat, AQuickReplyShowsThePhraseOfItsNumberInTheBubbleWithoutVoice) {
@@ -92,7 +92,7 @@ TEST(ReceivedChat, ADirectedLineNamesBothPlayersWithYouForTheOwnSeat) {
   e.c.table.Players[0].SeatBit = 0;
   e.send(Chat(4, 0, 1, 0, 0, "好的"));
   EXPECT_EQ(e.ticker(0), "好的");
-  EXPECT_EQ(e.c.link.ChatBlinkCount, 8);
+  EXPECT_EQ(e.c.win.ChatBlinkCount, 8);
 }
 
 TEST(ReceivedChat, ALongLineIsWrappedWholeInTheLogCutInTheTickerAndTheTickerScrolls) {
@@ -101,7 +101,7 @@ TEST(ReceivedChat, ALongLineIsWrappedWholeInTheLogCutInTheTickerAndTheTickerScro
   d.send(Chat(0, 0, 0, 0, 0, sixty));
   EXPECT_EQ(d.chatLog(), (std::vector<std::string>{" " + std::string(44, 'x'), " " + std::string(16, 'x')}));
   EXPECT_EQ(d.ticker(0), std::string(45, 'x'));
-  EXPECT_EQ(d.c.link.ChatBlinkCount, 0);  // a notice without a sender
+  EXPECT_EQ(d.c.win.ChatBlinkCount, 0);  // a notice without a sender
   d.send(Chat(0, 0, 0, 0, 0, "second"));
   d.send(Chat(0, 0, 0, 0, 0, "third"));
   EXPECT_EQ(d.ticker(0), "second");

@@ -138,10 +138,10 @@ TEST(Codec, ItemMarkedChatGoesToThePluginOnlyWhenLoaded) {
 
 TEST(Codec, SeatNameBytesAreAppendedToTheSeatsName) {
   TestClient t;
-  t.c.link.SeatNames[2] = "ab";
+  t.c.table.SeatNames[2] = "ab";
   PutInRecvRing(t.c, ServerPacket(3, 4, {}, {{16, 'c'}, {17, 'd'}, {18, 0}, {19, 'x'}}));
   DecodePacket(t.c);
-  EXPECT_EQ(t.c.link.SeatNames[2], "abcd");
+  EXPECT_EQ(t.c.table.SeatNames[2], "abcd");
 }
 
 TEST(Codec, RingsComeBackToZeroAfter128Packets) {

@@ -15,18 +15,18 @@ TEST(ClaimPrompt, TheOwnPromptEnablesTheOfferedButtonsAndStartsTheCountdown) {
   Desk d;
   d.seated(1);
   d.c.table.Players[0].HandCount = 14;
-  d.c.link.ClaimOffered[1] = 2;
+  d.c.table.ClaimOffered[1] = 2;
   d.send(Prompt(1, 0x70 | 0x01, 0, 0, 5));
-  EXPECT_EQ(d.c.link.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 2, 0, 2, 0, 0}));
-  EXPECT_EQ(d.c.link.OfferedKongMask, 0x71);
+  EXPECT_EQ(d.c.table.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 2, 0, 2, 0, 0}));
+  EXPECT_EQ(d.c.table.OfferedKongMask, 0x71);
   EXPECT_TRUE(d.m.Operation(2).Enabled);
   EXPECT_FALSE(d.m.Operation(1).Enabled);
   EXPECT_EQ(d.m.Operation(4).picture().id(), PictureId(d.c.table.pics.ClaimPictureIds[13]));
   for (int i = 0; i <= 4; ++i) EXPECT_TRUE(d.m.Operation(i).Visible) << i;
-  EXPECT_EQ(d.c.link.MustDiscard, -1);
-  EXPECT_EQ(d.c.link.CountdownSeconds, 5);
-  EXPECT_EQ(d.c.link.OwnPromptOpen, -1);
-  EXPECT_NE(d.c.link.TurnCountdownOn, 0);
+  EXPECT_EQ(d.c.table.MustDiscard, -1);
+  EXPECT_EQ(d.c.win.CountdownSeconds, 5);
+  EXPECT_EQ(d.c.table.OwnPromptOpen, -1);
+  EXPECT_NE(d.c.win.TurnCountdownOn, 0);
   EXPECT_EQ(d.m.Number.Caption, "5");
   // The clock stands in the own panel, right of the own avatar, wholly on the table.
   const rt::Image &clock = d.m.Time_Img, &own = d.m.Tou(0);
@@ -64,9 +64,9 @@ TEST(ClaimPrompt, CountdownLengths) {
   for (auto k : cases) {
     Desk d;
     d.seated(1);
-    d.c.link.ShangTaiDone = static_cast<std::int16_t>(k.shangtaiDone);
+    d.c.table.ShangTaiDone = static_cast<std::int16_t>(k.shangtaiDone);
     d.send(Prompt(k.seat, k.options, k.shangtaiOffered, 0, k.seconds));
-    EXPECT_EQ(d.c.link.CountdownSeconds, k.expected) << k.seat << " " << k.options;
+    EXPECT_EQ(d.c.win.CountdownSeconds, k.expected) << k.seat << " " << k.options;
   }
 }
 
@@ -78,12 +78,12 @@ TEST(ClaimPrompt, OptionTwoOffersNothingAndDubaoBringsItsTileList) {
   p[17] = 0x45;
   p[18] = 0x17;
   d.send(p);
-  EXPECT_EQ(d.c.link.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 0, 0, 0, 2, 2}));
+  EXPECT_EQ(d.c.table.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 0, 0, 0, 2, 2}));
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(d.m.Operation(i).Enabled) << i;
   EXPECT_TRUE(d.m.Operation(5).Visible);
   EXPECT_TRUE(d.m.Operation(6).Enabled);
-  EXPECT_EQ(d.c.link.DubaoTiles[0], 2);
-  EXPECT_EQ(d.c.link.DubaoTiles[2], 0x17);
+  EXPECT_EQ(d.c.table.DubaoTiles[0], 2);
+  EXPECT_EQ(d.c.table.DubaoTiles[2], 0x17);
 }
 
 TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
@@ -95,10 +95,10 @@ TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
   d.send(ServerPacket(7, 4, {64, 0, 0, 0x11}));
   d.send(ServerPacket(7, 4, {32, 0x13, 0x13, 0x13}));
   d.send(ServerPacket(7, 4, {16, 0, 0, 0x3F}));  // a tile code that is no tile is not counted
-  EXPECT_EQ(d.c.link.SeenTiles[2][4], 2);
-  EXPECT_EQ(d.c.link.SeenTiles[1][1], 3);
-  EXPECT_EQ(d.c.link.SeenTiles[0][0], 1);
-  EXPECT_EQ(d.c.link.SeenTiles[0][2], 0);
+  EXPECT_EQ(d.c.table.SeenTiles[2][4], 2);
+  EXPECT_EQ(d.c.table.SeenTiles[1][1], 3);
+  EXPECT_EQ(d.c.table.SeenTiles[0][0], 1);
+  EXPECT_EQ(d.c.table.SeenTiles[0][2], 0);
 }
 
 TEST(ConfirmedClaim, TheWinVoiceClipFollowsTheHandTypeBytes) {
@@ -113,11 +113,11 @@ TEST(ConfirmedClaim, TheWinVoiceClipFollowsTheHandTypeBytes) {
     d.seated(1);
     d.t.v.sound.open();
     d.c.win.VoiceFolder = "/v/";
-    d.c.link.PlayerInfos[2].VoiceDialect = "27";
-    d.c.link.PlayerInfos[2].VoiceKind = "30";
-    d.c.link.PlayerInfos[2].Sex = 0;
-    d.c.link.PlayerInfos[2].VoiceByte = 2;
-    d.c.link.DubaoSeats[2] = static_cast<std::int16_t>(k.dubao);
+    d.c.table.PlayerInfos[2].VoiceDialect = "27";
+    d.c.table.PlayerInfos[2].VoiceKind = "30";
+    d.c.table.PlayerInfos[2].Sex = 0;
+    d.c.table.PlayerInfos[2].VoiceByte = 2;
+    d.c.table.DubaoSeats[2] = static_cast<std::int16_t>(k.dubao);
     d.send(ServerPacket(7, 4, {2, 0, 0, 0}, {{16, k.b16}, {17, k.b17}, {18, k.b18}, {19, k.b19}}));
     ASSERT_EQ(d.t.v.sound.effectPaths().size(), 1u) << k.clip;
     EXPECT_EQ(d.t.v.sound.effectPaths()[0], std::string("/v/v273002") + k.clip + ".wav");
@@ -145,14 +145,14 @@ TEST(HandResult, AmountsAreSignedByTheWinnerFlagAndTheWinnersTextIsKept) {
   EXPECT_EQ(d.c.table.Players[1].ResultAmount, 1);
   d.send(Result(2, 0, 1000));
   EXPECT_EQ(d.c.table.Players[3].ResultAmount, -1000);
-  EXPECT_EQ(d.c.link.ResultText, std::string("平胡") + std::string(16, '\0'));
-  EXPECT_EQ(d.c.link.ResultPercent, 40);
-  EXPECT_EQ(d.c.link.SeatCapped[2], 0);  // no wealth rule
+  EXPECT_EQ(d.c.settle.ResultText, std::string("平胡") + std::string(16, '\0'));
+  EXPECT_EQ(d.c.settle.ResultPercent, 40);
+  EXPECT_EQ(d.c.settle.SeatCapped[2], 0);  // no wealth rule
   EXPECT_EQ(d.c.link.HoldReadyCommand, -1);
-  EXPECT_EQ(d.c.link.ResultPackets, 3);
+  EXPECT_EQ(d.c.settle.ResultPackets, 3);
   d.c.link.HeldPacketA[3] = 45;
   d.send(Result(1, 0, 0));
-  EXPECT_EQ(d.c.link.ResultPackets, 0);
+  EXPECT_EQ(d.c.settle.ResultPackets, 0);
   EXPECT_EQ(d.c.link.HeldPacketA[3], 0);
   EXPECT_EQ(d.c.link.HoldArmedA, -1);
 }
@@ -167,20 +167,20 @@ TEST(ScoreTable, RowsAreStoredAndTheFourthWritesTheReport) {
   Desk d;
   d.seated(1);
   d.send(Score(4, 100, 1));
-  EXPECT_EQ(d.c.link.ScoreTable[2][0], 100);
-  EXPECT_EQ(d.c.link.ScoreTable[2][1], 1);
-  EXPECT_EQ(d.c.link.ScoreTable[2][52], 52);
+  EXPECT_EQ(d.c.settle.ScoreTable[2][0], 100);
+  EXPECT_EQ(d.c.settle.ScoreTable[2][1], 1);
+  EXPECT_EQ(d.c.settle.ScoreTable[2][52], 52);
   d.send(Score(1, -2, 0xFFFF));  // signed 16-bit values
-  EXPECT_EQ(d.c.link.ScoreTable[0][1], -1);
+  EXPECT_EQ(d.c.settle.ScoreTable[0][1], -1);
   d.c.link.HoldReadyCommand = -1;
   d.send(Score(2, 100, 1));
-  EXPECT_FALSE(d.c.link.ReadyCountdownOn);
+  EXPECT_FALSE(d.c.win.ReadyCountdownOn);
   d.send(Score(8, 100, 1));
-  EXPECT_EQ(d.c.link.ScoreTablesReceived, 0);
-  EXPECT_EQ(d.c.link.ResultDisplayDue, -1);
+  EXPECT_EQ(d.c.settle.ScoreTablesReceived, 0);
+  EXPECT_EQ(d.c.settle.ResultDisplayDue, -1);
   EXPECT_EQ(d.c.link.HoldReadyCommand, 0);
-  EXPECT_TRUE(d.c.link.ReadyCountdownOn);
-  EXPECT_EQ(d.c.link.CountdownSeconds, 15);
+  EXPECT_TRUE(d.c.win.ReadyCountdownOn);
+  EXPECT_EQ(d.c.win.CountdownSeconds, 15);
   EXPECT_EQ(d.ticker(0), "请点击【继续】按钮继续游戏！");
 }
 
@@ -197,8 +197,8 @@ TEST(ScoreTable, WithThePluginLoadedItsEndScreenComesFirst) {
   d.c.items.PropState = 1;
   for (int seat : {1, 2, 4, 8}) d.send(Score(seat, 100, 1));
   EXPECT_EQ(plugin->ends, 1);
-  EXPECT_EQ(d.c.link.AfterRoundMode, 1);
-  EXPECT_FALSE(d.c.link.ReadyCountdownOn);
+  EXPECT_EQ(d.c.settle.AfterRoundMode, 1);
+  EXPECT_FALSE(d.c.win.ReadyCountdownOn);
 }
 
 }  // namespace

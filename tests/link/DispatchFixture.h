@@ -75,8 +75,8 @@ struct Desk {
       auto& pl = c.table.Players[static_cast<std::size_t>(r)];
       pl.SeatBit = IndexToFlag(static_cast<std::uint8_t>((ownIndex + k) % 4));
       pl.Account = accounts[k];
-      c.link.PlayerInfos[static_cast<std::size_t>(r)].Nickname = nicks[k];
-      c.link.PlayerInfos[static_cast<std::size_t>(r)].Account = accounts[k];
+      c.table.PlayerInfos[static_cast<std::size_t>(r)].Nickname = nicks[k];
+      c.table.PlayerInfos[static_cast<std::size_t>(r)].Account = accounts[k];
       m.Nid(r).Caption = nicks[k];
     }
   }

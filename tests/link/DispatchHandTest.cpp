@@ -17,9 +17,9 @@ TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
   EXPECT_EQ(d.c.table.Players[0].IsDealer, -1);
   EXPECT_EQ(d.c.table.WallFront, 110);
   EXPECT_EQ(d.c.table.WallBack, 108);
-  EXPECT_EQ(d.c.link.HandNumber, 1);
-  EXPECT_EQ(d.c.link.HandInProgress, -1);
-  EXPECT_EQ(d.c.link.SpecialKongWindow, 2);
+  EXPECT_EQ(d.c.table.HandNumber, 1);
+  EXPECT_EQ(d.c.table.HandInProgress, -1);
+  EXPECT_EQ(d.c.table.SpecialKongWindow, 2);
   EXPECT_FALSE(d.c.frmExit.isLoaded());  // an exit dialog left open goes with the new hand
   EXPECT_FALSE(d.m.lblDifen.Visible);
   EXPECT_FALSE(d.m.imgsezi(0).Visible);
@@ -30,7 +30,7 @@ TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
   e.c.table.WallFront = 7;
   e.send(ServerPacket(4, 3, {1, 1, 1, 1}));
   EXPECT_EQ(e.c.table.WallFront, 7);
-  EXPECT_EQ(e.c.link.SpecialKongWindow, 1);
+  EXPECT_EQ(e.c.table.SpecialKongWindow, 1);
 }
 
 TEST(HandStart, TheStartNoticeLeavesTheSystemLinesAndOtherLinesStay) {
@@ -102,15 +102,15 @@ TEST(Discard, EachDiscardIsCountedAsSeenAndTheChanMarkIsRaised) {
   d.seated(1);
   d.dealt();
   d.send(ServerPacket(2, 4, {3, 0, 0, 0x85}));
-  EXPECT_EQ(d.c.link.SeenTiles[3][4], 1);
-  EXPECT_EQ(d.c.link.ChanPending, 0);  // raised before the display, which spoke it and cleared it
-  EXPECT_EQ(d.c.link.ChanThisHand, -1);
+  EXPECT_EQ(d.c.table.SeenTiles[3][4], 1);
+  EXPECT_EQ(d.c.table.ChanPending, 0);  // raised before the display, which spoke it and cleared it
+  EXPECT_EQ(d.c.table.ChanThisHand, -1);
   EXPECT_FALSE(d.m.Speak(1).Visible);  // a plain discard shows no bubble
   d.send(ServerPacket(2, 4, {0, 0, 0, 0x00}));  // no tile: nothing counted, no fault
   d.c.win.OnlookerMode = -1;
   d.send(ServerPacket(2, 4, {3, 1, 0, 0x85}));
-  EXPECT_EQ(d.c.link.SeenTiles[3][4], 1);
-  EXPECT_EQ(d.c.link.ShangTaiCount[2], 0);
+  EXPECT_EQ(d.c.table.SeenTiles[3][4], 1);
+  EXPECT_EQ(d.c.table.ShangTaiCount[2], 0);
 }
 
 TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
@@ -119,48 +119,48 @@ TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
   d.dealt();
   d.c.win.VoiceFolder = "/v/";
   d.t.v.sound.open();
-  d.c.link.PlayerInfos[3].VoiceDialect = "27";
-  d.c.link.PlayerInfos[3].VoiceKind = "20";
-  d.c.link.PlayerInfos[3].Sex = 1;
-  d.c.link.PlayerInfos[3].VoiceByte = 3;
+  d.c.table.PlayerInfos[3].VoiceDialect = "27";
+  d.c.table.PlayerInfos[3].VoiceKind = "20";
+  d.c.table.PlayerInfos[3].Sex = 1;
+  d.c.table.PlayerInfos[3].VoiceByte = 3;
   d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));  // bob, relative seat 3
   EXPECT_TRUE(d.m.Speak(2).Visible);
   EXPECT_EQ(d.m.Speak(2).Left, 936);
   EXPECT_TRUE(d.m.Words.Visible);
   EXPECT_EQ(d.m.Words.picture().id(), 506);
-  EXPECT_EQ(d.c.link.ShangTaiCount[3], 1);
-  EXPECT_EQ(d.c.link.ShangTaiImages, 1);
+  EXPECT_EQ(d.c.table.ShangTaiCount[3], 1);
+  EXPECT_EQ(d.c.table.ShangTaiImages, 1);
   const rt::Image& tile = d.m.img_ShangTai(0);
   EXPECT_TRUE(tile.Visible);
   EXPECT_EQ(tile.picture().id(), Pic(d.c, 3 * 36 + 2 * 9 + 4));
-  EXPECT_EQ(d.c.link.BubbleSpeakIndex, 2);
+  EXPECT_EQ(d.c.table.BubbleSpeakIndex, 2);
   d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));
   ASSERT_FALSE(d.t.v.sound.effectPaths().empty());
   EXPECT_EQ(d.t.v.sound.effectPaths().back(), "/v/v272013012.wav");
-  EXPECT_EQ(d.c.link.ShangTaiDone, 0);
+  EXPECT_EQ(d.c.table.ShangTaiDone, 0);
 }
 
 TEST(Discard, WithSevenShangTaiImagesInUseNoTileIsLaidButTheOwnDubaoStillLocksTheHand) {
   Desk d;
   d.seated(1);
   d.dealt();
-  d.c.link.ShangTaiImages = 7;
+  d.c.table.ShangTaiImages = 7;
   d.send(ServerPacket(2, 1, {0, 1, 0, 0x45}));
-  EXPECT_EQ(d.c.link.ShangTaiCount[0], 0);
-  EXPECT_EQ(d.c.link.ShangTaiDone, 0);
+  EXPECT_EQ(d.c.table.ShangTaiCount[0], 0);
+  EXPECT_EQ(d.c.table.ShangTaiDone, 0);
   d.send(ServerPacket(2, 1, {0, 2, 0, 0x45}));
-  EXPECT_EQ(d.c.link.ShangTaiDone, -1);
-  EXPECT_EQ(d.c.link.DubaoSeats[0], -1);
+  EXPECT_EQ(d.c.table.ShangTaiDone, -1);
+  EXPECT_EQ(d.c.table.DubaoSeats[0], -1);
 }
 
 TEST(Draw, DrawsAfterADeclaredSetAreListedUpToFour) {
   Desk d;
   d.seated(1);
-  d.c.link.SpecialKongWindow = 1;
+  d.c.table.SpecialKongWindow = 1;
   d.c.table.SpecialKongDeclared = 1;
   for (int t : {0x21, 0x22, 0x23, 0x24, 0x25}) d.send(ServerPacket(5, 1, {0, 0, 0, t}));
-  EXPECT_EQ(d.c.link.SpecialKongDraws[0], 4);
-  EXPECT_EQ(d.c.link.SpecialKongDraws[4], 0x24);
+  EXPECT_EQ(d.c.table.SpecialKongDraws[0], 4);
+  EXPECT_EQ(d.c.table.SpecialKongDraws[4], 0x24);
 }
 
 }  // namespace

@@ -15,24 +15,24 @@ Packet272 Left(const std::string& name, int byte8 = 0, int byte11 = 0) {
 TEST(PlayerLeft, ThePanelAndRecordsOfThePlayerAreEmptiedAndEverySeatBitVoided) {
   Desk d;
   d.seated(1);
-  d.c.link.PlayerInfos[2].Coins = 300;
-  d.c.link.PlayerInfos[2].Title = "t";
-  d.c.link.OthersPresent = 3;
+  d.c.table.PlayerInfos[2].Coins = 300;
+  d.c.table.PlayerInfos[2].Title = "t";
+  d.c.table.OthersPresent = 3;
   d.c.win.OtherNames = {"dave", "carol", "bob"};
   d.send(Left("carol"));
   EXPECT_EQ(d.m.Nid(2).Caption, "");
   EXPECT_EQ(d.c.table.Players[2].Account, "");
-  EXPECT_EQ(d.c.link.PlayerInfos[2].Nickname, "");
-  EXPECT_EQ(d.c.link.PlayerInfos[2].Coins, 0);
-  EXPECT_EQ(d.c.link.PlayerInfos[2].Title, "t");
+  EXPECT_EQ(d.c.table.PlayerInfos[2].Nickname, "");
+  EXPECT_EQ(d.c.table.PlayerInfos[2].Coins, 0);
+  EXPECT_EQ(d.c.table.PlayerInfos[2].Title, "t");
   EXPECT_EQ(d.c.win.OtherNames[1], "");
-  EXPECT_EQ(d.c.link.OthersPresent, 2);
+  EXPECT_EQ(d.c.table.OthersPresent, 2);
   EXPECT_EQ(d.ticker(0).rfind("Carol退出了游戏 ", 0), 0u);
   for (const PlayerRecord& p : d.c.table.Players) EXPECT_EQ(p.SeatBit, 0);
   EXPECT_TRUE(d.m.TimerKeepAlive.enabled());
   // The first player-left of the run only arms the countdown.
-  EXPECT_FALSE(d.c.link.ReadyCountdownOn);
-  EXPECT_EQ(d.c.link.LeftCountdownArmed, -1);
+  EXPECT_FALSE(d.c.win.ReadyCountdownOn);
+  EXPECT_EQ(d.c.win.LeftCountdownArmed, -1);
 }
 
 TEST(PlayerLeft, TheNameMayCarryItsFirstCharacterPlusOne) {
@@ -57,11 +57,11 @@ TEST(PlayerLeft, AnArmedCountdownRestartsAtTenOrFifteenSecondsAndOneUnderTheBoss
   for (auto k : cases) {
     Desk d;
     d.seated(1);
-    d.c.link.LeftCountdownArmed = -1;
+    d.c.win.LeftCountdownArmed = -1;
     d.c.win.BossKeyMode = static_cast<std::int16_t>(k.boss);
     d.send(Left("nobody", 0, k.byte11));
-    EXPECT_TRUE(d.c.link.ReadyCountdownOn);
-    EXPECT_EQ(d.c.link.CountdownSeconds, k.seconds);
+    EXPECT_TRUE(d.c.win.ReadyCountdownOn);
+    EXPECT_EQ(d.c.win.CountdownSeconds, k.seconds);
     EXPECT_EQ(d.m.Number.Caption, std::to_string(k.seconds));
     EXPECT_TRUE(d.m.Time_Img.Visible);
   }
@@ -89,11 +89,11 @@ TEST(GameAborted, TheServersTextOrTheFixedTextGoesIntoTheNoticeAndTheTableCloses
   d.send(p);
   EXPECT_EQ(d.c.frmOtherExit().Label1.Caption, std::string(200, 'z'));
   EXPECT_FALSE(d.c.link.LinkWatchOn);
-  EXPECT_EQ(d.c.link.TableBroken, -1);
+  EXPECT_EQ(d.c.table.TableBroken, -1);
   for (int round : {-1, 0}) {
     Desk e;
     e.seated(1);
-    e.c.link.RoundComplete = static_cast<std::int16_t>(round);
+    e.c.settle.RoundComplete = static_cast<std::int16_t>(round);
     e.send(ServerPacket(22));
     EXPECT_EQ(e.c.frmOtherExit().Label1.Caption, round ? "有用户退出，请退出重新开始游戏!"
                                                        : "一圈未打完,有用户退出已被扣分，请退出重新开始游戏!");
@@ -110,17 +110,17 @@ Packet272 Coins(int cmd, int sign, unsigned long long v, const std::string& acco
 TEST(Coins, ChangesAreAddedOrSubtractedAndNeverLeaveLessThanNothing) {
   Desk d;
   d.seated(1);
-  d.c.link.PlayerInfos[0].Coins = 300;
+  d.c.table.PlayerInfos[0].Coins = 300;
   d.send(Coins(91, 1, 500));
-  EXPECT_EQ(d.c.link.PlayerInfos[0].Coins, 0);
+  EXPECT_EQ(d.c.table.PlayerInfos[0].Coins, 0);
   EXPECT_EQ(d.m.Cash(0).Caption, "0金币");
   d.send(Coins(91, 0, 10000));
   EXPECT_EQ(d.m.Cash(0).Caption, "10000金币");
   // Another player by account; the own account is not searched.
   d.send(Coins(92, 0, 7, "alice"));
-  EXPECT_EQ(d.c.link.PlayerInfos[0].Coins, 10000);
+  EXPECT_EQ(d.c.table.PlayerInfos[0].Coins, 10000);
   std::string seventeen = "abcdefghijklmnopq";
-  d.c.link.PlayerInfos[2].Account = seventeen;
+  d.c.table.PlayerInfos[2].Account = seventeen;
   d.send(Coins(92, 0, 7, seventeen));
   EXPECT_EQ(d.m.Cash(2).Caption, "7金币");
 }

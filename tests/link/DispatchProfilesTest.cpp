@@ -86,8 +86,8 @@ TEST(Profiles, TheFourthNameFixesTheSeatsFromTheHighestMatchingServerSeat) {
   d.send(Names(4, "carol"));
   EXPECT_EQ(d.c.table.Players[0].SeatBit, 0);
   d.send(Names(8, "alice"));  // the same name twice: seat index 3 wins
-  EXPECT_EQ(d.c.link.NamesReceived, 0);
-  EXPECT_EQ(d.c.link.ProfilesPending, -1);
+  EXPECT_EQ(d.c.table.NamesReceived, 0);
+  EXPECT_EQ(d.c.table.ProfilesPending, -1);
   EXPECT_EQ(d.c.win.ButtonLatch[2], -1);
   const int bits[] = {8, 4, 2, 1};
   const char* accounts[] = {"alice", "carol", "alice", "bob"};
@@ -111,15 +111,15 @@ TEST(Profiles, ArrivalsFillThePanelsAndTheThirdResetsTheTableForTheFirstHand) {
   EXPECT_EQ(d.avatarShown(2), PictureId(d.c.table.pics.AvatarPictureIds[0]));
   EXPECT_EQ(d.c.win.FirstHandReady, 0);
   d.arrive("dave", "Dave");
-  EXPECT_EQ(d.c.link.OthersPresent, 3);
+  EXPECT_EQ(d.c.table.OthersPresent, 3);
   EXPECT_EQ(d.c.win.FirstHandReady, -1);
   EXPECT_EQ(d.ticker(0), "游戏将在15秒内开始");
   EXPECT_EQ(d.m.windowState(), 0);
   // A fourth arrival finds no free panel: it changes no panel and no record.
   d.arrive("eve", "Eve");
-  EXPECT_EQ(d.c.link.OthersPresent, 3);
+  EXPECT_EQ(d.c.table.OthersPresent, 3);
   EXPECT_EQ(d.m.Nid(0).Caption, "Alice");
-  EXPECT_EQ(d.c.link.PlayerInfos[0].Nickname, "Alice");
+  EXPECT_EQ(d.c.table.PlayerInfos[0].Nickname, "Alice");
 }
 
 TEST(Profiles, TheNameLabelShowsTheTitleInBracketsOnlyWhenThereIsOne) {
@@ -144,7 +144,7 @@ TEST(Profiles, AProfileWithTheOwnSeatBitOnlyRefreshesTheWealthFigure) {
   pr.nick = "Changed";
   pr.wealth = 99;
   d.send(pr.packet());
-  EXPECT_EQ(d.c.link.PlayerInfos[0].Nickname, "Alice");
+  EXPECT_EQ(d.c.table.PlayerInfos[0].Nickname, "Alice");
   EXPECT_EQ(d.c.table.Players[0].Account, "alice");
   EXPECT_EQ(d.m.lbwealth.Caption, "99");
   EXPECT_TRUE(d.m.lbwealth.Visible);
@@ -177,19 +177,19 @@ TEST(Profiles, TheFourthProfileAfterTheSeatOrderRunsTheSeatDrawAndTheVoiceDraw) 
   d.arrive("alice", "Alice", 1);
   d.arrive("bob", "Bob", 2);
   d.arrive("carol", "Carol", 4, 2);  // sex 2 keeps the block's voice parts
-  EXPECT_EQ(d.c.link.NamesReceived, 3);
+  EXPECT_EQ(d.c.table.NamesReceived, 3);
   d.arrive("dave", "Dave", 8);
-  EXPECT_EQ(d.c.link.NamesReceived, 5);
-  EXPECT_EQ(d.c.link.ProfilesPending, 0);
+  EXPECT_EQ(d.c.table.NamesReceived, 5);
+  EXPECT_EQ(d.c.table.ProfilesPending, 0);
   EXPECT_TRUE(d.m.ZhiNan.Visible);
   std::set<std::string> kinds;
   for (int p = 0; p < 4; ++p) {
-    const PlayerInfoRecord& info = d.c.link.PlayerInfos[static_cast<std::size_t>(p)];
+    const PlayerInfoRecord& info = d.c.table.PlayerInfos[static_cast<std::size_t>(p)];
     EXPECT_EQ(info.VoiceByte, 3) << p;
     if (info.Sex == 1) kinds.insert(info.VoiceKind);
   }
   EXPECT_EQ(kinds.size(), 3u);  // three men, three different kinds
-  EXPECT_EQ(d.c.link.PlayerInfos[2].VoiceKind, "10");
+  EXPECT_EQ(d.c.table.PlayerInfos[2].VoiceKind, "10");
 }
 
 TEST(Profiles, AReadyMarkShowsOnlyForV3OneAndANamedPanel) {
@@ -203,12 +203,12 @@ TEST(Profiles, AReadyMarkShowsOnlyForV3OneAndANamedPanel) {
   d.send(Ready("dave"));
   EXPECT_FALSE(d.m.OK(1).Visible);
   // After a played hand the third ready mark resets the table for the next hand.
-  d.c.link.HandStarted = 1;
+  d.c.table.HandStarted = 1;
   d.m.Nid(1).Caption = "Dave";
   d.send(Ready("bob"));
   d.send(Ready("dave"));
   EXPECT_EQ(d.c.win.FirstHandReady, -1);
-  EXPECT_EQ(d.c.link.HandStarted, 0);  // the player reset
+  EXPECT_EQ(d.c.table.HandStarted, 0);  // the player reset
 }
 
 TEST(Profiles, AProfileNamingNoSeatChangesNothing) {
@@ -219,16 +219,16 @@ TEST(Profiles, AProfileNamingNoSeatChangesNothing) {
   pr.account = "mallory";
   pr.nick = "Mallory";
   d.send(pr.packet());
-  for (int p = 0; p < 4; ++p) EXPECT_NE(d.c.link.PlayerInfos[static_cast<std::size_t>(p)].Nickname, "Mallory");
+  for (int p = 0; p < 4; ++p) EXPECT_NE(d.c.table.PlayerInfos[static_cast<std::size_t>(p)].Nickname, "Mallory");
   EXPECT_EQ(d.c.table.Players[0].Account, "alice");
 }
 
 TEST(Profiles, TheOnlookerSeatsEveryoneAtTheFourthProfile) {
   SeatingDesk d;
   d.c.win.OnlookerMode = -1;
-  d.c.link.PlayerInfos[0].UserId = 30;
-  d.c.link.DealerSeatBit = 4;
-  d.c.link.Dice = {1, 1};
+  d.c.table.PlayerInfos[0].UserId = 30;
+  d.c.table.DealerSeatBit = 4;
+  d.c.table.Dice = {1, 1};
   const char* names[] = {"a1", "b2", "c3", "d4"};
   for (int k = 0; k < 4; ++k) {
     Profile pr;
@@ -243,7 +243,7 @@ TEST(Profiles, TheOnlookerSeatsEveryoneAtTheFourthProfile) {
   }
   // The watched user sits at seat bit 8: own view from there.
   EXPECT_EQ(d.c.table.Players[0].SeatBit, 8);
-  EXPECT_EQ(d.c.link.PlayerInfos[0].Nickname, "d4");
+  EXPECT_EQ(d.c.table.PlayerInfos[0].Nickname, "d4");
   EXPECT_EQ(d.c.table.Players[1].Account, "c3");
   EXPECT_EQ(d.c.table.Players[3].Account, "a1");
   EXPECT_EQ(d.c.table.Players[1].IsDealer, -1);

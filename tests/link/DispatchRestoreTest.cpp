@@ -41,15 +41,15 @@ struct RestoreDesk : Desk {
 
 TEST(TableRestore, TheHeaderClearsTheTableAndRecordsDealerDiceAndTiles) {
   RestoreDesk d;
-  d.c.link.NamesReceived = 5;
+  d.c.table.NamesReceived = 5;
   d.header();
-  EXPECT_EQ(d.c.link.NamesReceived, 0);
+  EXPECT_EQ(d.c.table.NamesReceived, 0);
   EXPECT_EQ(d.m.Zhuang.Caption, "东");
   EXPECT_TRUE(d.m.Host.Visible);
-  EXPECT_EQ(d.c.link.DealerSeatBit, 8);
+  EXPECT_EQ(d.c.table.DealerSeatBit, 8);
   EXPECT_EQ(d.c.table.DealState, 0x44);
   EXPECT_EQ(d.c.table.IndicatorTile, 0x43);
-  EXPECT_EQ(d.c.link.Dice, (std::array<std::int16_t, 2>{3, 4}));
+  EXPECT_EQ(d.c.table.Dice, (std::array<std::int16_t, 2>{3, 4}));
   EXPECT_FALSE(d.m.AnNiu(1).Enabled);
   EXPECT_EQ(d.c.win.ButtonLatch[2], -1);
   EXPECT_EQ(d.c.table.WildTile, 0x45);
@@ -70,8 +70,8 @@ TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
   d.send(Seat(2, 31, 3, 0, {}, {}));
   d.send(Seat(4, 29, 4, 0, {}, {}));
   d.send(Seat(8, 31, 6, 2, {}, {0x21}));
-  EXPECT_EQ(d.c.link.RestoreDone, -1);
-  EXPECT_EQ(d.c.link.NamesReceived, 0);
+  EXPECT_EQ(d.c.table.RestoreDone, -1);
+  EXPECT_EQ(d.c.table.NamesReceived, 0);
   // m = 3 (odd) moves the back by 4; the rest of the wall from front + 31 to there.
   EXPECT_EQ(d.c.table.WallBack, 22);
   EXPECT_EQ(d.c.table.WallFront, 51);
@@ -119,7 +119,7 @@ TEST(TableRestore, RedDragonsAndTheSpecialTileArePutAsideAboveTheHand) {
   EXPECT_EQ(d.m.MJ_Image(aside[4]).Left, top.HandX - 34);
   EXPECT_EQ(d.picture(aside[0]), d.tilePic(76));
   EXPECT_EQ(d.picture(aside[4]), d.tilePic(72 + 2 * 9 + 3));
-  EXPECT_EQ(d.c.link.RestoreTaken, 3);
+  EXPECT_EQ(d.c.table.RestoreTaken, 3);
 }
 
 TEST(TableRestore, TheWallShownWrapsPastTheLastImageAndAnEvenBackHidesTheImageBeforeIt) {
@@ -162,13 +162,13 @@ TEST(TableRestore, ARecordForASeatThatHoldsItsTilesChangesNothing) {
   d.send(Seat(4, 40, 5, 0, {0x21, 0x21, 0x21}, {0x31, 0x32, 0x33, 0x34}));
   const PlayerRecord& top = d.c.table.Players[2];
   PlayerRecord before = top;
-  std::int16_t taken = d.c.link.RestoreTaken;
+  std::int16_t taken = d.c.table.RestoreTaken;
   EXPECT_THROW(d.send(Seat(4, 40, 5, 0, {0x22, 0x22, 0x22}, {0x41})), rt::RuntimeFault);
   EXPECT_EQ(top.HandStart, before.HandStart);
   EXPECT_EQ(top.HandCount, before.HandCount);
   EXPECT_EQ(top.MeldEnd, before.MeldEnd);
   for (int k = 0; k < kSlots; ++k) EXPECT_EQ(top.Slots[k].Image, before.Slots[k].Image) << k;
-  EXPECT_EQ(d.c.link.RestoreTaken, taken);
+  EXPECT_EQ(d.c.table.RestoreTaken, taken);
 }
 
 }  // namespace

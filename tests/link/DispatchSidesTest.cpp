@@ -15,10 +15,10 @@ TEST(DealerChallenge, OffersToTheOwnSeatShowTheButtonsTwiceThenOnlyThePassPictur
   Desk d;
   d.seated(1);
   d.send(Challenge(4, 1));  // to another seat: ignored
-  EXPECT_EQ(d.c.link.ChallengeOffersToMe, 0);
+  EXPECT_EQ(d.c.win.ChallengeOffersToMe, 0);
   d.send(Challenge(1, 1));
-  EXPECT_EQ(d.c.link.ChallengeOfferKind, 1);
-  EXPECT_EQ(d.c.link.ChallengeOfferTicks, 160);
+  EXPECT_EQ(d.c.win.ChallengeOfferKind, 1);
+  EXPECT_EQ(d.c.win.ChallengeOfferTicks, 160);
   EXPECT_EQ(d.m.operZ(0).picture().id(), ChallengePic(d.c, 0));
   EXPECT_TRUE(d.m.operZ(0).Visible);
   EXPECT_TRUE(d.m.operZ(2).Enabled);
@@ -27,11 +27,11 @@ TEST(DealerChallenge, OffersToTheOwnSeatShowTheButtonsTwiceThenOnlyThePassPictur
   EXPECT_EQ(d.m.operZ(0).picture().id(), ChallengePic(d.c, 1));
   d.m.operZ(0).Visible = false;
   d.send(Challenge(1, 1));
-  EXPECT_EQ(d.c.link.ChallengeOffersToMe, 3);
+  EXPECT_EQ(d.c.win.ChallengeOffersToMe, 3);
   EXPECT_FALSE(d.m.operZ(0).Visible);
   // The dealer's 庄踹 offer.
   d.send(Challenge(1, 5));
-  EXPECT_EQ(d.c.link.ChallengeOfferKind, 2);
+  EXPECT_EQ(d.c.win.ChallengeOfferKind, 2);
   EXPECT_TRUE(d.m.operZ(1).Visible);
   EXPECT_EQ(d.m.operZ(1).picture().id(), ChallengePic(d.c, 2));
   EXPECT_FALSE(d.m.operZ(0).Visible);
@@ -43,38 +43,38 @@ TEST(DealerChallenge, DeclarationsRaiseTheLevelsWithBubbleAndVoiceForOtherSeats)
   d.t.v.sound.open();
   d.c.win.VoiceFolder = "/v/";
   d.send(Challenge(4, 0, 0));  // a pass: answered, no level
-  EXPECT_EQ(d.c.link.ChallengeAnswered[2], -1);
-  EXPECT_EQ(d.c.link.ChallengeBubbleTicks[2], 40);
-  EXPECT_EQ(d.c.link.ChallengeLevel[2], 0);
+  EXPECT_EQ(d.c.win.ChallengeAnswered[2], -1);
+  EXPECT_EQ(d.c.win.ChallengeBubbleTicks[2], 40);
+  EXPECT_EQ(d.c.win.ChallengeLevel[2], 0);
   EXPECT_TRUE(d.t.v.sound.effectPaths().empty());
   d.send(Challenge(4, 0, 1));
-  EXPECT_EQ(d.c.link.ChallengeLevel[2], 1);
+  EXPECT_EQ(d.c.win.ChallengeLevel[2], 1);
   EXPECT_TRUE(d.m.Speak(4).Visible);
   EXPECT_EQ(d.m.Speak(4).picture().id(), PictureId(d.c.table.pics.BubblePictureIds[1]));
   d.send(Challenge(4, 0, 1));
-  EXPECT_EQ(d.c.link.ChallengeLevel[2], 2);
+  EXPECT_EQ(d.c.win.ChallengeLevel[2], 2);
   EXPECT_EQ(d.m.Speak(4).picture().id(), PictureId(d.c.table.pics.BubblePictureIds[7]));
   auto paths = d.t.v.sound.effectPaths();
   ASSERT_EQ(paths.size(), 2u);
   EXPECT_EQ(paths[1].substr(paths[1].size() - 6), "35.wav");
   // The own 庄踹: level 3, no voice, no bubble.
   d.send(Challenge(1, 7, 1));
-  EXPECT_EQ(d.c.link.ChallengeLevel[0], 3);
+  EXPECT_EQ(d.c.win.ChallengeLevel[0], 3);
   EXPECT_EQ(d.t.v.sound.effectPaths().size(), 2u);
 }
 
 TEST(KongVote, TheVoteOpensWithBothButtonsAndTheResultSetsTheRule) {
   Desk d;
   d.send(ServerPacket(27, 0, {0, 0, 0, 0}));
-  EXPECT_EQ(d.c.link.KongVoteTicks, 160);
+  EXPECT_EQ(d.c.win.KongVoteTicks, 160);
   EXPECT_EQ(d.m.Number.Caption, "160");
-  EXPECT_EQ(d.c.link.DrawnKongVote, -1);
+  EXPECT_EQ(d.c.win.DrawnKongVote, -1);
   EXPECT_TRUE(d.m.imgHuangGang.Visible);
   EXPECT_EQ(d.m.imgBuHuangGang.picture().id(), 454);
   const std::pair<int, int> results[] = {{1, 1}, {2, 2}, {9, 2}};
   for (auto [state, rule] : results) {
     d.send(ServerPacket(27, 0, {0, 0, 0, state}));
-    EXPECT_EQ(d.c.link.DrawnKongRule, rule);
+    EXPECT_EQ(d.c.win.DrawnKongRule, rule);
     EXPECT_EQ(d.m.imgShowHuangGang.picture().id(), rule == 1 ? 456 : 457);
   }
 }
@@ -87,18 +87,18 @@ TEST(TableState, TheStatusBetweenHandsSetsTheCycleTheShuffleAndTheWealth) {
   Packet272 p = State(0, 0, 0, 0);
   PutLe(p, 16, 250, 4);
   d.send(p);
-  EXPECT_EQ(d.c.link.RoundComplete, -1);
+  EXPECT_EQ(d.c.settle.RoundComplete, -1);
   EXPECT_EQ(d.m.lbwealth.Caption, "250");
   EXPECT_EQ(d.m.lbwealth.Font.Size, 13);
-  EXPECT_EQ(d.c.link.ShufflePending, 0);  // not armed
+  EXPECT_EQ(d.c.table.ShufflePending, 0);  // not armed
   // Armed by the dealer message: the shuffle screen, the wealth figure left as it was.
   d.send(State(2, 2));
   Packet272 q = State(0, 0, 1, 1);
   PutLe(q, 16, 5, 4);
   d.send(q);
-  EXPECT_EQ(d.c.link.LeftCountdownArmed, 0);
-  EXPECT_EQ(d.c.link.RandomSeatMode, -1);
-  EXPECT_EQ(d.c.link.ShufflePending, -1);
+  EXPECT_EQ(d.c.win.LeftCountdownArmed, 0);
+  EXPECT_EQ(d.c.table.RandomSeatMode, -1);
+  EXPECT_EQ(d.c.table.ShufflePending, -1);
   EXPECT_TRUE(d.m.ImgShuffle.Visible);
   // The banner has its picture and size, centred across the table; the caption lies on it.
   EXPECT_FALSE(d.m.ImgShuffle.picture().empty());
@@ -120,7 +120,7 @@ TEST(TableState, TheDealerMessageMarksTheDealerKeepsTheTicketAndArmsTheCountdown
     EXPECT_EQ(d.m.Zhuang.Caption, wind);
     EXPECT_EQ(d.c.table.Players[static_cast<std::size_t>((0 - FlagToIndex(static_cast<std::uint8_t>(bit))) & 3)].IsDealer, -1);
     EXPECT_EQ(d.c.link.ReconnectTicket, 0x01020304);
-    EXPECT_EQ(d.c.link.LeftCountdownArmed, -1);
+    EXPECT_EQ(d.c.win.LeftCountdownArmed, -1);
     EXPECT_EQ(d.c.win.OtherNames[0], "dave");
   }
 }
@@ -128,22 +128,22 @@ TEST(TableState, TheDealerMessageMarksTheDealerKeepsTheTicketAndArmsTheCountdown
 TEST(TableState, PlayersWhoLeftCloseTheTableWithTheirNames) {
   Desk d;
   d.seated(1);
-  d.c.link.OthersPresent = 3;
+  d.c.table.OthersPresent = 3;
   d.send(State(1 | 2, 1));  // carol (4) and dave (8) gone
   EXPECT_EQ(d.c.frmOtherExit().Label1.Caption, "一圈未打完，玩家Carol、Dave逃跑，已被扣分，游戏结束！");
-  EXPECT_EQ(d.c.link.TableBroken, -1);
+  EXPECT_EQ(d.c.table.TableBroken, -1);
   EXPECT_EQ(d.m.Nid(3).Caption, "");
   EXPECT_TRUE(d.c.frmOtherExit().TopMost);
   Desk e;
   e.seated(1);
-  e.c.link.RoundComplete = -1;
+  e.c.settle.RoundComplete = -1;
   e.send(State(15 - 2, 1));
   EXPECT_EQ(e.c.frmOtherExit().Label1.Caption, "玩家Bob退出了游戏！游戏结束！");
   // Every seat there: nothing. The own seat the highest absent: the program ends.
   Desk f;
   f.seated(8);
   f.send(State(15, 1));
-  EXPECT_EQ(f.c.link.TableBroken, 0);
+  EXPECT_EQ(f.c.table.TableBroken, 0);
   EXPECT_THROW(f.send(State(7, 1)), rt::ProgramEnd);
 }
 
@@ -152,12 +152,12 @@ TEST(TableState, PlayersWithoutCoinsAreNamedAndTheOwnRemovalLeavesTheTable) {
   d.seated(1);
   d.send(State(15 - 4, 3));
   EXPECT_EQ(d.ticker(0), "玩家Carol金币不够，退出游戏！");
-  EXPECT_EQ(d.c.link.TableBroken, 0);
+  EXPECT_EQ(d.c.table.TableBroken, 0);
   Desk e;
   e.seated(1);
   e.send(State(15 - 1, 3, 1));
   EXPECT_EQ(e.c.frmOtherExit().Label1.Caption, "您的金币不够，请更换房间或充值后继续游戏！");
-  EXPECT_EQ(e.c.link.TableBroken, -1);
+  EXPECT_EQ(e.c.table.TableBroken, -1);
   EXPECT_EQ(e.c.link.ReconnectAllowed, 0);
   Desk f;
   f.seated(1);

@@ -39,8 +39,8 @@ TEST(Dispatcher, CommandEightChangesNothingButTheToken) {
   LinkState before = tb.c.link;
   Dispatch(tb.c, ServerPacket(8, 2, {1, 2, 3, 4}));
   LinkState& after = tb.c.link;
-  EXPECT_EQ(after.AtTable, before.AtTable);
-  EXPECT_EQ(after.TurnSeconds, before.TurnSeconds);
+  EXPECT_EQ(tb.c.table.AtTable, before.AtTable);
+  EXPECT_EQ(tb.c.win.TurnSeconds, before.TurnSeconds);
   EXPECT_EQ(after.SendPending, before.SendPending);
   EXPECT_TRUE(tb.t.v.hall.requests.empty());
   EXPECT_TRUE(tb.t.v.services.boxes.empty());
@@ -52,17 +52,17 @@ TEST(LoginAnswer, AcceptedPutsTheClientAtTheTable) {
   tb.c.link.Connected = -1;
   Dispatch(tb.c, LoginAnswer(1, 3, 0x17, "http://ads.example/p"));
   LinkState& l = tb.c.link;
-  EXPECT_EQ(l.AtTable, -1);
+  EXPECT_EQ(tb.c.table.AtTable, -1);
   EXPECT_EQ(l.ReconnectAllowed, -1);
   EXPECT_EQ(l.Connected, 0);
   EXPECT_EQ(l.TimeoutLimit, 3);
-  EXPECT_EQ(l.TurnSeconds, 14);  // only the low four bits count
+  EXPECT_EQ(tb.c.win.TurnSeconds, 14);  // only the low four bits count
   EXPECT_TRUE(tb.main().TimerKeepAlive.enabled());
   EXPECT_EQ(tb.t.v.hall.posted(), (std::vector<int>{TableMsgLoggedIn}));
   EXPECT_EQ(tb.main().Sysmsg(0).List(0), "连接服务器成功！");
   EXPECT_EQ(tb.main().Sysmsg(1).List(0).rfind("欢迎进入Quorvan麻将 ", 0), 0u);
   EXPECT_EQ(l.AdPageAddress, "http://ads.example/p");
-  EXPECT_EQ(l.ShufflePageUrl, "http://ads.example/p.gamead");
+  EXPECT_EQ(tb.c.table.ShufflePageUrl, "http://ads.example/p.gamead");
   EXPECT_EQ(tb.main().WebBrowser1.LocationURL(), "http://ads.example/p");
   EXPECT_TRUE(tb.main().WebBrowser1.Visible);
   EXPECT_FALSE(tb.loop().ended);
@@ -72,17 +72,17 @@ TEST(LoginAnswer, TurnTimeAndAdvertAddressEdges) {
   {
     Table tb;
     Dispatch(tb.c, LoginAnswer(1, 0, 0, std::string(150, 'w')));
-    EXPECT_EQ(tb.c.link.TurnSeconds, 0);
+    EXPECT_EQ(tb.c.win.TurnSeconds, 0);
     EXPECT_EQ(tb.c.link.AdPageAddress, std::string(100, 'w'));
   }
   {
     Table tb;
     tb.c.win.FastAutoMode = -1;
-    tb.c.link.ShufflePageUrl = "old.gamead";
+    tb.c.table.ShufflePageUrl = "old.gamead";
     Dispatch(tb.c, LoginAnswer(1, 0, 0x0F));
-    EXPECT_EQ(tb.c.link.TurnSeconds, 1);
+    EXPECT_EQ(tb.c.win.TurnSeconds, 1);
     EXPECT_TRUE(tb.c.link.AdPageAddress.empty());
-    EXPECT_EQ(tb.c.link.ShufflePageUrl, "old.gamead");
+    EXPECT_EQ(tb.c.table.ShufflePageUrl, "old.gamead");
     EXPECT_TRUE(tb.main().WebBrowser1.LocationURL().empty());
     EXPECT_FALSE(tb.main().WebBrowser1.Visible);
   }
@@ -92,20 +92,20 @@ TEST(LoginAnswer, EveryAnswerDropsTheHeldItemPacketsAndTheTotals) {
   for (int verdict : {1, 2, 3}) {
     Table tb;
     LinkState& l = tb.c.link;
-    l.HoldArmedA = l.HoldArmedB = l.HoldReadyCommand = l.PropRoundResetDue = l.HandStarted = -1;
+    l.HoldArmedA = l.HoldArmedB = l.HoldReadyCommand = l.PropRoundResetDue = tb.c.table.HandStarted = -1;
     l.HeldPacketA[3] = 45;
     l.HeldPacketB[9] = 8;
-    l.SessionTotal = {1, 2, 3, 4};
+    tb.c.settle.SessionTotal = {1, 2, 3, 4};
     if (verdict == 1) Dispatch(tb.c, LoginAnswer(verdict));
     else EXPECT_THROW(Dispatch(tb.c, LoginAnswer(verdict)), rt::ProgramEnd);
     EXPECT_EQ(l.HoldArmedA, 0);
     EXPECT_EQ(l.HoldArmedB, 0);
     EXPECT_EQ(l.HoldReadyCommand, 0);
     EXPECT_EQ(l.PropRoundResetDue, 0);
-    EXPECT_EQ(l.HandStarted, 0);
+    EXPECT_EQ(tb.c.table.HandStarted, 0);
     EXPECT_EQ(l.HeldPacketA, Packet272{});
     EXPECT_EQ(l.HeldPacketB, Packet272{});
-    EXPECT_EQ(l.SessionTotal, (std::array<double, 4>{}));
+    EXPECT_EQ(tb.c.settle.SessionTotal, (std::array<double, 4>{}));
   }
 }
 
@@ -126,7 +126,7 @@ TEST(LoginAnswer, ARefusalShowsItsTextTellsTheHallAndEnds) {
     EXPECT_EQ(tb.main().Sysmsg(0).List(0), k.text);
     EXPECT_EQ(tb.t.v.hall.posted(), (std::vector<int>{TableMsgWaiting}));
     EXPECT_EQ(tb.t.v.hall.requests.back().what, "restore");
-    EXPECT_EQ(tb.c.link.AtTable, 0);
+    EXPECT_EQ(tb.c.table.AtTable, 0);
   }
 }
 
@@ -136,7 +136,7 @@ TEST(ReconnectAnswer, AcceptedReturnsToTheTableAndFlushesTheRing) {
   tb.c.items.PropObject = plugin;
   tb.c.items.PropState = 1;
   Dispatch(tb.c, ServerPacket(29, 0, {0, 0, 0, 1}));
-  EXPECT_EQ(tb.c.link.AtTable, -1);
+  EXPECT_EQ(tb.c.table.AtTable, -1);
   EXPECT_EQ(tb.c.link.LongLeaveWait, -1);
   EXPECT_TRUE(tb.c.link.SendPending);
   EXPECT_EQ(tb.main().Sysmsg(0).List(0), "正在重连服务器，请等待...！");

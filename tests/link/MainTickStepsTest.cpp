@@ -12,7 +12,7 @@ namespace {
 // The main tick running at a table, without a connection.
 struct Ticking : Table {
   Ticking() {
-    c.link.AtTable = -1;
+    c.table.AtTable = -1;
     c.table.Players[0].SeatBit = 2;
     main().TimerBong.setEnabled(true);
   }
@@ -21,7 +21,7 @@ struct Ticking : Table {
 
 TEST(MainTickSteps, TheLastDiscardBlinksEveryEightPassesAndStaysShown) {
   Ticking tb;
-  tb.c.link.BlinkOn = -1;
+  tb.c.table.BlinkOn = -1;
   tb.c.table.LastDiscardImage = 12;
   tb.c.table.BlinkCount = 3;
   tb.main().MJ_Image(12).Visible = true;
@@ -44,8 +44,8 @@ TEST(MainTickSteps, TheLastDiscardBlinksEveryEightPassesAndStaysShown) {
 
 TEST(MainTickSteps, AReceivedChatFlashesTheChatButtonFourTimes) {
   Ticking tb;
-  tb.c.link.BlinkOn = -1;
-  tb.c.link.ChatBlinkCount = 8;
+  tb.c.table.BlinkOn = -1;
+  tb.c.win.ChatBlinkCount = 8;
   const rt::Picture plain = tb.t.v.pictures.byId(PictureId(tb.c.table.pics.ButtonPictureIds[2]));
   const rt::Picture lit = tb.t.v.pictures.byId(PictureId(tb.c.table.pics.ButtonPictureIds[3]));
   int flashes = 0;
@@ -55,13 +55,13 @@ TEST(MainTickSteps, AReceivedChatFlashesTheChatButtonFourTimes) {
   }
   EXPECT_EQ(flashes, 4);
   EXPECT_TRUE(tb.main().AnNiu(1).picture() == plain);
-  EXPECT_EQ(tb.c.link.ChatBlinkCount, 0);
+  EXPECT_EQ(tb.c.win.ChatBlinkCount, 0);
 }
 
 TEST(MainTickSteps, TheClaimBubbleGoesAfterFortyPasses) {
   Ticking tb;
   tb.c.table.BubbleShown = -1;
-  tb.c.link.BubbleSpeakIndex = 3;
+  tb.c.table.BubbleSpeakIndex = 3;
   tb.main().Speak(3).Visible = tb.main().Words.Visible = true;
   tb.passes(39);
   EXPECT_TRUE(tb.main().Speak(3).Visible);
@@ -75,9 +75,9 @@ TEST(MainTickSteps, AnUnansweredKongVoteSendsTheNoKongAnswerAfterEightSeconds) {
   Ticking tb;
   tb.connectDirect();
   tb.sentPackets();
-  tb.c.link.DrawnKongVote = -1;
-  tb.c.link.KongVoteTicks = 160;
-  tb.c.link.TurnSeconds = 8;
+  tb.c.win.DrawnKongVote = -1;
+  tb.c.win.KongVoteTicks = 160;
+  tb.c.win.TurnSeconds = 8;
   tb.main().imgHuangGang.Visible = true;
   tb.loop().runForMs(7'950);
   EXPECT_TRUE(tb.sentPackets().empty());
@@ -89,18 +89,18 @@ TEST(MainTickSteps, AnUnansweredKongVoteSendsTheNoKongAnswerAfterEightSeconds) {
   EXPECT_EQ(NonZero(sent[0]), (std::vector<int>{3, 6, 15}));
   EXPECT_EQ(sent[0][15], 2);
   EXPECT_FALSE(tb.main().imgHuangGang.Visible);
-  EXPECT_EQ(tb.c.link.CountdownSeconds, 8);
+  EXPECT_EQ(tb.c.win.CountdownSeconds, 8);
 }
 
 TEST(MainTickSteps, TheReadyCountdownSendsReadyAndPreparesTheFirstHand) {
   Ticking tb;
   tb.connectDirect();
   tb.sentPackets();
-  tb.c.link.ReadyCountdownOn = true;
-  tb.c.link.CountdownSeconds = 3;
-  tb.c.link.ShufflePending = -1;
-  tb.c.link.RandomSeatMode = -1;
-  tb.c.link.ShuffleFrames[0] = "正在随机换座中..";
+  tb.c.win.ReadyCountdownOn = true;
+  tb.c.win.CountdownSeconds = 3;
+  tb.c.table.ShufflePending = -1;
+  tb.c.table.RandomSeatMode = -1;
+  tb.c.table.ShuffleFrames[0] = "正在随机换座中..";
   tb.loop().runForMs(3'000);
   EXPECT_EQ(tb.main().Number.Caption, "0");
   EXPECT_TRUE(tb.sentPackets().empty());
@@ -112,7 +112,7 @@ TEST(MainTickSteps, TheReadyCountdownSendsReadyAndPreparesTheFirstHand) {
   EXPECT_EQ(sent[0][15], 1);
   EXPECT_EQ(tb.c.win.FirstHandReady, -1);
   EXPECT_EQ(tb.c.win.ButtonLatch[2], -1);
-  EXPECT_FALSE(tb.c.link.ReadyCountdownOn);
+  EXPECT_FALSE(tb.c.win.ReadyCountdownOn);
   EXPECT_TRUE(tb.main().TimerShuffle.enabled());
   EXPECT_TRUE(tb.main().LblShuffle.Visible);
   EXPECT_EQ(tb.main().LblShuffle.Caption, "正在随机换座中..");
@@ -129,13 +129,13 @@ TEST(MainTickSteps, TheThirdTimeOutInARowPressesTheBossKeyButNotUnderIt) {
     tb.c.win.BossKeyMode = bossKey ? -1 : 0;
     for (int turn = 0; turn < 3; ++turn) {
       tb.c.win.ClaimState = 0;
-      tb.c.link.OwnPromptOpen = -1;
-      tb.c.link.TurnCountdownOn = -1;
-      tb.c.link.CountdownSeconds = 0;
+      tb.c.table.OwnPromptOpen = -1;
+      tb.c.win.TurnCountdownOn = -1;
+      tb.c.win.CountdownSeconds = 0;
       tb.loop().runForMs(1'000);
       EXPECT_EQ(tb.c.win.ClaimState, 3);
     }
-    EXPECT_EQ(tb.c.link.ActionReset, bossKey ? 0 : 3);
+    EXPECT_EQ(tb.c.table.ActionReset, bossKey ? 0 : 3);
     // The tick hands F1 to the plug-in, then the table's key handler passes it on again.
     EXPECT_EQ(plugin->keys, (bossKey ? std::vector<int>{} : std::vector<int>{112, 112}));
     EXPECT_EQ(tb.c.win.BossKeyMode, -1);
@@ -202,26 +202,26 @@ TEST(MainTickPlugin, ShuttingDownAmidItsOutputsEndsTheStepAndTheNextPassRuns) {
   text.text = "hi";
   tb.plugin->outputs = {text, text, text};
   tb.plugin->afterGet = [&] { tb.c.items.PropState = 0; };
-  tb.c.link.ResultDisplayDue = -1;
+  tb.c.settle.ResultDisplayDue = -1;
   tb.passes(1);
   EXPECT_EQ(tb.plugin->taken, 1);
-  EXPECT_EQ(tb.c.link.ResultDisplayDue, -1);  // the rest of the step did not run
+  EXPECT_EQ(tb.c.settle.ResultDisplayDue, -1);  // the rest of the step did not run
   tb.passes(1);
-  EXPECT_EQ(tb.c.link.ResultDisplayDue, 0);  // no plug-in now: the result is shown
+  EXPECT_EQ(tb.c.settle.ResultDisplayDue, 0);  // no plug-in now: the result is shown
   EXPECT_TRUE(tb.main().TimerBong.enabled());
 }
 
 TEST(MainTickPlugin, AReportWaitingForTheRewardIsPolledOncePerPass) {
   PluginTicking tb;
-  tb.c.link.ResultDisplayDue = -1;
+  tb.c.settle.ResultDisplayDue = -1;
   tb.c.link.PluginRewardPending = -1;
   tb.plugin->scoreReady = 0;
   tb.passes(5);
   EXPECT_EQ(tb.plugin->scorePolls, 5);
-  EXPECT_EQ(tb.c.link.ResultDisplayDue, -1);
+  EXPECT_EQ(tb.c.settle.ResultDisplayDue, -1);
   tb.plugin->scoreReady = 1;
   tb.passes(1);
-  EXPECT_EQ(tb.c.link.ResultDisplayDue, 0);
+  EXPECT_EQ(tb.c.settle.ResultDisplayDue, 0);
   EXPECT_EQ(tb.c.link.PluginRewardPending, 0);
   EXPECT_EQ(tb.plugin->showNext, (std::vector<bool>{false}));
   tb.passes(3);

@@ -97,7 +97,7 @@ TEST(MainTick, OutgoingItemPacketsAreParkedOnlyByTheirArmedTraps) {
     LinkState& l = tb.c.link;
     l.HoldArmedA = k.armedA ? -1 : 0;
     l.HoldArmedB = k.armedB ? -1 : 0;
-    l.HandInProgress = k.handInProgress ? -1 : 0;
+    tb.c.table.HandInProgress = k.handInProgress ? -1 : 0;
     Packet272 item = ServerPacket(45, 1, {}, {{8, k.b8}, {9, k.b9}, {40, 7}});
     SendRawPacket(tb.c, item);
     tb.loop().runForMs(100);
@@ -150,7 +150,7 @@ TEST(MainTick, KeepAliveEveryFiveSecondsFromTheLoginAnswer) {
 TEST(MainTick, TheSilenceWatchdogResetsToIdleAfter5000QuietReceivePasses) {
   Table tb;
   tb.connectDirect();
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   tb.c.link.SilenceTicks = 4990;
   tb.loop().runForMs(400);
   EXPECT_FALSE(tb.c.link.DataArrived);  // no data yet: the watchdog does not count
@@ -161,7 +161,7 @@ TEST(MainTick, TheSilenceWatchdogResetsToIdleAfter5000QuietReceivePasses) {
   tb.c.link.SilenceTicks = 4990;
   tb.loop().runForMs(1000);  // ten receive passes
   EXPECT_EQ(tb.main().Sysmsg(0).ListCount(), 0);  // cleared by the return to idle
-  EXPECT_EQ(tb.c.link.HandInProgress, 0);
+  EXPECT_EQ(tb.c.table.HandInProgress, 0);
   EXPECT_EQ(tb.main().windowState(), 1);
   EXPECT_FALSE(tb.main().TimerBong.enabled());
   ASSERT_FALSE(tb.t.v.hall.requests.empty());
@@ -175,7 +175,7 @@ TEST(MainTick, TheSilenceWatchdogEndsTheProgramWithoutAHallWindow) {
   tb.connectDirect();
   tb.serverSends(Marked(1));
   tb.loop().runForMs(100);
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   tb.c.link.SilenceTicks = 4999;
   tb.t.v.hall.close(tb.hallWindow);
   tb.loop().runForMs(200);
@@ -184,11 +184,11 @@ TEST(MainTick, TheSilenceWatchdogEndsTheProgramWithoutAHallWindow) {
 
 TEST(MainTick, ATurnCountdownWarnsBelowSixAndHandsOverOneSecondAfterZero) {
   Table tb;
-  tb.c.link.AtTable = -1;
-  tb.c.link.TurnCountdownOn = -1;
-  tb.c.link.OwnPromptOpen = -1;
-  tb.c.link.CountdownSeconds = 8;
-  tb.c.link.TurnSeconds = 8;
+  tb.c.table.AtTable = -1;
+  tb.c.win.TurnCountdownOn = -1;
+  tb.c.table.OwnPromptOpen = -1;
+  tb.c.win.CountdownSeconds = 8;
+  tb.c.win.TurnSeconds = 8;
   tb.c.win.SoundPaths[6] = "warn.wav";
   tb.t.v.sound.open();
   tb.main().TimerBong.setEnabled(true);
@@ -207,8 +207,8 @@ TEST(MainTick, ATurnCountdownWarnsBelowSixAndHandsOverOneSecondAfterZero) {
   EXPECT_EQ(tb.c.win.ClaimState, 0);
   tb.loop().runForMs(1000);
   EXPECT_EQ(tb.c.win.ClaimState, 3);  // handed to the automatic play
-  EXPECT_EQ(tb.c.link.TurnCountdownOn, 0);
-  EXPECT_EQ(tb.c.link.ActionReset, 1);
+  EXPECT_EQ(tb.c.win.TurnCountdownOn, 0);
+  EXPECT_EQ(tb.c.table.ActionReset, 1);
 }
 
 TEST(MainTick, ADealerChallengeOfferRunsOutAfterEightSeconds) {
@@ -217,9 +217,9 @@ TEST(MainTick, ADealerChallengeOfferRunsOutAfterEightSeconds) {
     tb.connectDirect();
     tb.sentPackets();
     tb.c.table.Players[0].SeatBit = 8;
-    tb.c.link.AtTable = -1;
-    tb.c.link.ChallengeOfferKind = static_cast<std::int16_t>(kind);
-    tb.c.link.ChallengeOfferTicks = 160;
+    tb.c.table.AtTable = -1;
+    tb.c.win.ChallengeOfferKind = static_cast<std::int16_t>(kind);
+    tb.c.win.ChallengeOfferTicks = 160;
     tb.loop().runForMs(7950);
     EXPECT_EQ(tb.main().Number.Caption, "0");
     EXPECT_TRUE(tb.sentPackets().empty());
@@ -236,7 +236,7 @@ TEST(MainTick, ADealerChallengeOfferRunsOutAfterEightSeconds) {
 TEST(MainTick, PassesDoNotRestartATickStoppedInsideThem) {
   Table tb;
   tb.connectDirect();
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   tb.serverSends(Marked(1));
   tb.loop().runForMs(100);
   tb.c.link.SilenceTicks = 4999;

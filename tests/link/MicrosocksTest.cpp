@@ -120,7 +120,7 @@ TEST(Microsocks, TheClientLogsInThroughARealProxyWithUserAndPassword) {
                        std::to_string(proxyPort) + "$tableuser$proxyPw9$0$$$0$0$";
   c.main();
   EXPECT_TRUE(v.services.boxes.empty());
-  ASSERT_TRUE(v.loop.runUntil([&] { return c.link.AtTable == -1; }, 20'000'000));
+  ASSERT_TRUE(v.loop.runUntil([&] { return c.table.AtTable == -1; }, 20'000'000));
   EXPECT_EQ(v.hall.posted().front(), 0x303);  // the proxy connection, then the login answer
   EXPECT_EQ(c.main().Sysmsg(0).List(0), "连接服务器成功！");
   EXPECT_EQ(c.link.SessionToken, (std::array<std::uint8_t, 2>{0x42, 0x43}));

@@ -36,7 +36,7 @@ TEST(Reconnect, ALostLinkIsRetried21Times3SecondsApartThenGivenUp) {
   LostLink tb;
   tb.untilNoticed();
   EXPECT_FALSE(tb.c.frmReconnect().Visible);
-  EXPECT_EQ(tb.c.link.AtTable, 0);
+  EXPECT_EQ(tb.c.table.AtTable, 0);
   EXPECT_FALSE(tb.c.link.LinkWatchOn);
   std::size_t before = tb.sock->connects.size();
   tb.loop().runForMs(66'500);
@@ -119,7 +119,7 @@ TEST(Reconnect, APacketBrokenOffByTheLostLinkDoesNotPutTheNewStreamOutOfStep) {
   tb.serverSends(ServerPacket(29, 0, {0, 0, 0, 1}));
   tb.loop().runForMs(200);
   EXPECT_EQ(tb.c.link.SessionToken[0], 0x21);  // the waiting packet, then the answer, in step
-  EXPECT_EQ(tb.c.link.AtTable, -1);
+  EXPECT_EQ(tb.c.table.AtTable, -1);
   EXPECT_EQ(tb.c.link.LongLeaveWait, -1);
 }
 
@@ -224,7 +224,7 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   tb.connectDirect();
   for (int i = 0; i < 4; ++i) {
     tb.c.table.Players[static_cast<std::size_t>(i)].Account = "p" + std::to_string(i);
-    PlayerInfoRecord& info = tb.c.link.PlayerInfos[static_cast<std::size_t>(i)];
+    PlayerInfoRecord& info = tb.c.table.PlayerInfos[static_cast<std::size_t>(i)];
     info.Nickname = "n";
     info.Coins = 500;
     info.UserId = 77;
@@ -241,16 +241,16 @@ TEST(CloseTable, ClearsTheOthersClosesAndShowsTheDialogOnTop) {
   EXPECT_EQ(tb.c.table.Players[0].Account, "p0");
   for (int i = 1; i <= 3; ++i) {
     EXPECT_TRUE(tb.c.table.Players[static_cast<std::size_t>(i)].Account.empty());
-    const PlayerInfoRecord& info = tb.c.link.PlayerInfos[static_cast<std::size_t>(i)];
+    const PlayerInfoRecord& info = tb.c.table.PlayerInfos[static_cast<std::size_t>(i)];
     EXPECT_TRUE(info.Nickname.empty());
     EXPECT_EQ(info.Wins, 0);
     EXPECT_EQ(info.Coins, 500);  // coins and user ids stay
     EXPECT_EQ(info.UserId, 77);
   }
-  EXPECT_EQ(tb.c.link.PlayerInfos[0].Nickname, "n");
+  EXPECT_EQ(tb.c.table.PlayerInfos[0].Nickname, "n");
   EXPECT_FALSE(tb.main().OK(2).Visible);
   EXPECT_EQ(tb.c.link.RecvRing.write, 0);
-  EXPECT_EQ(tb.c.link.RoundComplete, -1);
+  EXPECT_EQ(tb.c.settle.RoundComplete, -1);
   ASSERT_TRUE(tb.c.frmOtherExit.isLoaded());
   EXPECT_TRUE(tb.c.frmOtherExit().Visible);
   EXPECT_TRUE(tb.c.frmOtherExit().TopMost);
@@ -280,9 +280,9 @@ TEST(CloseTable, AfterTheEndScreenTheLeaveWaitsForTheRoundOtherwiseThePluginGoes
     auto plugin = std::make_shared<RecordingPlugin>();
     tb.c.items.PropObject = plugin;
     tb.c.items.PropState = 1;
-    tb.c.link.AfterRoundMode = static_cast<std::int16_t>(mode);
+    tb.c.settle.AfterRoundMode = static_cast<std::int16_t>(mode);
     CloseTable(tb.c);
-    EXPECT_EQ(tb.c.link.LeaveAfterRound, mode == 1 ? -1 : 0);
+    EXPECT_EQ(tb.c.settle.LeaveAfterRound, mode == 1 ? -1 : 0);
     EXPECT_EQ(plugin->exits, mode == 1 ? 0 : 1);
     EXPECT_EQ(tb.c.items.PropState, mode == 1 ? 1 : 0);
   }

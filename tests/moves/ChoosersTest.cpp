@@ -90,11 +90,11 @@ TEST_F(ChooserTest, TheLaterOfTwoEqualTilesAndNothingForAShortRun) {
   EXPECT_EQ(h.sent().size(), 1u);
 
   hand({0x82, 0x45, 0x46});
-  c.link.TurnCountdownOn = 0;
+  c.win.TurnCountdownOn = 0;
   ChooseChow(c, 0x84);
   EXPECT_TRUE(h.sent().empty());
   EXPECT_EQ(shown(h.m.Chi), 0);
-  EXPECT_EQ(c.link.TurnCountdownOn, 0);  // no countdown either
+  EXPECT_EQ(c.win.TurnCountdownOn, 0);  // no countdown either
 }
 
 TEST_F(ChooserTest, AChowWithAFrontTileKeepsItsPairInSlotOrder) {
@@ -114,10 +114,10 @@ TEST_F(ChooserTest, AChowWithAFrontTileKeepsItsPairInSlotOrder) {
 TEST_F(ChooserTest, HalfTheTurnTime) {
   for (auto [turn, half] : {std::pair{8, 4}, {1, 0}, {15, 7}}) {
     hand({0x21, 0x22, 0x24, 0x25});
-    c.link.TurnSeconds = static_cast<std::int16_t>(turn);
+    c.win.TurnSeconds = static_cast<std::int16_t>(turn);
     ChooseChow(c, 0x23);
-    EXPECT_EQ(c.link.CountdownSeconds, half);
-    EXPECT_NE(c.link.TurnCountdownOn, 0);
+    EXPECT_EQ(c.win.CountdownSeconds, half);
+    EXPECT_NE(c.win.TurnCountdownOn, 0);
     EXPECT_EQ(h.m.Number.ForeColor, rt::rgb(0, 255, 0));
     EXPECT_TRUE(h.m.Time_Img.Visible);
   }
@@ -128,8 +128,8 @@ TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
   for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
   hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
   own.MeldEnd = 6;
-  c.link.OfferedKongMask = 0x60;
-  c.link.SpecialKongWindow = 1;
+  c.table.OfferedKongMask = 0x60;
+  c.table.SpecialKongWindow = 1;
   ChooseKong(c);
   EXPECT_TRUE(h.sent().empty());
   EXPECT_EQ(shown(h.m.Gang), 3);
@@ -151,7 +151,7 @@ TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
   for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
   hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
   own.MeldEnd = 6;
-  c.link.OfferedKongMask = 0x60;
+  c.table.OfferedKongMask = 0x60;
   c.win.ClaimState = 3;
   h.sound().events.clear();
   ChooseKong(c);
@@ -168,22 +168,22 @@ TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
 TEST_F(ChooserTest, KongsTheListingNeverOffers) {
   c.table.WildTile = 0x26;
   hand({0x26, 0x26, 0x26, 0x26, 0x11});
-  c.link.OfferedKongMask = 0x20;
-  c.link.SpecialKongWindow = 0;
+  c.table.OfferedKongMask = 0x20;
+  c.table.SpecialKongWindow = 0;
   ChooseKong(c);
   EXPECT_TRUE(h.sent().empty());
   EXPECT_EQ(shown(h.m.Gang), 0);
-  EXPECT_NE(c.link.TurnCountdownOn, 0);  // the countdown runs; its end answers the prompt
+  EXPECT_NE(c.win.TurnCountdownOn, 0);  // the countdown runs; its end answers the prompt
 
   // With the window closed the four winds are not looked for; with it open they are, and the
   // first East's slot is the one kept.
   hand({0x11, 0x11, 0x12, 0x13, 0x14});
-  c.link.OfferedKongMask = 0x20;
+  c.table.OfferedKongMask = 0x20;
   ChooseKong(c);
   EXPECT_EQ(c.table.WindKongChoice, -1);
-  c.link.SpecialKongWindow = 1;
+  c.table.SpecialKongWindow = 1;
   hand({0x11, 0x11, 0x12, 0x13, 0x14});
-  c.link.OfferedKongMask = 0x20;
+  c.table.OfferedKongMask = 0x20;
   ChooseKong(c);
   EXPECT_EQ(c.table.WindKongChoice, 0);
   EXPECT_EQ(c.moves.WindKongSlots[0], 4);
@@ -194,8 +194,8 @@ TEST_F(ChooserTest, KongsTheListingNeverOffers) {
 
 TEST_F(ChooserTest, ASingleConcealedKongWhileTheAddedKindHasNone) {
   hand({0x26, 0x26, 0x26, 0x26, 0x11});
-  c.link.OfferedKongMask = 0x60;
-  c.link.SpecialKongWindow = 0;
+  c.table.OfferedKongMask = 0x60;
+  c.table.SpecialKongWindow = 0;
   ChooseKong(c);
   std::vector<Answer> sent = h.sent();
   ASSERT_EQ(sent.size(), 1u);

@@ -54,22 +54,22 @@ TEST_F(Dealt, DiscardVoicesAndTheChanBubble) {
   }
   // A 铲 with sound off: nothing is spoken or shown, and the mark waits for the next discard.
   c.win.SoundOn = 0;
-  c.link.ChanPending = -1;
+  c.table.ChanPending = -1;
   h.sound().events.clear();
   h.discardOther(1, 0x21);
   EXPECT_TRUE(h.sound().events.empty());
   EXPECT_FALSE(h.m.Speak(3).Visible);
-  EXPECT_EQ(c.link.ChanPending, -1);
+  EXPECT_EQ(c.table.ChanPending, -1);
   c.win.SoundOn = -1;
   h.discardOther(1, 0x22);
   EXPECT_EQ(h.sound().effectPlaying, h.voice(1, "37.wav"));
-  EXPECT_EQ(c.link.ChanPending, 0);
+  EXPECT_EQ(c.table.ChanPending, 0);
   EXPECT_TRUE(h.m.Speak(3).Visible);
   EXPECT_EQ(h.m.Speak(3).picture().id(), 440);
-  EXPECT_EQ(c.link.ChallengeAnswered[1], -1);
-  EXPECT_EQ(c.link.ChallengeBubbleTicks[1], 40);
+  EXPECT_EQ(c.win.ChallengeAnswered[1], -1);
+  EXPECT_EQ(c.win.ChallengeBubbleTicks[1], 40);
   // The own 铲: the own voice, no bubble; the own tile does not move.
-  c.link.ChanPending = -1;
+  c.table.ChanPending = -1;
   int ownCount = h.seat(0).HandCount;
   h.m.Speak(3).Visible = false;
   ShowDiscard(c, h.bit(0), 0x23);

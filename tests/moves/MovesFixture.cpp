@@ -49,7 +49,7 @@ Table::Table(int ownIndex, float scale) : t(scale), c(t.c), m((t.v.pictures = pi
   LayoutTablePanels(c);
   for (int p = 0; p < 4; ++p) {
     c.table.Players[p].SeatBit = IndexToFlag(static_cast<std::uint8_t>((ownIndex - p) & 3));
-    PlayerInfoRecord& info = c.link.PlayerInfos[p];
+    PlayerInfoRecord& info = c.table.PlayerInfos[p];
     info.VoiceDialect = "p";
     info.VoiceKind = "k";
     info.Sex = static_cast<std::uint8_t>(p % 2);
@@ -63,7 +63,7 @@ Table::Table(int ownIndex, float scale) : t(scale), c(t.c), m((t.v.pictures = pi
 }
 
 std::string Table::voice(int p, const std::string& clip) const {
-  const PlayerInfoRecord& info = c.link.PlayerInfos[p];
+  const PlayerInfoRecord& info = c.table.PlayerInfos[p];
   return "/v/vpk" + std::to_string(info.Sex) + std::to_string(info.VoiceByte) + clip;
 }
 
@@ -74,7 +74,7 @@ void Table::startHand(int dealer, int wallFront) {
   ClearTable(c);
   BuildWall(c);
   seat(dealer).IsDealer = -1;
-  c.link.SpecialKongWindow = dealer == 0 ? 2 : 1;
+  c.table.SpecialKongWindow = dealer == 0 ? 2 : 1;
   c.table.WallFront = static_cast<std::int16_t>(wallFront);
   c.table.WallBack = static_cast<std::int16_t>((wallFront + 134) % 136);
   c.table.IndicatorPos = -2;  // no reveal yet
@@ -125,9 +125,8 @@ void Table::deal(const std::vector<std::int16_t>& own) {
 
 void Table::draw(int p, std::int16_t tile) {
   std::array<std::int16_t, 4> v{0, 0, 0, tile};
-  LinkState& l = c.link;
-  if (p == 0 && c.table.SpecialKongDeclared == 1 && l.SpecialKongWindow != 0 && l.SpecialKongDraws[0] < 4)
-    l.SpecialKongDraws[++l.SpecialKongDraws[0]] = static_cast<std::uint8_t>(tile);
+  if (p == 0 && c.table.SpecialKongDeclared == 1 && c.table.SpecialKongWindow != 0 && c.table.SpecialKongDraws[0] < 4)
+    c.table.SpecialKongDraws[++c.table.SpecialKongDraws[0]] = static_cast<std::uint8_t>(tile);
   DealTiles(c, bit(p), 1, v);
 }
 
@@ -154,7 +153,7 @@ void Table::discardOwn(std::int16_t tile) {
   SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
   --r.HandCount;
   tb.SpecialKongDeclared = 0;
-  if (c.link.SpecialKongWindow > 0) --c.link.SpecialKongWindow;
+  if (c.table.SpecialKongWindow > 0) --c.table.SpecialKongWindow;
   ShowDiscard(c, bit(0), tile);
 }
 
@@ -163,7 +162,7 @@ void Table::discardOther(int p, std::int16_t tile) { ShowDiscard(c, bit(p), tile
 void Table::prompt(std::int16_t kongMask) {
   c.table.ClaimAnswered = 0;
   c.win.ClaimState = 0;
-  c.link.OfferedKongMask = kongMask;
+  c.table.OfferedKongMask = kongMask;
 }
 
 void Table::pressClaim() {

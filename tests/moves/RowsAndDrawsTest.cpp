@@ -74,10 +74,9 @@ TEST(DiscardRows, RightSeatStackingOrderAndItsList) {
 TEST(DiscardRows, RestoreLaysFaceDownTilesFromTheWallFront) {
   Table h;
   h.startHand(0, 40);
-  LinkState& l = h.c.link;
-  l.RestoreFaceDown = {3, 0, 2, 1};
-  l.RestoreTaken = 30;
-  l.RestoreMaxTaken = 40;
+  h.c.table.RestoreFaceDown = {3, 0, 2, 1};
+  h.c.table.RestoreTaken = 30;
+  h.c.table.RestoreMaxTaken = 40;
   RestoreDiscardRows(h.c);
   EXPECT_DOUBLE_EQ(placeOf(h, 70).left, 358);
   EXPECT_DOUBLE_EQ(placeOf(h, 72).left, 430);
@@ -87,7 +86,7 @@ TEST(DiscardRows, RestoreLaysFaceDownTilesFromTheWallFront) {
   for (int i : {70, 71, 72}) EXPECT_EQ(h.pictureOf(i), 201 + 8) << i;
   for (int i : {73, 74}) EXPECT_EQ(h.pictureOf(i), 201 + 80) << i;
   EXPECT_EQ(h.pictureOf(75), 201 + 116);
-  EXPECT_EQ(l.RestoreTaken, 36);
+  EXPECT_EQ(h.c.table.RestoreTaken, 36);
   EXPECT_EQ(h.c.table.Seat3RiverCount, 1);
   EXPECT_EQ(h.c.table.Seat3RiverImages[0], 75);
   // No tile lies at the centre afterwards: the next draw lays nothing and does not pause.
@@ -102,12 +101,11 @@ TEST(DiscardRows, RestoreLaysFaceDownTilesFromTheWallFront) {
 TEST(DiscardRows, RestoreStopsAtTheWallBudget) {
   Table h;
   h.startHand(0, 40);
-  LinkState& l = h.c.link;
-  l.RestoreFaceDown = {0, 3, 2, 0};
-  l.RestoreTaken = 10;
-  l.RestoreMaxTaken = 11;  // one more tile than the budget is still laid, the next is not
+  h.c.table.RestoreFaceDown = {0, 3, 2, 0};
+  h.c.table.RestoreTaken = 10;
+  h.c.table.RestoreMaxTaken = 11;  // one more tile than the budget is still laid, the next is not
   RestoreDiscardRows(h.c);
-  EXPECT_EQ(l.RestoreTaken, 12);
+  EXPECT_EQ(h.c.table.RestoreTaken, 12);
   EXPECT_DOUBLE_EQ(placeOf(h, 50).left, 287);
   EXPECT_DOUBLE_EQ(placeOf(h, 51).left, 282);
   EXPECT_EQ(h.c.table.Players[1].RiverY, 238 + 36);

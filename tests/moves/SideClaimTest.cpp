@@ -21,7 +21,7 @@ void dealt(Watch& w) {
   w.newHand(40);
   w.deal(kWatchedTiles);
   w.discard(0, 0x87);
-  w.c.link.RestoreDone = -1;
+  w.c.table.RestoreDone = -1;
 }
 
 // The table just before seat p's claim of `kind`: a discard of another seat for the claims of
@@ -115,7 +115,7 @@ TEST(SideClaimTest, TheWatchedSeatsClaimsAndClaimsBeforeARestoreAreSilentAndImme
   for (bool restored : {false, true}) {
     Watch w;
     prepare(w, 8, 0);
-    w.c.link.RestoreDone = restored ? -1 : 0;
+    w.c.table.RestoreDone = restored ? -1 : 0;
     std::int64_t slept = w.loop().sleptMicros;
     w.claim(8, 0, {kT, kT, kT});
     EXPECT_EQ(w.loop().sleptMicros, slept);
@@ -125,7 +125,7 @@ TEST(SideClaimTest, TheWatchedSeatsClaimsAndClaimsBeforeARestoreAreSilentAndImme
   }
   Watch w;
   prepare(w, 16, 2);
-  w.c.link.RestoreDone = 0;
+  w.c.table.RestoreDone = 0;
   w.claim(16, 2, {kT, kT, kT});
   EXPECT_EQ(w.loop().sleeps, w.sleepsAtStart + 1) << "only the discard before the restore flag was cleared";
   EXPECT_TRUE(w.takeSound().empty());
@@ -485,12 +485,11 @@ TEST(SideClaimTest, AClaimRightAfterARestoreTakesNoFaceDownTileOutOfARow) {
   w.newHand(40);
   w.deal(kWatchedTiles);
   TableState& t = w.c.table;
-  LinkState& l = w.c.link;
-  l.RestoreFaceDown = {0, 0, 3, 0};
-  l.RestoreTaken = 60;
-  l.RestoreMaxTaken = 80;
+  w.c.table.RestoreFaceDown = {0, 0, 3, 0};
+  w.c.table.RestoreTaken = 60;
+  w.c.table.RestoreMaxTaken = 80;
   RestoreDiscardRows(w.c);
-  l.RestoreDone = -1;
+  w.c.table.RestoreDone = -1;
   ASSERT_EQ(t.LastDiscardImage, -1);
   const PlayerRecord& top = t.Players[2];
   std::int16_t cursor = top.RiverX;

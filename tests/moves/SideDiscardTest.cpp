@@ -47,7 +47,7 @@ TEST(SideDiscardTest, BeforeAnyRestoreTheTileGoesStraightIntoItsRowAndIsSpoken) 
   w.deal(kWatchedTiles);
   w.takeSound();
   TableState& t = w.c.table;
-  w.c.link.ChanPending = -1;  // a 铲 mark changes nothing for an onlooker
+  w.c.table.ChanPending = -1;  // a 铲 mark changes nothing for an onlooker
   int image = t.Players[1].Slots[16].Image;
   w.discard(1, 0x85);
   EXPECT_EQ(t.LastDiscardTile, 0x85);
@@ -104,7 +104,7 @@ TEST(SideDiscardTest, AfterARestoreEachSeatsTileIsShownEnlargedAtTheCentreForOne
     w.newHand(40);
     w.deal(kWatchedTiles);
     TableState& t = w.c.table;
-    w.c.link.RestoreDone = -1;
+    w.c.table.RestoreDone = -1;
     std::vector<Seen> seen;
     watchSleep(w, seen);
     const PlayerRecord& r = t.Players[k.p];
@@ -135,7 +135,7 @@ TEST(SideDiscardTest, TheWorkedExampleAtTheSmallScale) {
   Watch w(0.78125f);
   w.newHand(40);
   w.deal(kWatchedTiles);
-  w.c.link.RestoreDone = -1;
+  w.c.table.RestoreDone = -1;
   std::vector<Seen> seen;
   watchSleep(w, seen);
   w.discard(3, 0x22);

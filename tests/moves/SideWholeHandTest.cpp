@@ -22,7 +22,7 @@ struct Hand {
   int discards = 0;
 
   Hand() {
-    w.c.link.RestoreDone = -1;
+    w.c.table.RestoreDone = -1;
     w.newHand(40, 0);
     ledger.start(w.c);
     w.loop().beforeSleep = [this] {

@@ -72,7 +72,6 @@ int ConcealedCount(const Client& c, int p) {
 
 std::string TileLedger::checkShape(const Client& c) {
   const TableState& t = c.table;
-  const LinkState& l = c.link;
   std::ostringstream err;
   std::array<int, 136> holders{};
   // A meld slot may hold no image (a meld a restore laid in part); a hand slot always holds one.
@@ -97,9 +96,9 @@ std::string TileLedger::checkShape(const Client& c) {
   if (t.LastDiscardImage < -1 || t.LastDiscardImage >= kWallSize) err << "last discard image " << t.LastDiscardImage << "; ";
   if (t.Seat3RiverCount < 0 || t.Seat3RiverCount > static_cast<int>(t.Seat3RiverImages.size()))
     err << "right-seat list count " << t.Seat3RiverCount << "; ";
-  if (l.SpecialKongDraws[0] >= l.SpecialKongDraws.size()) err << "special kong draws " << int{l.SpecialKongDraws[0]} << "; ";
-  if (l.DubaoTiles[0] < 0 || l.DubaoTiles[0] >= static_cast<int>(l.DubaoTiles.size()))
-    err << "dubao tiles " << l.DubaoTiles[0] << "; ";
+  if (c.table.SpecialKongDraws[0] >= c.table.SpecialKongDraws.size()) err << "special kong draws " << int{c.table.SpecialKongDraws[0]} << "; ";
+  if (c.table.DubaoTiles[0] < 0 || c.table.DubaoTiles[0] >= static_cast<int>(c.table.DubaoTiles.size()))
+    err << "dubao tiles " << c.table.DubaoTiles[0] << "; ";
   return err.str();
 }
 

@@ -72,7 +72,7 @@ TEST(WholeHand, OwnMeldsAndWinOnADiscard) {
   EXPECT_EQ(h.m.Chi(2).picture().id(), 201 + 144 + 27 + 2);  // the 3 of dots
   EXPECT_DOUBLE_EQ(h.m.Chi(2).Top, 461 - 0.8 * 62.4);
   EXPECT_DOUBLE_EQ(h.m.Chi(3).Left, 408 + 38.4);
-  EXPECT_EQ(c.link.CountdownSeconds, 4);
+  EXPECT_EQ(c.win.CountdownSeconds, 4);
   EXPECT_TRUE(h.m.Number.Visible);
   ChowChoiceClick(c, 3);
   std::vector<Answer> sent = h.sent();
@@ -200,7 +200,7 @@ TEST(WholeHand, OwnMeldsAndWinOnADiscard) {
   EXPECT_EQ(h.m.Words.picture().id(), 184);
   EXPECT_EQ(h.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav", h.voice(2, "02.wav")}));
   EXPECT_NE(c.table.BubbleShown, 0);
-  EXPECT_EQ(c.link.BubbleSpeakIndex, 1);
+  EXPECT_EQ(c.table.BubbleSpeakIndex, 1);
   EXPECT_EQ(h.seat(2).HandCount, 11);
   EXPECT_EQ(h.seat(2).HandStart, 7);
   EXPECT_EQ(h.seat(2).MeldEnd, 7);
@@ -311,7 +311,7 @@ TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
   EXPECT_DOUBLE_EQ(h.m.Gang(2).Top, 461 - 2 * 0.8 * 62.4);
   EXPECT_EQ(c.table.WindKongChoice, 1);
   EXPECT_EQ(c.table.DragonKongChoice, 2);
-  EXPECT_EQ(c.link.CountdownSeconds, 4);
+  EXPECT_EQ(c.win.CountdownSeconds, 4);
   KongChoiceClick(c, 0);
   std::vector<Answer> sent = h.sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -353,7 +353,7 @@ TEST(WholeHand, SpecialSetsAndAnotherSeatsWin) {
   EXPECT_EQ(c.table.WindKongChoice, -1);
   STEP(-1);
   h.draw(0, 0x15);  // listed as drawn after the set
-  EXPECT_EQ(c.link.SpecialKongDraws[0], 1);
+  EXPECT_EQ(c.table.SpecialKongDraws[0], 1);
   STEP(0);
 
   // The dragons: the drawn Red is passed over once; the hand's own Red makes the set, which is

@@ -192,29 +192,29 @@ std::string Harness::probe(const std::string& key) {
   if (key == "ended") return t.v.loop.ended ? "1" : "0";
   if (key == "notice") return c.frmOtherExit.isLoaded() ? c.frmOtherExit().Label1.Caption.get() : "";
   if (key == "zhuang") return m.Zhuang.Caption;
-  if (key == "handnumber") return std::to_string(c.link.HandNumber);
-  if (key == "names") return std::to_string(c.link.NamesReceived);
-  if (key == "others") return std::to_string(c.link.OthersPresent);
-  if (key == "inprogress") return std::to_string(c.link.HandInProgress);
-  if (key == "kongrule") return std::to_string(c.link.DrawnKongRule);
-  if (key == "restored") return std::to_string(c.link.RestoreDone);
+  if (key == "handnumber") return std::to_string(c.table.HandNumber);
+  if (key == "names") return std::to_string(c.table.NamesReceived);
+  if (key == "others") return std::to_string(c.table.OthersPresent);
+  if (key == "inprogress") return std::to_string(c.table.HandInProgress);
+  if (key == "kongrule") return std::to_string(c.win.DrawnKongRule);
+  if (key == "restored") return std::to_string(c.table.RestoreDone);
   if (key == "front") return std::to_string(c.table.WallFront);
   if (key == "back") return std::to_string(c.table.WallBack);
-  if (key == "broken") return std::to_string(c.link.TableBroken);
-  if (key == "countdown") return std::to_string(c.link.CountdownSeconds);
+  if (key == "broken") return std::to_string(c.table.TableBroken);
+  if (key == "countdown") return std::to_string(c.win.CountdownSeconds);
   if (key == "wild") return TileName(c.table.WildTile);
   if (key == "indicator") return TileName(c.table.IndicatorTile.value_or(0));
   if (key == "lastdiscard") return TileName(c.table.LastDiscardTile);
-  if (key == "resulttext") return c.link.ResultText.substr(0, c.link.ResultText.find('\0'));
+  if (key == "resulttext") return c.settle.ResultText.substr(0, c.settle.ResultText.find('\0'));
   if (key == "voice") {
     for (auto it = t.v.sound.events.rbegin(); it != t.v.sound.events.rend(); ++it)
       if (it->what == "voice") return it->path.substr(it->path.find_last_of("/\\") + 1);
     return "";
   }
-  if (key == "blink") return std::to_string(c.link.ChatBlinkCount);
+  if (key == "blink") return std::to_string(c.win.ChatBlinkCount);
   if (key.rfind("seen.", 0) == 0) {
     int tile = Tile(key.substr(5));
-    return std::to_string(c.link.SeenTiles[static_cast<std::size_t>(SuitIndex(static_cast<std::int16_t>(tile)))][static_cast<std::size_t>(Rank(static_cast<std::int16_t>(tile)) - 1)]);
+    return std::to_string(c.table.SeenTiles[static_cast<std::size_t>(SuitIndex(static_cast<std::int16_t>(tile)))][static_cast<std::size_t>(Rank(static_cast<std::int16_t>(tile)) - 1)]);
   }
   if (starts("bubble")) {
     const auto& box = c.SpeakBoxes[static_cast<std::size_t>(seatOf("bubble"))];
@@ -239,9 +239,9 @@ std::string Harness::probe(const std::string& key) {
   if (starts("account")) return c.table.Players[static_cast<std::size_t>(seatOf("account"))].Account;
   if (starts("dealer")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("dealer"))].IsDealer);
   if (starts("result")) return std::to_string(c.table.Players[static_cast<std::size_t>(seatOf("result"))].ResultAmount);
-  if (starts("nick")) return c.link.PlayerInfos[static_cast<std::size_t>(seatOf("nick"))].Nickname;
-  if (starts("coins")) return rt::numberText(c.link.PlayerInfos[static_cast<std::size_t>(seatOf("coins"))].Coins);
-  if (starts("level")) return std::to_string(c.link.ChallengeLevel[static_cast<std::size_t>(seatOf("level"))]);
+  if (starts("nick")) return c.table.PlayerInfos[static_cast<std::size_t>(seatOf("nick"))].Nickname;
+  if (starts("coins")) return rt::numberText(c.table.PlayerInfos[static_cast<std::size_t>(seatOf("coins"))].Coins);
+  if (starts("level")) return std::to_string(c.win.ChallengeLevel[static_cast<std::size_t>(seatOf("level"))]);
   if (starts("panel")) return m.Nid(seatOf("panel")).Caption;
   if (starts("cash")) return m.Cash(seatOf("cash")).Caption;
   if (starts("ok")) return m.OK(seatOf("ok")).Visible ? "1" : "0";

@@ -175,7 +175,7 @@ TEST(LeaderBoard, AClickedRowIsSelectedAndScrolledInEveryColumn) {
 
 TEST(LeaderBoard, ADoubleClickShowsThatHandOnTheScoreboard) {
   Rows r;
-  r.c.link.BoardPlayers[0] = {"Alice", "1"};
+  r.c.table.BoardPlayers[0] = {"Alice", "1"};
   r.c.Score().State(0).AddItem("third hand");
   SaveRoundRecord(r.c, 3);
   r.c.Score().State(0).Clear();

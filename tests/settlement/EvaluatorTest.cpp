@@ -64,7 +64,7 @@ TEST_F(EvaluatorTest, SeenTilesAndKindOneTakeATileOutForTheEvaluation) {
   EXPECT_EQ(value(1, Bamboo(5)), -41);
   // The test tile is counted back at the end.
   EXPECT_EQ(c.settle.ai.AiTileCounts[1][4], 2);
-  c.link.SeenTiles[1][4] = 2;
+  c.table.SeenTiles[1][4] = 2;
   EXPECT_EQ(value(1, Bamboo(5)), -45);
 }
 

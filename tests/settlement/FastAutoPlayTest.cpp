@@ -61,7 +61,7 @@ TEST_F(FastAutoPlayTest, TheFirstFiveWinsOfAHandPassAndTheSixthIsTaken) {
 }
 
 TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiAWinOnADiscardIsTakenAtOnce) {
-  c.link.ShangTaiDone = -1;
+  c.table.ShangTaiDone = -1;
   table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)});
   discardAtCentre(Dots(4));
   table.prompt({3, 4});
@@ -77,7 +77,7 @@ TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiAWinOnADiscardIsTakenAtOnce) {
 }
 
 TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiTheNewestTileIsDiscarded) {
-  c.link.ShangTaiDone = -1;
+  c.table.ShangTaiDone = -1;
   table.hand({Honour(1), Bamboo(1), Bamboo(2), Bamboo(3), Dots(5)});
   table.prompt({4});
   AutoPlayTurn(c);
@@ -91,7 +91,7 @@ TEST_F(FastAutoPlayTest, ShangTaiOfferedWithADiscardDuePlaysTheFirstWildOrIndica
   AutoPlayTurn(c);
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | Honour(6)}}));
   EXPECT_EQ(c.table.LastDiscardImage, 45);
-  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(c.table.MustDiscard, 0);
   EXPECT_EQ(table.own().HandCount, 4);
 }
 
@@ -124,7 +124,7 @@ TEST_F(FastAutoPlayTest, PongOnlyWhenItGainsMoreThan150) {
 
 TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
   table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
-  c.link.OfferedKongMask = 0x20;
+  c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   AutoPlayTurn(c);
   std::vector<Sent> out = table.sent();
@@ -137,7 +137,7 @@ TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
 // the turn must not go on to a discard of its own as if nothing had been sent.
 TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
   table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
-  c.link.OfferedKongMask = 0x20;
+  c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   table.sent();
   c.link.SendRing.read = 0;
@@ -150,7 +150,7 @@ TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
 
 TEST_F(FastAutoPlayTest, AKongTheHandCannotMakeStillAnswersThePrompt) {
   table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
-  c.link.OfferedKongMask = 0x20;
+  c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   AutoPlayTurn(c);
   std::vector<Sent> out = table.sent();

@@ -34,7 +34,7 @@ struct Report {
   }
   ~Report() { std::filesystem::remove_all(folder); }
 
-  std::array<std::int32_t, 53>& rows(int s) { return c.link.ScoreTable[static_cast<std::size_t>(s)]; }
+  std::array<std::int32_t, 53>& rows(int s) { return c.settle.ScoreTable[static_cast<std::size_t>(s)]; }
   std::array<std::int16_t, 27>& kongs(int s) { return c.table.KongTable[static_cast<std::size_t>(s)]; }
   void dealer(int d) {
     for (int s = 0; s <= 3; ++s) c.table.Players[static_cast<std::size_t>(s)].IsDealer = s == d ? -1 : 0;

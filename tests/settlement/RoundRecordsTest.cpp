@@ -15,7 +15,7 @@ namespace {
 
 struct Records : Report {
   Records() {
-    c.link.BoardPlayers = {BoardPlayer{"甲", "0"}, {"乙", "5"}, {"丙", "12"}, {"丁", "19"}};
+    c.table.BoardPlayers = {BoardPlayer{"甲", "0"}, {"乙", "5"}, {"丙", "12"}, {"丁", "19"}};
   }
   ScoreForm& score() { return c.Score(); }
   void fill(int list, const Lines& lines) {

@@ -50,7 +50,7 @@ TEST(ScoreDetails, KongsArePaidByTheDealerRuleAndTheChallenges) {
     SCOPED_TRACE(k.what);
     Report r;
     r.dealer(k.dealer);
-    for (int s = 0; s <= 3; ++s) r.c.link.ChallengeLevel[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(k.levels[static_cast<std::size_t>(s)]);
+    for (int s = 0; s <= 3; ++s) r.c.win.ChallengeLevel[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(k.levels[static_cast<std::size_t>(s)]);
     r.c.table.WildTile = k.wild;
     r.winner(3, 1);
     r.kongs(k.owner)[static_cast<std::size_t>(k.row)] = static_cast<std::int16_t>(k.rank);
@@ -142,8 +142,8 @@ TEST(ScoreDetails, AWinAmountPastThirtyTwoBitsIsShownWhole) {
 
 TEST(ScoreDetails, ChallengeLinesAndTheChanComeBeforeTheWin) {
   Report r;
-  r.c.link.ChallengeLevel = {0, 1, 1, 0};
-  r.c.link.ChanThisHand = 1;
+  r.c.win.ChallengeLevel = {0, 1, 1, 0};
+  r.c.table.ChanThisHand = 1;
   r.winner(2, 1);
   ShowScoreDetails(r.c);
   EXPECT_EQ(r.lines(0), (Lines{"         庄家   ", " ", "  铲了：-10金币", " ", "平胡：-1金币"}));
@@ -154,11 +154,11 @@ TEST(ScoreDetails, ChallengeLinesAndTheChanComeBeforeTheWin) {
 
 TEST(ScoreDetails, TheDealersKickDoublesTheFactorAndIsMarked) {
   Report r;
-  r.c.link.ChallengeLevel = {3, 2, 9, 0};  // 9: no level, blank lines
-  r.c.link.ChanThisHand = 1;
+  r.c.win.ChallengeLevel = {3, 2, 9, 0};  // 9: no level, blank lines
+  r.c.table.ChanThisHand = 1;
   r.winner(1, 1);
   ShowScoreDetails(r.c);
-  EXPECT_EQ(r.c.link.KickFlag[0], 1);
+  EXPECT_EQ(r.c.table.KickFlag[0], 1);
   EXPECT_EQ(r.from(0, 0), (Lines{"         庄家   ", "庄踹", "  铲了：-2068金币", " ", "平胡：-1金币"}));
   EXPECT_EQ(r.from(1, 0), (Lines{"拉庄 ", "再拉一下", "  铲了：16金币", " ", "平胡：1金币"}));
   EXPECT_EQ(r.from(2, 0), (Lines{" ", " ", "  铲了：2048金币", " ", "平胡：-1金币"}));
@@ -181,8 +181,8 @@ TEST(ScoreDetails, ADrawnHandSaysSoAndCountsKongsOnlyWhenTheVoteSaysTheyCount) {
   for (int rule : {1, 2}) {
     SCOPED_TRACE(rule);
     Report r;
-    r.c.link.DrawnKongRule = static_cast<std::uint8_t>(rule);
-    r.c.link.ChanThisHand = 1;
+    r.c.win.DrawnKongRule = static_cast<std::uint8_t>(rule);
+    r.c.table.ChanThisHand = 1;
     r.kongs(2)[10] = 1;
     r.kongs(2)[11] = 1;
     ShowScoreDetails(r.c);

@@ -29,21 +29,21 @@ void levelTitle(Report& r, int s, const std::string& utf8) {
 // gold bars.
 struct Hand : Report {
   Hand() {
-    c.link.HandNumber = 3;
+    c.table.HandNumber = 3;
     const char* names[] = {"Alice", "Bob", "Carol", "Dave"};
     const char* avatars[] = {"0", "3", "x", "19"};
     for (int s = 0; s <= 3; ++s) {
       rows(s)[0] = 10;
-      c.link.BoardPlayers[static_cast<std::size_t>(s)] = {names[s], avatars[s]};
-      c.link.PlayerInfos[static_cast<std::size_t>(s)].Coins = 1000;
-      c.link.PlayerInfos[static_cast<std::size_t>(s)].Points = 50;
+      c.table.BoardPlayers[static_cast<std::size_t>(s)] = {names[s], avatars[s]};
+      c.table.PlayerInfos[static_cast<std::size_t>(s)].Coins = 1000;
+      c.table.PlayerInfos[static_cast<std::size_t>(s)].Points = 50;
       finalScore(*this, s, s == 0 ? 120 : -40);
       c.table.Players[static_cast<std::size_t>(s)].ResultAmount = s == 0 ? 120 : -40;
     }
     rows(3)[1] = 2;
     winner(0, 4);
-    c.link.ResultText = "自摸";
-    c.link.ResultPercent = 30;
+    c.settle.ResultText = "自摸";
+    c.settle.ResultPercent = 30;
     levelTitle(*this, 0, "雀圣");
     m.lblDifen.Caption = "0";
     m.lbwealth.Caption = "0";
@@ -60,7 +60,7 @@ TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
   EXPECT_EQ(h.lines(4), (Lines{"最终分：120金币"}));
   // Without a percentage the winner's line is the server's text alone.
   Hand plain;
-  plain.c.link.ResultPercent = 0;
+  plain.c.settle.ResultPercent = 0;
   Suanfen(plain.c);
   EXPECT_EQ(plain.lines(0)[13], "自摸");
   EXPECT_EQ(h.lines(7), (Lines{"最终分：-40金条"}));
@@ -73,8 +73,8 @@ TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
   EXPECT_EQ(hero.sumScore(0).Caption, "120金币");
   EXPECT_EQ(hero.sumScore(1).Caption, "-40金币");
 
-  const PlayerInfoRecord& alice = h.c.link.PlayerInfos[0];
-  const PlayerInfoRecord& bob = h.c.link.PlayerInfos[1];
+  const PlayerInfoRecord& alice = h.c.table.PlayerInfos[0];
+  const PlayerInfoRecord& bob = h.c.table.PlayerInfos[1];
   EXPECT_EQ(alice.Coins, 1120);
   EXPECT_EQ(bob.Coins, 960);
   EXPECT_EQ(alice.Points, 170);
@@ -88,7 +88,7 @@ TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
   EXPECT_EQ(h.m.Cash(0).Caption, "1120金币");
   EXPECT_EQ(h.m.Cash(3).Caption, "960金条");
   EXPECT_EQ(h.c.settle.RoundScore, (std::array<double, 4>{120, -40, -40, -40}));
-  EXPECT_EQ(h.c.link.SessionTotal, (std::array<double, 4>{120, -40, -40, -40}));
+  EXPECT_EQ(h.c.settle.SessionTotal, (std::array<double, 4>{120, -40, -40, -40}));
 
   ScoreForm& score = h.c.Score();
   EXPECT_EQ(score.ID(1).Caption, "Bob");
@@ -102,13 +102,13 @@ TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
 
   EXPECT_EQ(h.m.Sysmsg(0).items(), (Lines{"请点击【继续】按钮继续游戏！"}));
   EXPECT_EQ(h.m.Sysmsg(1).items(), (Lines{"游戏将在15秒内开始"}));
-  EXPECT_TRUE(h.c.link.ReadyCountdownOn);
-  EXPECT_EQ(h.c.link.CountdownSeconds, 15);
+  EXPECT_TRUE(h.c.win.ReadyCountdownOn);
+  EXPECT_EQ(h.c.win.CountdownSeconds, 15);
   EXPECT_EQ(h.m.Number.Caption, "15");
   EXPECT_EQ(h.m.Number.ForeColor, rt::rgb(0, 255, 0));
   EXPECT_TRUE(h.m.Number.Visible && h.m.Time_Img.Visible);
   EXPECT_GT(h.m.Pic1.stackIndex(&h.m.Number), h.m.Pic1.stackIndex(&h.m.Time_Img));
-  EXPECT_EQ(h.c.link.AfterRoundMode, 2);
+  EXPECT_EQ(h.c.settle.AfterRoundMode, 2);
 
   classIniFile ini;
   ini.setINIFileName((h.folder / "info.hx").string());
@@ -119,7 +119,7 @@ TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
 TEST(Suanfen, TheSecondHandAddsARowAndRunsTheTotalsOn) {
   Hand h;
   Suanfen(h.c);
-  h.c.link.HandNumber = 4;
+  h.c.table.HandNumber = 4;
   finalScore(h, 0, -300);
   Suanfen(h.c);
   EXPECT_EQ(h.c.Hero().Num.items(), (Lines{"           3", "           4"}));
@@ -147,16 +147,16 @@ TEST(Suanfen, CoinsPointsAndCountersFollowTheFinalScore) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.score);
     Hand h;
-    h.c.link.PlayerInfos[1].Coins = k.coins;
-    h.c.link.PlayerInfos[1].Points = k.points;
+    h.c.table.PlayerInfos[1].Coins = k.coins;
+    h.c.table.PlayerInfos[1].Points = k.points;
     finalScore(h, 1, k.score);
     h.c.table.Players[1].ResultAmount = k.amount;
     Suanfen(h.c);
     EXPECT_EQ(h.c.settle.RoundScore[1], static_cast<double>(k.score));
-    EXPECT_EQ(h.c.link.PlayerInfos[1].Coins, k.coinsAfter);
-    EXPECT_EQ(h.c.link.PlayerInfos[1].Points, k.pointsAfter);
-    EXPECT_EQ(h.c.link.PlayerInfos[1].Wins, k.wins);
-    EXPECT_EQ(h.c.link.PlayerInfos[1].Losses, k.losses);
+    EXPECT_EQ(h.c.table.PlayerInfos[1].Coins, k.coinsAfter);
+    EXPECT_EQ(h.c.table.PlayerInfos[1].Points, k.pointsAfter);
+    EXPECT_EQ(h.c.table.PlayerInfos[1].Wins, k.wins);
+    EXPECT_EQ(h.c.table.PlayerInfos[1].Losses, k.losses);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(Suanfen, TheScoreBytesAreLittleEndianWithTheSignInRow30) {
 TEST(Suanfen, TheLevelTitleEndsAtAZeroByteAndMayBeEmpty) {
   Hand h;
   h.m.Level(2).Caption = "old";
-  h.c.link.PlayerInfos[2].LevelTitle = "old";
+  h.c.table.PlayerInfos[2].LevelTitle = "old";
   levelTitle(h, 1, "一二三四五六七八");
   h.rows(2)[31] = 0;
   h.rows(2)[32] = 0xB0;
@@ -187,7 +187,7 @@ TEST(Suanfen, TheLevelTitleEndsAtAZeroByteAndMayBeEmpty) {
   Suanfen(h.c);
   EXPECT_EQ(h.m.Level(1).Caption, "一二三四五六七八");
   EXPECT_EQ(h.m.Level(2).Caption, "");
-  EXPECT_EQ(h.c.link.PlayerInfos[2].LevelTitle, "");
+  EXPECT_EQ(h.c.table.PlayerInfos[2].LevelTitle, "");
   EXPECT_EQ(h.m.Level(3).Caption, "牌王");
 }
 
@@ -213,9 +213,9 @@ TEST(Suanfen, SubtotalsDivideByTheWealthAndTheDiceMultiples) {
     Hand h;
     h.m.lblDifen.Caption = k.dice;
     h.m.lbwealth.Caption = k.wealth;
-    h.c.link.WealthText = k.wealthText;
-    h.c.link.WealthMultiplier = k.multiplier;
-    h.c.link.DiceDoubling = k.doubling;
+    h.c.table.WealthText = k.wealthText;
+    h.c.table.WealthMultiplier = k.multiplier;
+    h.c.table.DiceDoubling = k.doubling;
     h.c.table.Players[0].ResultAmount = 450;
     Suanfen(h.c);
     Lines want = k.tail;
@@ -228,9 +228,9 @@ TEST(Suanfen, SubtotalsDivideByTheWealthAndTheDiceMultiples) {
 TEST(Suanfen, ACappedSeatIsMarkedOnlyUnderTheWealthRule) {
   for (std::int32_t multiplier : {0, 5}) {
     Hand h;
-    h.c.link.SeatCapped[1] = 1;
-    h.c.link.WealthMultiplier = multiplier;
-    h.c.link.WealthText = "5";
+    h.c.settle.SeatCapped[1] = 1;
+    h.c.table.WealthMultiplier = multiplier;
+    h.c.table.WealthText = "5";
     Suanfen(h.c);
     EXPECT_EQ(h.lines(1)[h.lines(1).size() - 3], multiplier ? "封顶" : " ");
   }
@@ -247,7 +247,7 @@ TEST(Suanfen, PluginTextsColourTheListAndItsGoldReachesTheTotalsButNotTheUpperLi
   EXPECT_EQ(h.lines(5), (Lines{"最终分：-15金币"}));
   EXPECT_EQ(h.c.Hero().Grade(1).items(), (Lines{"      -15金币"}));
   EXPECT_EQ(h.c.Hero().sumScore(1).Caption, "-15金币");
-  EXPECT_EQ(h.c.link.PlayerInfos[1].Coins, 985);
+  EXPECT_EQ(h.c.table.PlayerInfos[1].Coins, 985);
   EXPECT_EQ(h.m.Cash(1).Caption, "985金币");
   EXPECT_EQ(h.c.items.PropScore.gold[1], 0);
   EXPECT_EQ(h.c.items.PropScore.lines[1], "");
@@ -266,7 +266,7 @@ TEST(Suanfen, FastModeCountsThreeSecondsAndOnlookersNone) {
   Hand fast;
   fast.c.win.FastAutoMode = -1;
   Suanfen(fast.c);
-  EXPECT_EQ(fast.c.link.CountdownSeconds, 3);
+  EXPECT_EQ(fast.c.win.CountdownSeconds, 3);
   EXPECT_EQ(fast.m.Number.Caption, "3");
   EXPECT_EQ(fast.m.Sysmsg(1).items(), (Lines{"游戏将在15秒内开始"}));
 
@@ -274,7 +274,7 @@ TEST(Suanfen, FastModeCountsThreeSecondsAndOnlookersNone) {
   watcher.c.win.OnlookerMode = -1;
   watcher.c.link.HoldReadyCommand = -1;
   Suanfen(watcher.c);
-  EXPECT_FALSE(watcher.c.link.ReadyCountdownOn);
+  EXPECT_FALSE(watcher.c.win.ReadyCountdownOn);
   EXPECT_FALSE(watcher.m.Number.Visible);
   EXPECT_EQ(watcher.c.link.HoldReadyCommand, 0);
   EXPECT_EQ(watcher.c.Hero().Num.ListCount(), 1);
@@ -308,12 +308,12 @@ TEST(Suanfen, LeavingAfterTheHandShutsThePluginDown) {
   auto plugin = std::make_shared<ShutdownPlugin>();
   h.c.items.PropObject = plugin;
   h.c.items.PropState = 1;
-  h.c.link.LeaveAfterRound = -1;
-  h.c.link.AfterRoundMode = 1;
+  h.c.settle.LeaveAfterRound = -1;
+  h.c.settle.AfterRoundMode = 1;
   Suanfen(h.c);
   EXPECT_EQ(plugin->exits, (std::vector<int>{0}));
   EXPECT_EQ(h.c.items.PropState, 0);
-  EXPECT_EQ(h.c.link.AfterRoundMode, 0);
+  EXPECT_EQ(h.c.settle.AfterRoundMode, 0);
 }
 
 TEST(Suanfen, ADrawnHandStillCountsAWinOrALossForEverySeat) {
@@ -323,16 +323,16 @@ TEST(Suanfen, ADrawnHandStillCountsAWinOrALossForEverySeat) {
     finalScore(h, s, 0);
     h.c.table.Players[static_cast<std::size_t>(s)].ResultAmount = 0;
   }
-  h.c.link.DrawnKongRule = 1;
+  h.c.win.DrawnKongRule = 1;
   Suanfen(h.c);
   EXPECT_EQ(Lines(h.lines(1).begin() + 6, h.lines(1).begin() + 9), (Lines{"黄庄", " ", std::string(30, '-')}));
-  for (int s = 0; s <= 3; ++s) EXPECT_EQ(h.c.link.PlayerInfos[static_cast<std::size_t>(s)].Losses, 1);
+  for (int s = 0; s <= 3; ++s) EXPECT_EQ(h.c.table.PlayerInfos[static_cast<std::size_t>(s)].Losses, 1);
 }
 
 TEST(Suanfen, TheSavedRecordBringsTheReportBackTrimmed) {
   Hand h;
-  h.c.link.WealthMultiplier = 5;
-  h.c.link.WealthText = "5";
+  h.c.table.WealthMultiplier = 5;
+  h.c.table.WealthText = "5";
   h.m.lbwealth.Caption = "5";
   Suanfen(h.c);
   std::vector<Lines> shown;

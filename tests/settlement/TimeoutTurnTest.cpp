@@ -19,16 +19,16 @@ TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
   table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(9)});
   table.prompt({4});
   c.win.ClaimState = 3;
-  c.link.SpecialKongWindow = 2;
+  c.table.SpecialKongWindow = 2;
   c.table.SpecialKongDeclared = 1;
-  c.link.DubaoSelect = -1;
-  c.link.DubaoTiles[0] = 1;
+  c.table.DubaoSelect = -1;
+  c.table.DubaoTiles[0] = 1;
   rt::Image& newest = table.slotImage(8);
   TimeoutTurn(c);
 
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Dots(9)}}));
   EXPECT_EQ(c.table.ClaimAnswered, -1);
-  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(c.table.MustDiscard, 0);
   EXPECT_EQ(c.table.LastDiscardImage, 48);
   EXPECT_EQ(c.table.LastDiscardSeat, 0);
   EXPECT_EQ(newest.Width, 36);
@@ -41,10 +41,10 @@ TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
   // The hand is neither closed up nor sorted, and the own tile size stays lying.
   EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)}));
   EXPECT_EQ(c.table.SideTileWidth[0], 36);
-  EXPECT_EQ(c.link.SpecialKongWindow, 1);
+  EXPECT_EQ(c.table.SpecialKongWindow, 1);
   EXPECT_EQ(c.table.SpecialKongDeclared, 0);
-  EXPECT_EQ(c.link.DubaoSelect, 0);
-  EXPECT_EQ(c.link.DubaoTiles[0], 0);
+  EXPECT_EQ(c.table.DubaoSelect, 0);
+  EXPECT_EQ(c.table.DubaoTiles[0], 0);
   for (int i = 0; i <= 6; ++i) EXPECT_FALSE(m.Operation(i).Visible || m.Operation(i).Enabled) << i;
 }
 

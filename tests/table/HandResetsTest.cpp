@@ -11,7 +11,6 @@ using tabletest::Table;
 // A table in the middle of a hand: melds, concealed tiles, a winner, a tile at the centre.
 void playSomeHand(Client& c) {
   TableState& t = c.table;
-  LinkState& l = c.link;
   for (int i = 0; i < 4; ++i) {
     PlayerRecord& p = t.Players[i];
     p.Account = "seat" + std::to_string(i);
@@ -26,25 +25,25 @@ void playSomeHand(Client& c) {
     p.IndicatorCount = 1;
     p.RedAsideCount = 1;
     p.SpecialAsideCount = 1;
-    l.ScoreTable[i][16] = 9;
-    l.ScoreTable[i][15] = 7;
+    c.settle.ScoreTable[i][16] = 9;
+    c.settle.ScoreTable[i][15] = 7;
     c.settle.RoundScore[i] = 3.5;
-    l.SeatNames[i] = "name";
+    c.table.SeatNames[i] = "name";
   }
   t.DealState = 1;
   t.DrawFromFront = 0;
-  l.MustDiscard = -1;
-  l.NamesReceived = 5;
+  c.table.MustDiscard = -1;
+  c.table.NamesReceived = 5;
   t.RevealedTiles[2][3] = 0x41;
   t.Seat3RiverImages[4] = 77;
   t.Seat3RiverCount = 5;
   t.PutAsideImages[1][2] = 30;
   t.WinnerSeat = 2;
-  l.ResultPackets = 4;
-  l.HandStarted = 1;
-  l.HandInProgress = -1;
+  c.settle.ResultPackets = 4;
+  c.table.HandStarted = 1;
+  c.table.HandInProgress = -1;
   t.LastDiscardImage = 12;
-  l.BlinkImagePrev = 13;
+  c.table.BlinkImagePrev = 13;
 }
 
 void expectStartOfHand(const Client& c) {
@@ -64,10 +63,10 @@ void expectStartOfHand(const Client& c) {
     EXPECT_EQ(p.WildCount, 0);
     EXPECT_EQ(p.RedAsideCount, 0);
     EXPECT_EQ(p.SpecialAsideCount, 0);
-    EXPECT_EQ(c.link.ScoreTable[i][16], 0);
-    EXPECT_EQ(c.link.ScoreTable[i][15], 7) << "only entry 16 of a row is the reset's";
+    EXPECT_EQ(c.settle.ScoreTable[i][16], 0);
+    EXPECT_EQ(c.settle.ScoreTable[i][15], 7) << "only entry 16 of a row is the reset's";
     EXPECT_EQ(c.settle.RoundScore[i], 0);
-    EXPECT_EQ(c.link.SeatNames[i], "");
+    EXPECT_EQ(c.table.SeatNames[i], "");
     // The seat, its account, the anchors and the indicator count survive.
     EXPECT_EQ(p.Account, "seat" + std::to_string(i));
     EXPECT_EQ(p.SeatBit, 1 << i);
@@ -75,15 +74,15 @@ void expectStartOfHand(const Client& c) {
   }
   EXPECT_EQ(t.DealState, -1);
   EXPECT_EQ(t.DrawFromFront, -1);
-  EXPECT_EQ(c.link.MustDiscard, 0);
-  EXPECT_EQ(c.link.NamesReceived, 0);
+  EXPECT_EQ(c.table.MustDiscard, 0);
+  EXPECT_EQ(c.table.NamesReceived, 0);
   EXPECT_EQ(t.RevealedTiles, (decltype(t.RevealedTiles){}));
   EXPECT_EQ(t.Seat3RiverImages, (decltype(t.Seat3RiverImages){}));
   EXPECT_EQ(t.Seat3RiverCount, 0);
   EXPECT_EQ(t.PutAsideImages, (decltype(t.PutAsideImages){}));
   EXPECT_EQ(t.WinnerSeat, -1);
-  EXPECT_EQ(c.link.ResultPackets, 0);
-  EXPECT_EQ(c.link.HandInProgress, 0);
+  EXPECT_EQ(c.settle.ResultPackets, 0);
+  EXPECT_EQ(c.table.HandInProgress, 0);
 }
 
 // The first press of start (and the ready countdown): geometry, clearing, then the players.
@@ -94,9 +93,9 @@ TEST(HandResetsTest, FirstStartOfAHandKeepsTheAllReadyCheckOn) {
   ClearTable(tb.c);
   ResetPlayersOnStart(tb.c);
   expectStartOfHand(tb.c);
-  EXPECT_EQ(tb.c.link.HandStarted, 1);
+  EXPECT_EQ(tb.c.table.HandStarted, 1);
   EXPECT_EQ(tb.c.table.LastDiscardImage, -1);
-  EXPECT_EQ(tb.c.link.BlinkImagePrev, -1);
+  EXPECT_EQ(tb.c.table.BlinkImagePrev, -1);
   // The slot tiles are the clearing's: with it every slot is empty.
   for (const PlayerRecord& p : tb.c.table.Players) EXPECT_EQ(p.Slots[18].Tile, 0);
   EXPECT_EQ(tb.c.table.Players[0].HandX, 19);
@@ -110,7 +109,7 @@ TEST(HandResetsTest, DispatcherResetTurnsTheAllReadyCheckOff) {
   ClearTable(tb.c);
   ResetPlayers(tb.c);
   expectStartOfHand(tb.c);
-  EXPECT_EQ(tb.c.link.HandStarted, 0);
+  EXPECT_EQ(tb.c.table.HandStarted, 0);
 }
 
 // The return to the hall resets the players first and clears the table after.
@@ -125,7 +124,7 @@ TEST(HandResetsTest, ReturnToTheHallResetsThePlayersThenClears) {
   expectStartOfHand(tb.c);
   EXPECT_EQ(tb.c.table.Players[0].Slots[18].Tile, 0);
   EXPECT_EQ(tb.c.table.Players[0].Slots[18].State, slot::Pong);
-  EXPECT_EQ(tb.c.link.HandStarted, 0);
+  EXPECT_EQ(tb.c.table.HandStarted, 0);
 }
 
 class ResetTableGeometryTest : public ::testing::TestWithParam<float> {};
@@ -139,7 +138,7 @@ TEST_P(ResetTableGeometryTest, ReadyMarksSizesAndHiddenControls) {
   for (int i = 0; i <= 3; ++i) m.imgTing(i).Visible = true;
   m.HX_Image.Visible = m.HXP_Image.Visible = true;
   m.Zhuang.Caption = "东";
-  tb.c.link.SeatNames = {"a", "b", "c", "d"};
+  tb.c.table.SeatNames = {"a", "b", "c", "d"};
 
   ResetTableGeometry(tb.c);
 
@@ -163,7 +162,7 @@ TEST_P(ResetTableGeometryTest, ReadyMarksSizesAndHiddenControls) {
   for (int i = 0; i <= 3; ++i) EXPECT_FALSE(m.imgTing(i).Visible);
   EXPECT_FALSE(m.HX_Image.Visible || m.HXP_Image.Visible);
   EXPECT_EQ(m.Zhuang.Caption, "");
-  for (const std::string& n : tb.c.link.SeatNames) EXPECT_EQ(n, "");
+  for (const std::string& n : tb.c.table.SeatNames) EXPECT_EQ(n, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, ResetTableGeometryTest, ::testing::Values(1.0f, 0.78125f));

@@ -29,13 +29,13 @@ TEST_F(MayDiscardTest, AnyOwnTileNormallyAndNothingElse) {
 TEST_F(MayDiscardTest, AHandRunningPastTheSlotsOffersNothing) {
   own.HandCount = 17;
   for (std::int16_t shangTai : {0, -1}) {
-    t.c.link.ShangTaiDone = shangTai;
+    t.c.table.ShangTaiDone = shangTai;
     for (int img = 20; img < 34; ++img) EXPECT_FALSE(MayDiscard(t.c, static_cast<std::int16_t>(img))) << img;
   }
 }
 
 TEST_F(MayDiscardTest, AfterShangTaiOnlyTheNewestTileWhenADiscardIsDue) {
-  t.c.link.ShangTaiDone = -1;
+  t.c.table.ShangTaiDone = -1;
   EXPECT_TRUE(MayDiscard(t.c, 33));
   EXPECT_FALSE(MayDiscard(t.c, 20));
   EXPECT_FALSE(MayDiscard(t.c, 32));
@@ -44,11 +44,11 @@ TEST_F(MayDiscardTest, AfterShangTaiOnlyTheNewestTileWhenADiscardIsDue) {
 }
 
 TEST_F(MayDiscardTest, DubaoSelectionAllowsOnlyItsTiles) {
-  t.c.link.DubaoSelect = -1;
-  t.c.link.DubaoTiles[0] = 0;
+  t.c.table.DubaoSelect = -1;
+  t.c.table.DubaoTiles[0] = 0;
   for (int img = 20; img < 34; ++img) EXPECT_FALSE(MayDiscard(t.c, static_cast<std::int16_t>(img)));
-  t.c.link.DubaoTiles[0] = 1;
-  t.c.link.DubaoTiles[1] = 0x23;  // slots 6 and 15 hold it
+  t.c.table.DubaoTiles[0] = 1;
+  t.c.table.DubaoTiles[1] = 0x23;  // slots 6 and 15 hold it
   EXPECT_TRUE(MayDiscard(t.c, 22));
   EXPECT_TRUE(MayDiscard(t.c, 31));
   EXPECT_FALSE(MayDiscard(t.c, 21));
@@ -117,7 +117,7 @@ TEST(SmallHelpersTest, SingleByteTestPaddingAndMinPositive) {
     std::int32_t min;
   } cases[] = {{{0, 500, 200, 0}, 200}, {{-5, 0, 0, 0}, 0}, {{300, 100, 0, 200}, 100}, {{50, 60, 70, 80}, 50}};
   for (const Case& k : cases) {
-    t.c.link.SeatWealth = k.wealth;
+    t.c.table.SeatWealth = k.wealth;
     EXPECT_EQ(MinPositive(t.c), k.min);
   }
 }

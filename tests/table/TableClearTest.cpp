@@ -156,15 +156,15 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   own.Slots[18] = {slot::InHand, 0x23, 40};
   own.HandCount = 5;
   c.table.WallFront = 44;
-  c.link.DubaoSelect = -1;
-  c.link.DubaoTiles[0] = 2;
-  c.link.DubaoSeats[1] = -1;
-  c.link.ShangTaiDone = -1;
-  c.link.LeaveAfterRound = c.link.AfterRoundMode = -1;
+  c.table.DubaoSelect = -1;
+  c.table.DubaoTiles[0] = 2;
+  c.table.DubaoSeats[1] = -1;
+  c.table.ShangTaiDone = -1;
+  c.settle.LeaveAfterRound = c.settle.AfterRoundMode = -1;
   c.settle.RoundWasDrawn = c.settle.AiPassedWins = 3;
   c.items.ChestDisplayCleared = -1;
   c.table.SpecialKongDeclared = 1;
-  c.link.SpecialKongDraws = {2, 0x11, 0x12, 0, 0};
+  c.table.SpecialKongDraws = {2, 0x11, 0x12, 0, 0};
 
   ClearTable(c);
 
@@ -189,19 +189,19 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   EXPECT_EQ(own.Slots[18].Image, 40);
   EXPECT_EQ(own.HandCount, 5);
   EXPECT_EQ(c.table.WallFront, 44);
-  EXPECT_EQ(c.link.DubaoSelect, 0);
-  EXPECT_EQ(c.link.DubaoTiles[0], 0);
-  EXPECT_EQ(c.link.DubaoSeats[1], 0);
-  EXPECT_EQ(c.link.ShangTaiDone, 0);
-  EXPECT_EQ(c.link.LeaveAfterRound | c.link.AfterRoundMode, 0);
+  EXPECT_EQ(c.table.DubaoSelect, 0);
+  EXPECT_EQ(c.table.DubaoTiles[0], 0);
+  EXPECT_EQ(c.table.DubaoSeats[1], 0);
+  EXPECT_EQ(c.table.ShangTaiDone, 0);
+  EXPECT_EQ(c.settle.LeaveAfterRound | c.settle.AfterRoundMode, 0);
   EXPECT_EQ(c.settle.RoundWasDrawn | c.settle.AiPassedWins | c.items.ChestDisplayCleared, 0);
   EXPECT_EQ(c.table.SpecialKongDeclared, 0);
-  EXPECT_EQ(c.link.SpecialKongDraws, (std::array<std::uint8_t, 5>{}));
+  EXPECT_EQ(c.table.SpecialKongDraws, (std::array<std::uint8_t, 5>{}));
 }
 
 TEST(ClearTableStateTest, ATableWithAWealthMultiplierKeepsItsWealthFigure) {
   Table tb;
-  tb.c.link.WealthMultiplier = 5;
+  tb.c.table.WealthMultiplier = 5;
   tb.m.lbwealth.Caption = "500";
   tb.m.lbwealth.Visible = tb.m.Imgwealth.Visible = true;
   ClearTable(tb.c);

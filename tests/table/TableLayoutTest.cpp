@@ -234,7 +234,7 @@ TEST(TableLayoutTest, CreatedMembersAndTheirVisibility) {
     EXPECT_FALSE(ctl->Visible) << ctl->Name;
   EXPECT_EQ(m.lblDifen.Font.Size, 18);
   EXPECT_EQ(m.lbwealth.Font.Size, 18);
-  EXPECT_EQ(tb.c.link.SeatWealth, (std::array<std::int32_t, 4>{}));
+  EXPECT_EQ(tb.c.table.SeatWealth, (std::array<std::int32_t, 4>{}));
 }
 
 // The tile images lie above everything placed before them, in index order with 0 on top, and

@@ -29,7 +29,7 @@ class ButtonBarKeysTest : public ::testing::Test {
   ButtonBarKeysTest() {
     c.win.HallTitle = "Pelmora";
     hall = table.t.v.hall.open("Pelmora");
-    c.link.PlayerInfos[0].Nickname = "阿明";
+    c.table.PlayerInfos[0].Nickname = "阿明";
     m.setWindowState(0);
   }
   Table table;
@@ -57,7 +57,7 @@ TEST_F(ButtonBarKeysTest, StartSendsOneReadyCommandPerHand) {
 }
 
 TEST_F(ButtonBarKeysTest, StartAfterTheTableBrokeUpReturnsToTheHall) {
-  c.link.TableBroken = -1;
+  c.table.TableBroken = -1;
   input().click(m.AnNiu(2));
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(m.windowState(), 1);
@@ -103,12 +103,12 @@ TEST_F(ButtonBarKeysTest, TheHiddenPhrasesSwitchTheFastModeOnlyForACustomHall) {
   m.Chat.setText(on);
   input().click(m.AnNiu(0));
   EXPECT_EQ(c.win.FastAutoMode, -1);
-  EXPECT_EQ(c.link.TurnSeconds, 0);
+  EXPECT_EQ(c.win.TurnSeconds, 0);
   EXPECT_EQ(m.Chat.text(), "");
   m.Chat.setText(off);
   input().click(m.AnNiu(0));
   EXPECT_EQ(c.win.FastAutoMode, 0);
-  EXPECT_EQ(c.link.TurnSeconds, 8);
+  EXPECT_EQ(c.win.TurnSeconds, 8);
   EXPECT_TRUE(table.sent().empty());
 }
 
@@ -127,7 +127,7 @@ TEST_F(ButtonBarKeysTest, AltThenCOpensTheChatLog) {
 }
 
 TEST_F(ButtonBarKeysTest, EscShowsAndHidesTheExitDialog) {
-  c.link.HandInProgress = -1;
+  c.table.HandInProgress = -1;
   key(rt::vk::Escape);
   ASSERT_TRUE(c.frmExit.isLoaded());
   EXPECT_TRUE(c.frmExit().Visible);
@@ -135,8 +135,8 @@ TEST_F(ButtonBarKeysTest, EscShowsAndHidesTheExitDialog) {
   key(rt::vk::Escape);
   EXPECT_FALSE(c.frmExit().Visible);
   // Between hands of an unfinished round the warning names the round.
-  c.link.HandInProgress = 0;
-  c.link.HandNumber = 2;
+  c.table.HandInProgress = 0;
+  c.table.HandNumber = 2;
   key(rt::vk::Escape);
   EXPECT_TRUE(c.frmExit().Label2.Visible);
   EXPECT_EQ(c.frmExit().Label2.Caption, "您未打完一圈，逃跑会扣分！");
@@ -147,7 +147,7 @@ TEST_F(ButtonBarKeysTest, TheBossKeyHidesTheGame) {
   c.Talk().Show();
   key(rt::vk::F1);
   EXPECT_EQ(c.win.BossKeyMode, -1);
-  EXPECT_EQ(c.link.TurnSeconds, 0);
+  EXPECT_EQ(c.win.TurnSeconds, 0);
   EXPECT_EQ(m.windowState(), 1);
   EXPECT_FALSE(c.Score().Visible);
   EXPECT_FALSE(c.Talk().Visible);
@@ -176,7 +176,7 @@ TEST_F(ButtonBarKeysTest, FunctionKeysReachThePluginThroughTheWindowAndTheChatLi
   input().keyDown(m, rt::vk::F1);
   EXPECT_EQ(plugin->keys, (std::vector<int>{rt::vk::F2, rt::vk::F2, rt::vk::F1, rt::vk::F1}));
   EXPECT_EQ(c.win.BossKeyMode, -1);
-  EXPECT_EQ(c.link.TurnSeconds, 0);
+  EXPECT_EQ(c.win.TurnSeconds, 0);
 }
 
 TEST_F(ButtonBarKeysTest, HoverPicturesAndLatchedButtons) {

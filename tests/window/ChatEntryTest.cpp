@@ -87,8 +87,8 @@ TEST(ChatEntry, AvatarClicksThatStartNoWhisper) {
   for (const Case& k : {Case{"own avatar", 0, -1, false}, Case{"not at a table", 1, 0, false},
                         Case{"empty place", 3, -1, true}}) {
     ChatTable tb;
-    tb.c.link.AtTable = k.atTable;
-    if (k.nameless) tb.c.link.PlayerInfos[static_cast<std::size_t>(k.index)].Nickname.clear();
+    tb.c.table.AtTable = k.atTable;
+    if (k.nameless) tb.c.table.PlayerInfos[static_cast<std::size_t>(k.index)].Nickname.clear();
     tb.m.Chat.setText("abc");
     tb.input().click(tb.m.Tou(k.index));
     EXPECT_EQ(tb.m.Chat.text(), "abc") << k.what;

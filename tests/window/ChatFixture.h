@@ -41,7 +41,7 @@ struct ChatTable : inputtest::Table {
     const char* names[4] = {"我", "甲", "乙", "丙"};
     const std::uint8_t bits[4] = {2, 4, 8, 1};
     for (int i = 0; i <= 3; ++i) {
-      c.link.PlayerInfos[static_cast<std::size_t>(i)].Nickname = names[i];
+      c.table.PlayerInfos[static_cast<std::size_t>(i)].Nickname = names[i];
       c.table.Players[static_cast<std::size_t>(i)].SeatBit = bits[i];
       m.Tou(i).Visible = true;
     }

@@ -44,7 +44,7 @@ TEST_F(ClaimButtonsTest, OnlyTheFirstClickOnAnOfferedButtonAnswers) {
   EXPECT_EQ(out[0].v1, 0x2000 | Bamboo(5));
   expectPromptClosed();
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(m.Operation(i).Visible) << i;
-  EXPECT_EQ(c.link.ClaimOffered[4], 0);
+  EXPECT_EQ(c.table.ClaimOffered[4], 0);
   EXPECT_FALSE(m.Time_Img.Visible);
   ClaimButtonClick(c, 4);
   EXPECT_TRUE(table.sent().empty());
@@ -55,9 +55,9 @@ TEST_F(ClaimButtonsTest, PassOnTheOwnTurnKeepsTheCountdownAndTheDiscard) {
   table.prompt({4});
   input().click(m.Operation(4));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
-  EXPECT_EQ(c.link.TurnCountdownOn, -1);
+  EXPECT_EQ(c.win.TurnCountdownOn, -1);
   EXPECT_TRUE(m.Time_Img.Visible);
-  EXPECT_EQ(c.link.MustDiscard, -1);
+  EXPECT_EQ(c.table.MustDiscard, -1);
   input().click(table.slotImage(8));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
 }
@@ -65,12 +65,12 @@ TEST_F(ClaimButtonsTest, PassOnTheOwnTurnKeepsTheCountdownAndTheDiscard) {
 TEST_F(ClaimButtonsTest, PassOnAnotherSeatsDiscardStopsTheCountdown) {
   table.hand({Dots(2), Dots(5), Bamboo(7), Bamboo(3)});
   table.prompt({1, 4});
-  c.link.TurnCountdownTicks = 13;
+  c.win.TurnCountdownTicks = 13;
   input().click(m.Operation(4));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
-  EXPECT_EQ(c.link.TurnCountdownOn, 0);
-  EXPECT_EQ(c.link.TurnCountdownTicks, 0);
-  EXPECT_EQ(c.link.CountdownSeconds, 15);
+  EXPECT_EQ(c.win.TurnCountdownOn, 0);
+  EXPECT_EQ(c.win.TurnCountdownTicks, 0);
+  EXPECT_EQ(c.win.CountdownSeconds, 15);
   EXPECT_FALSE(m.Time_Img.Visible || m.Number.Visible);
 }
 
@@ -91,8 +91,8 @@ TEST_F(ClaimButtonsTest, ShangTaiDiscardsTheFirstWildOrIndicatorTileAfterThePass
   EXPECT_EQ(c.table.LastDiscardImage, 45);
   EXPECT_EQ(m.MJ_Image(45).Width, 36);
   EXPECT_EQ(table.own().HandCount, 4);
-  EXPECT_EQ(c.link.MustDiscard, 0);
-  EXPECT_EQ(c.link.TurnCountdownOn, 0);
+  EXPECT_EQ(c.table.MustDiscard, 0);
+  EXPECT_EQ(c.win.TurnCountdownOn, 0);
   expectPromptClosed();
 }
 
@@ -101,7 +101,7 @@ TEST_F(ClaimButtonsTest, ShangTaiWithoutSuchATileLeavesTheTurnOpen) {
   table.prompt({4, 5});
   input().click(m.Operation(5));
   EXPECT_TRUE(table.sent().empty());
-  EXPECT_EQ(c.link.MustDiscard, -1);
+  EXPECT_EQ(c.table.MustDiscard, -1);
   input().click(table.slotImage(8));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Bamboo(9)}}));
 }
@@ -109,12 +109,12 @@ TEST_F(ClaimButtonsTest, ShangTaiWithoutSuchATileLeavesTheTurnOpen) {
 TEST_F(ClaimButtonsTest, DubaoRaisesTheListedTilesAndWaitsForTheClick) {
   table.hand({Dots(2), Bamboo(7), Dots(5), Bamboo(7), Bamboo(3)});
   table.prompt({4, 6});
-  c.link.DubaoTiles[0] = 2;
-  c.link.DubaoTiles[1] = Bamboo(7);
-  c.link.DubaoTiles[2] = Bamboo(3);
+  c.table.DubaoTiles[0] = 2;
+  c.table.DubaoTiles[1] = Bamboo(7);
+  c.table.DubaoTiles[2] = Bamboo(3);
   input().click(m.Operation(6));
   EXPECT_TRUE(table.sent().empty());
-  EXPECT_EQ(c.link.DubaoSelect, -1);
+  EXPECT_EQ(c.table.DubaoSelect, -1);
   double y = table.own().HandY;
   EXPECT_EQ(table.slotImage(4).Top, y);
   EXPECT_EQ(table.slotImage(5).Top, y - 10);
@@ -131,7 +131,7 @@ TEST_F(ClaimButtonsTest, WinSendsTheWinAnswer) {
   table.prompt({3, 4});
   input().click(m.Operation(3));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
-  EXPECT_EQ(c.link.MustDiscard, 0);
+  EXPECT_EQ(c.table.MustDiscard, 0);
   expectPromptClosed();
 }
 
@@ -154,7 +154,7 @@ TEST_F(ClaimButtonsTest, ChowWithTwoPairsWaitsForTheChoice) {
 TEST_F(ClaimButtonsTest, KongWithOneCandidateIsSentAtOnce) {
   table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1)});
   discardAtCentre(Bamboo(5));
-  c.link.OfferedKongMask = 0x10;
+  c.table.OfferedKongMask = 0x10;
   table.prompt({1, 2, 4});
   input().click(m.Operation(2));
   std::vector<Sent> out = table.sent();
@@ -167,7 +167,7 @@ TEST_F(ClaimButtonsTest, KongWithOneCandidateIsSentAtOnce) {
 TEST_F(ClaimButtonsTest, NothingAwayFromTheTable) {
   table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
   table.prompt({4});
-  c.link.AtTable = 0;
+  c.table.AtTable = 0;
   input().click(m.Operation(4));
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(c.win.ClaimState, 0);

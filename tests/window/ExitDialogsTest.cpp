@@ -47,7 +47,7 @@ TEST(ExitDialog, TheWarningShowsOnlyDuringAPlayersHand) {
   };
   for (const Case& k : {Case{-1, 0, true}, Case{0, 0, false}, Case{-1, -1, false}}) {
     ExitTable tb;
-    tb.c.link.HandInProgress = k.hand;
+    tb.c.table.HandInProgress = k.hand;
     tb.c.win.OnlookerMode = k.onlooker;
     frmExit& d = tb.c.frmExit();
     EXPECT_EQ(d.Label2.Visible, k.warned);
@@ -63,14 +63,14 @@ TEST(ExitDialog, TheWarningShowsOnlyDuringAPlayersHand) {
 
 TEST(ExitDialog, QuitDuringAHandLeavesClearsMinimisesAndRestoresTheHall) {
   ExitTable tb;
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   tb.c.link.LinkWatchOn = true;
   frmExit& d = tb.c.frmExit();
   d.Show();
   tb.input().click(d.pbCloseMe);
   EXPECT_TRUE(tb.leavePacketSent());
   EXPECT_FALSE(tb.c.frmExit.isLoaded());
-  EXPECT_EQ(tb.c.link.HandInProgress, 0);
+  EXPECT_EQ(tb.c.table.HandInProgress, 0);
   EXPECT_FALSE(tb.c.link.LinkWatchOn);
   EXPECT_EQ(tb.main().windowState(), 1);
   EXPECT_TRUE(tb.hallRestored());
@@ -86,12 +86,12 @@ TEST(ExitDialog, QuitWithThePlugInTellsItFirstAndWaitsWhileEventsRun) {
   plugin->clock = [&tb] { return tb.loop().nowMicros(); };
   tb.c.items.PropObject = plugin;
   tb.c.items.PropState = 1;
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   std::int16_t handDuringWait = 0;
   frmExit& d = tb.c.frmExit();
   d.Show();
   std::int64_t start = tb.loop().nowMicros();
-  tb.loop().post([&] { handDuringWait = tb.c.link.HandInProgress; }, 100);
+  tb.loop().post([&] { handDuringWait = tb.c.table.HandInProgress; }, 100);
   tb.input().click(d.pbCloseMe);
   EXPECT_EQ(plugin->updates, std::vector<bool>{false});
   EXPECT_EQ(plugin->at, start);
@@ -123,13 +123,13 @@ TEST(ExitDialog, QuitWithTheHallGoneEndsTheProgram) {
 
 TEST(ExitDialog, CancelOnlyUnloadsTheDialog) {
   ExitTable tb;
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   frmExit& d = tb.c.frmExit();
   d.Label2.Caption = "您未打完一圈，逃跑会扣分！";
   d.Show();
   tb.input().click(d.pbCancel);
   EXPECT_FALSE(tb.c.frmExit.isLoaded());
-  EXPECT_EQ(tb.c.link.HandInProgress, -1);
+  EXPECT_EQ(tb.c.table.HandInProgress, -1);
   EXPECT_EQ(tb.main().windowState(), 0);
   EXPECT_TRUE(tb.sentPackets().empty());
   // Touched again, it comes back with its design text.
@@ -138,7 +138,7 @@ TEST(ExitDialog, CancelOnlyUnloadsTheDialog) {
 
 TEST(OtherExitDialog, ItsButtonsDoNothingDuringAHand) {
   ExitTable tb;
-  tb.c.link.HandInProgress = -1;
+  tb.c.table.HandInProgress = -1;
   frmOtherExit& d = tb.c.frmOtherExit();
   d.Label1.Caption = "有玩家离开";
   d.Show();
@@ -149,7 +149,7 @@ TEST(OtherExitDialog, ItsButtonsDoNothingDuringAHand) {
   tb.input().click(d.imgCancel);
   ASSERT_TRUE(tb.c.frmOtherExit.isLoaded());
   EXPECT_TRUE(d.Visible);
-  EXPECT_EQ(tb.c.link.TableBroken, 0);
+  EXPECT_EQ(tb.c.table.TableBroken, 0);
   EXPECT_EQ(tb.main().windowState(), 0);
 }
 
@@ -159,7 +159,7 @@ TEST(OtherExitDialog, StayKeepsTheTableUpAndMarksItBroken) {
   frmOtherExit& d = tb.c.frmOtherExit();
   d.Show();
   tb.input().click(d.imgCancel);
-  EXPECT_EQ(tb.c.link.TableBroken, -1);
+  EXPECT_EQ(tb.c.table.TableBroken, -1);
   EXPECT_EQ(tb.main().windowState(), 0);
   EXPECT_FALSE(tb.c.frmOtherExit.isLoaded());
   EXPECT_FALSE(tb.hallRestored());

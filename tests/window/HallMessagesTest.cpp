@@ -27,7 +27,7 @@ struct HallTable : Table {
       loop().runForMs(250);
       if (s != State::Connecting) {
         loggedIn(2);
-        c.link.HandInProgress = s == State::DuringHand ? -1 : 0;
+        c.table.HandInProgress = s == State::DuringHand ? -1 : 0;
       }
     }
     main().setWindowState(0);
@@ -102,7 +102,7 @@ TEST(HallMessages, LeaveAtOnceInEveryStateAnswersNothing) {
     EXPECT_TRUE(tb.leftToIdle()) << Name(s);
     EXPECT_EQ(tb.leavePacketSent(), s != State::Idle) << Name(s);  // connected once the login is out
     EXPECT_FALSE(tb.main().TimerKeepAlive.enabled());
-    EXPECT_EQ(tb.c.link.HandInProgress, 0);
+    EXPECT_EQ(tb.c.table.HandInProgress, 0);
     EXPECT_EQ(tb.c.link.Connected, 0);
   }
 }
@@ -177,12 +177,12 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   m.Sysmsg(0).AddItem("x");
   m.Chat.setText("typed");
   m.lbwealth.Caption = "77";
-  tb.c.link.SeatWealth = {1, 2, 3, 4};
+  tb.c.table.SeatWealth = {1, 2, 3, 4};
   tb.c.frmExit();
   tb.c.frmOtherExit();
   tb.c.Talk().Text1.AddItem("a chat line");
   PrepareSpeakBox(tb.c, 1);
-  tb.c.link.DrawnKongRule = 1;
+  tb.c.win.DrawnKongRule = 1;
   tb.c.Hero().Num.AddItem("  1");
   tb.c.Hero().Grade(2).AddItem("+12");
   tb.c.Hero().sumScore(2).Caption = "12";
@@ -206,12 +206,12 @@ TEST(ResetTableToIdle, EmptiesTheSeatsStopsTheLinkAndMinimises) {
   }
   EXPECT_EQ(m.Chat.text(), "");
   EXPECT_EQ(m.lbwealth.Caption, "0");
-  EXPECT_EQ(tb.c.link.SeatWealth, (std::array<std::int32_t, 4>{}));
+  EXPECT_EQ(tb.c.table.SeatWealth, (std::array<std::int32_t, 4>{}));
   EXPECT_FALSE(tb.c.frmExit.isLoaded());
   EXPECT_FALSE(tb.c.frmOtherExit.isLoaded());
   EXPECT_EQ(tb.c.Talk().Text1.ListCount(), 0);
   EXPECT_FALSE(tb.c.SpeakBoxes[1]);
-  EXPECT_EQ(tb.c.link.DrawnKongRule, 0);
+  EXPECT_EQ(tb.c.win.DrawnKongRule, 0);
   // Both boards are empty: no row of the old session stays beside a deleted records file.
   EXPECT_EQ(tb.c.Hero().Num.ListCount(), 0);
   EXPECT_EQ(tb.c.Hero().Grade(2).ListCount(), 0);

@@ -49,9 +49,9 @@ struct Table {
     ClearTable(c);
     ResetPlayersOnStart(c);
     c.table.Players[0].SeatBit = 2;
-    c.link.AtTable = -1;
+    c.table.AtTable = -1;
     c.win.ButtonLatch[2] = -1;
-    c.link.TurnSeconds = 15;
+    c.win.TurnSeconds = 15;
     c.table.WildTile = Honour(7);
     c.table.IndicatorTile = Honour(6);
   }
@@ -93,16 +93,16 @@ struct Table {
   void prompt(std::initializer_list<int> buttons) {
     c.win.ClaimState = 0;
     c.table.ClaimAnswered = 0;
-    c.link.ClaimOffered = {};
+    c.table.ClaimOffered = {};
     for (int b : buttons) {
-      c.link.ClaimOffered[static_cast<std::size_t>(b)] = 2;
+      c.table.ClaimOffered[static_cast<std::size_t>(b)] = 2;
       m.Operation(b).Enabled = true;
       m.Operation(b).Visible = true;
       m.Operation(b).ZOrder(0);
     }
-    if ((own().HandCount - 2) % 3 == 0) c.link.MustDiscard = -1;
-    c.link.CountdownSeconds = 9;
-    c.link.TurnCountdownOn = -1;
+    if ((own().HandCount - 2) % 3 == 0) c.table.MustDiscard = -1;
+    c.win.CountdownSeconds = 9;
+    c.win.TurnCountdownOn = -1;
     m.Time_Img.Visible = m.Number.Visible = true;
   }
   std::vector<Sent> sent() { return TakeSent(c); }

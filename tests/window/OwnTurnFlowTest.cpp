@@ -25,7 +25,7 @@ TEST(OwnTurnFlow, TheClickedTileGoesFromTheCentreIntoTheOwnRowAtTheNextDraw) {
   c.link.Packet = {};
   c.link.Packet[100] = 9;
   OnClaimPrompt(c, prompt);
-  ASSERT_EQ(c.link.MustDiscard, -1);
+  ASSERT_EQ(c.table.MustDiscard, -1);
 
   rt::Image& tile = t.slotImage(6);
   t.t.v.rt.input.click(tile);

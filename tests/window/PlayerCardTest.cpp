@@ -11,7 +11,7 @@ struct CardTable : ChatTable {
   explicit CardTable(float scale = 1.0f) : ChatTable(scale) {
     m.Left = 450;
     m.Top = 150;
-    PlayerInfoRecord& p = c.link.PlayerInfos[2];
+    PlayerInfoRecord& p = c.table.PlayerInfos[2];
     p.Sex = 0;
     p.Region = "杭州";
     p.Points = 1500;
@@ -68,7 +68,7 @@ TEST(PlayerCard, TheCardStandsAboveThePlayer) {
 
 TEST(PlayerCard, AnEmptyPlaceShowsNothingAndTheCardFollowsThePointer) {
   CardTable tb;
-  tb.c.link.PlayerInfos[1].Nickname.clear();
+  tb.c.table.PlayerInfos[1].Nickname.clear();
   tb.input().hover(tb.m.Tou(1));
   EXPECT_FALSE(tb.cardShown());
   // The nickname, coins and level labels show the card too.
@@ -101,7 +101,7 @@ TEST(PlayerCard, SexAndNumbersAsTheyAreWritten) {
   for (const Case& k : {Case{1, 0, -20, "男", "0", "-20"}, Case{3, 12.25, 100, "男", "12.25", "100"},
                         Case{0, 1e6, 0.1, "女", "1000000", "0.1"}}) {
     CardTable tb;
-    PlayerInfoRecord& p = tb.c.link.PlayerInfos[3];
+    PlayerInfoRecord& p = tb.c.table.PlayerInfos[3];
     p.Sex = k.sex;
     p.Points = k.points;
     p.Credit = k.credit;

@@ -17,9 +17,9 @@ class SideContestButtonsTest : public ::testing::Test {
   // A dealer-challenge question of the given kind, asked the given time this hand: 拉庄 (or
   // 再拉一下) and 庄踹 share one place, so only the question's button shows beside 过.
   void challenge(int kind, int timesAsked) {
-    c.link.ChallengeOfferKind = static_cast<std::int16_t>(kind);
-    c.link.ChallengeOffersToMe = static_cast<std::int16_t>(timesAsked);
-    c.link.BetHover = 0;
+    c.win.ChallengeOfferKind = static_cast<std::int16_t>(kind);
+    c.win.ChallengeOffersToMe = static_cast<std::int16_t>(timesAsked);
+    c.win.BetHover = 0;
     for (int i = 0; i <= 2; ++i) {
       m.operZ(i).Visible = m.operZ(i).Enabled = i == 2 || i == (kind == 2 ? 1 : 0);
       m.operZ(i).ZOrder(0);
@@ -53,7 +53,7 @@ TEST_F(SideContestButtonsTest, ChallengeAnswers) {
     input().click(m.operZ(k.button));
     EXPECT_EQ(table.sent(), (std::vector<Sent>{k.answer})) << k.kind << " " << k.button;
     EXPECT_EQ(voices(), k.voice) << k.kind << " " << k.button;
-    EXPECT_EQ(c.link.ChallengeOfferKind, 0);
+    EXPECT_EQ(c.win.ChallengeOfferKind, 0);
     EXPECT_FALSE(m.Time_Img.Visible || m.Number.Visible);
     for (int i = 0; i <= 2; ++i) EXPECT_FALSE(m.operZ(i).Visible || m.operZ(i).Enabled);
   }
@@ -69,10 +69,10 @@ TEST_F(SideContestButtonsTest, SoundOffPlaysNoVoiceAndAnswersTheSame) {
 
 TEST_F(SideContestButtonsTest, NothingAwayFromTheTable) {
   challenge(1, 1);
-  c.link.AtTable = 0;
+  c.table.AtTable = 0;
   input().click(m.operZ(0));
   EXPECT_TRUE(table.sent().empty());
-  EXPECT_EQ(c.link.ChallengeOfferKind, 1);
+  EXPECT_EQ(c.win.ChallengeOfferKind, 1);
   EXPECT_TRUE(m.operZ(0).Visible);
 }
 
@@ -86,7 +86,7 @@ TEST_F(SideContestButtonsTest, OneChallengeButtonShowsItsHoverPictureAtATime) {
   table.hand({Dots(1)});
   input().hover(table.slotImage(4));
   EXPECT_EQ(m.operZ(0).picture().id(), 431);
-  EXPECT_EQ(c.link.BetHover, 0);
+  EXPECT_EQ(c.win.BetHover, 0);
   input().hover(m.operZ(2));
   EXPECT_EQ(m.operZ(2).picture().id(), 437);
   input().mouseMove(m, 20, 30);
@@ -99,16 +99,16 @@ TEST_F(SideContestButtonsTest, KongVote) {
     m.imgHuangGang.Visible = m.imgBuHuangGang.Visible = true;
     m.imgHuangGang.ZOrder(0);
     m.imgBuHuangGang.ZOrder(0);
-    c.link.HuangGangNormal = c.link.BuHuangGangNormal = -1;
-    c.link.DrawnKongVote = -1;
-    c.link.CountdownSeconds = 3;
+    c.win.HuangGangNormal = c.win.BuHuangGangNormal = -1;
+    c.win.DrawnKongVote = -1;
+    c.win.CountdownSeconds = 3;
     input().hover(button);
     EXPECT_EQ(button.picture().id(), vote == 1 ? 453 : 455);
     input().click(button);
     EXPECT_EQ(table.sent(), (std::vector<Sent>{{27, 2, 0, 0, 0, static_cast<std::int16_t>(vote)}}));
     EXPECT_FALSE(m.imgHuangGang.Visible || m.imgBuHuangGang.Visible);
-    EXPECT_EQ(c.link.DrawnKongVote, 0);
-    EXPECT_EQ(c.link.CountdownSeconds, 15);
+    EXPECT_EQ(c.win.DrawnKongVote, 0);
+    EXPECT_EQ(c.win.CountdownSeconds, 15);
   }
 }
 

@@ -91,7 +91,7 @@ TEST(SoundSettings, TheOtherRowsSwitchAndTellThePlugIn) {
 
 TEST(SoundSettings, CancelUndoesTheRowsSwitchedAnOddNumberOfTimes) {
   SettingsTable tb;
-  for (PlayerInfoRecord& p : tb.c.link.PlayerInfos) p.VoiceDialect = "05";
+  for (PlayerInfoRecord& p : tb.c.table.PlayerInfos) p.VoiceDialect = "05";
   tb.dlg().Show();
   tb.dlg().Command2_Click(2);
   tb.dlg().Command2_Click(1);
@@ -107,7 +107,7 @@ TEST(SoundSettings, CancelUndoesTheRowsSwitchedAnOddNumberOfTimes) {
   EXPECT_EQ(tb.c.win.SecondSoundSwitch, -1);
   EXPECT_EQ(tb.c.win.MusicOn, -1);
   EXPECT_EQ(tb.sounds(), (std::vector<std::string>{"stop  0", "effect /opt/common/music/bg.wav loop 0", "volume /opt/common/music/bg.wav 0"}));
-  for (const PlayerInfoRecord& p : tb.c.link.PlayerInfos) EXPECT_EQ(p.VoiceDialect, "27");
+  for (const PlayerInfoRecord& p : tb.c.table.PlayerInfos) EXPECT_EQ(p.VoiceDialect, "27");
   EXPECT_EQ(tb.dlg().OptionToggled, (std::array<std::int16_t, 4>{}));
 }
 
@@ -121,7 +121,7 @@ TEST(SoundSettings, CancelWithoutSwitchesOnlySetsTheDialect) {
   EXPECT_EQ(tb.c.win.SoundOn, -1);
   EXPECT_EQ(tb.c.win.MusicOn, -1);
   EXPECT_TRUE(tb.plugin->states.empty());
-  for (const PlayerInfoRecord& p : tb.c.link.PlayerInfos) EXPECT_EQ(p.VoiceDialect, "27");
+  for (const PlayerInfoRecord& p : tb.c.table.PlayerInfos) EXPECT_EQ(p.VoiceDialect, "27");
   // The dialog stays loaded and shows its pictures as it last set them.
   tb.dlg().Command2_Click(2);
   tb.ok();

@@ -128,7 +128,7 @@ TEST(SpeechBubbles, AlphaOutsideTheByteIsIgnored) {
 
 TEST(SpeechBubbles, MinimisingHidesThemRestoringStopsThemTransparentOnTheTopmostBand) {
   BubbleTable tb;
-  tb.c.link.HandNumber = 1;
+  tb.c.table.HandNumber = 1;
   tb.m.setWindowState(0);
   SpeakBubbleForm& b = PrepareSpeakBox(tb.c, 3);
   b.showMe(3, "x", 210, 8, 4, 2000);

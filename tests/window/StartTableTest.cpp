@@ -47,7 +47,7 @@ TEST(StartTable, APlayerLineConnectsDirectlyAndSendsTheLoginPacket) {
   EXPECT_TRUE(static_cast<bool>(s.t.v.hall.windowProcedure));
   EXPECT_EQ(m.Location.Caption, "北京市");
   EXPECT_EQ(s.t.c.table.Players[0].Account, "acc01");
-  EXPECT_EQ(s.t.c.link.TurnSeconds, 8);
+  EXPECT_EQ(s.t.c.win.TurnSeconds, 8);
 
   s.sock().accept();
   s.t.v.loop.runForMs(250);
@@ -254,13 +254,13 @@ TEST(Resize, RestoringResetsTheBossKeyAndMinimisesTheHallMinimisingHidesTheBubbl
   SpeakBubbleForm& bubble = PrepareSpeakBox(s.t.c, 2);
   bubble.Show();
   s.t.c.win.BossKeyMode = -1;
-  s.t.c.link.TurnSeconds = 1;
-  s.t.c.link.ActionReset = 2;
+  s.t.c.win.TurnSeconds = 1;
+  s.t.c.table.ActionReset = 2;
   s.t.v.hall.requests.clear();
   m.setWindowState(0);
   EXPECT_EQ(s.t.c.win.BossKeyMode, 0);
-  EXPECT_EQ(s.t.c.link.TurnSeconds, 8);
-  EXPECT_EQ(s.t.c.link.ActionReset, 0);
+  EXPECT_EQ(s.t.c.win.TurnSeconds, 8);
+  EXPECT_EQ(s.t.c.table.ActionReset, 0);
   EXPECT_EQ(m.raiseRequests, 1);
   ASSERT_EQ(s.t.v.hall.requests.size(), 1u);
   EXPECT_EQ(s.t.v.hall.requests[0].what, "minimise");

@@ -29,9 +29,9 @@ TEST_F(TilePickingTest, AClickDiscardsAtOnceAfterThePass) {
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Characters(1)}}));
   EXPECT_EQ(c.table.ClaimAnswered, -1);
   EXPECT_EQ(c.win.ClaimState, 2);
-  EXPECT_EQ(c.link.MustDiscard, 0);
-  EXPECT_EQ(c.link.TurnCountdownOn, 0);
-  EXPECT_EQ(c.link.CountdownSeconds, 15);
+  EXPECT_EQ(c.table.MustDiscard, 0);
+  EXPECT_EQ(c.win.TurnCountdownOn, 0);
+  EXPECT_EQ(c.win.CountdownSeconds, 15);
   EXPECT_FALSE(m.Time_Img.Visible || m.Number.Visible);
   EXPECT_EQ(c.table.LastDiscardImage, 46);
   EXPECT_EQ(c.table.LastDiscardSeat, 0);
@@ -84,7 +84,7 @@ TEST_F(TilePickingTest, OutsideTheOwnTurnTilesLiftButDoNotGo) {
   EXPECT_EQ(table.own().HandCount, 4);
 
   table.hand({Dots(2), Dots(5), Characters(1), Bamboo(7), Bamboo(3)});
-  c.link.MustDiscard = 0;
+  c.table.MustDiscard = 0;
   input().click(table.slotImage(5));
   EXPECT_TRUE(table.sent().empty());
 }
@@ -93,7 +93,7 @@ TEST_F(TilePickingTest, NoDiscardWhileTheAutomaticPlayAnswersOrAwayFromTheTable)
   c.win.ClaimState = 3;
   input().click(table.slotImage(5));
   c.win.ClaimState = 0;
-  c.link.AtTable = 0;
+  c.table.AtTable = 0;
   input().click(table.slotImage(5));
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(table.own().HandCount, 5);
@@ -128,7 +128,7 @@ TEST_F(TilePickingTest, NoLiftInOnlookerModeOrBeforeStart) {
 }
 
 TEST_F(TilePickingTest, AfterTheOwnShangTaiOnlyTheNewestTileLiftsAndGoes) {
-  c.link.ShangTaiDone = -1;
+  c.table.ShangTaiDone = -1;
   input().hover(table.slotImage(5));
   EXPECT_EQ(table.slotImage(5).Top, handY());
   input().click(table.slotImage(5));
@@ -140,10 +140,10 @@ TEST_F(TilePickingTest, AfterTheOwnShangTaiOnlyTheNewestTileLiftsAndGoes) {
 }
 
 TEST_F(TilePickingTest, DubaoSelectionDiscardsOnlyListedTilesWithItsMark) {
-  c.link.DubaoSelect = -1;
-  c.link.DubaoTiles[0] = 2;
-  c.link.DubaoTiles[1] = Bamboo(7);
-  c.link.DubaoTiles[2] = Dots(9);
+  c.table.DubaoSelect = -1;
+  c.table.DubaoTiles[0] = 2;
+  c.table.DubaoTiles[1] = Bamboo(7);
+  c.table.DubaoTiles[2] = Dots(9);
   table.slotImage(7).Top = handY() - 10;
   input().hover(table.slotImage(5));
   EXPECT_EQ(table.slotImage(5).Top, handY());
@@ -154,8 +154,8 @@ TEST_F(TilePickingTest, DubaoSelectionDiscardsOnlyListedTilesWithItsMark) {
   EXPECT_TRUE(table.sent().empty());
   input().click(table.slotImage(7));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | Bamboo(7)}}));
-  EXPECT_EQ(c.link.DubaoSelect, 0);
-  EXPECT_EQ(c.link.DubaoTiles[0], 0);
+  EXPECT_EQ(c.table.DubaoSelect, 0);
+  EXPECT_EQ(c.table.DubaoTiles[0], 0);
 }
 
 TEST_F(TilePickingTest, SmallScaleCentreTileAndSteps) {
@@ -171,11 +171,11 @@ TEST_F(TilePickingTest, SmallScaleCentreTileAndSteps) {
 }
 
 TEST_F(TilePickingTest, TheSpecialSetWindowCountsDiscards) {
-  c.link.SpecialKongWindow = 2;
+  c.table.SpecialKongWindow = 2;
   c.table.SpecialKongDeclared = 1;
   c.win.WindKongByDraw = -1;
   input().click(table.slotImage(4));
-  EXPECT_EQ(c.link.SpecialKongWindow, 1);
+  EXPECT_EQ(c.table.SpecialKongWindow, 1);
   EXPECT_EQ(c.table.SpecialKongDeclared, 0);
   EXPECT_EQ(c.win.WindKongByDraw, 0);
 }
@@ -200,15 +200,15 @@ TEST_F(TilePickingTest, RightClickOnTheTablePassesAnOpenPrompt) {
 TEST_F(TilePickingTest, TheTableResetsHoverPictures) {
   c.win.ButtonHover[3] = -1;
   c.win.BankHoverShown = -1;
-  c.link.HuangGangNormal = 0;
-  c.link.BuHuangGangNormal = 0;
+  c.win.HuangGangNormal = 0;
+  c.win.BuHuangGangNormal = 0;
   moveOverTable(5, 5);
   EXPECT_EQ(c.win.ButtonHover[3], 0);
   EXPECT_EQ(m.AnNiu(3).picture().id(), 109);
   EXPECT_EQ(m.Bank.picture().id(), 450);
   EXPECT_EQ(m.imgHuangGang.picture().id(), 452);
   EXPECT_EQ(m.imgBuHuangGang.picture().id(), 454);
-  EXPECT_EQ(c.link.HuangGangNormal, -1);
+  EXPECT_EQ(c.win.HuangGangNormal, -1);
 }
 
 }  // namespace
