@@ -389,9 +389,10 @@ void stepPlugin(Client& c) {
   if (it.ChestCountdownOn) ChestCountdownStep(c);
 }
 
-void countPass(LinkState& l) {
-  for (std::int16_t* t : {&l.SendTicks, &l.RecvTicks, &l.ConnectTicks, &l.BlinkTicks, &l.LinkWatchTicks,
-                          &l.TurnCountdownTicks, &l.ReadyCountdownTicks, &l.BubbleTicks})
+void countPass(Client& c) {
+  LinkState& l = c.link;
+  for (std::int16_t* t : {&l.SendTicks, &l.RecvTicks, &l.ConnectTicks, &c.table.BlinkTicks, &l.LinkWatchTicks,
+                          &c.win.TurnCountdownTicks, &c.win.ReadyCountdownTicks, &c.table.BubbleTicks})
     ++*t;
 }
 
@@ -409,7 +410,7 @@ void MainTick(Client& c) {
       if (!c.link.TickStopRequested) c.main().TimerBong.setEnabled(true);
     }
   } restart{c};
-  countPass(c.link);
+  countPass(c);
   stepConnect(c);
   stepSend(c);
   stepReceive(c);

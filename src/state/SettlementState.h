@@ -2,6 +2,7 @@
 // State of the settlement, the records and the automatic play.
 #include <array>
 #include <cstdint>
+#include <string>
 
 // 16-bit counts by suit index (0 honours, 1 bamboo, 2 characters, 3 dots) and rank - 1.
 using SuitRankTable = std::array<std::array<std::int16_t, 9>, 4>;

@@ -164,7 +164,6 @@ struct TableState {
   std::int16_t RestoreTaken = 0;
   std::int16_t RestoreMaxTaken = 0;
   std::int16_t RestoreDone = 0;
-  // Table restore.
   std::int16_t RestoreMinBack = 0;
 };
 

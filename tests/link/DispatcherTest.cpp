@@ -37,10 +37,11 @@ TEST(Dispatcher, EveryPacketButTheReconnectAnswerRefreshesTheToken) {
 TEST(Dispatcher, CommandEightChangesNothingButTheToken) {
   Table tb;
   LinkState before = tb.c.link;
+  std::int16_t atTable = tb.c.table.AtTable, turnSeconds = tb.c.win.TurnSeconds;
   Dispatch(tb.c, ServerPacket(8, 2, {1, 2, 3, 4}));
   LinkState& after = tb.c.link;
-  EXPECT_EQ(tb.c.table.AtTable, before.AtTable);
-  EXPECT_EQ(tb.c.win.TurnSeconds, before.TurnSeconds);
+  EXPECT_EQ(tb.c.table.AtTable, atTable);
+  EXPECT_EQ(tb.c.win.TurnSeconds, turnSeconds);
   EXPECT_EQ(after.SendPending, before.SendPending);
   EXPECT_TRUE(tb.t.v.hall.requests.empty());
   EXPECT_TRUE(tb.t.v.services.boxes.empty());
