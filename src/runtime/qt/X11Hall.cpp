@@ -87,7 +87,10 @@ bool X11Hall::exists(std::uint32_t window) {
   return r != nullptr;
 }
 
-void X11Hall::sendMessage(std::uint32_t window, std::uint32_t type, std::uint32_t l0, std::uint32_t l1) {
+namespace {
+
+// A 32-bit client message about `window` of this type, with its first two longs.
+xcb_client_message_event_t clientMessage(std::uint32_t window, std::uint32_t type, std::uint32_t l0, std::uint32_t l1) {
   xcb_client_message_event_t ev;
   std::memset(&ev, 0, sizeof ev);
   ev.response_type = XCB_CLIENT_MESSAGE;
@@ -96,19 +99,19 @@ void X11Hall::sendMessage(std::uint32_t window, std::uint32_t type, std::uint32_
   ev.type = type;
   ev.data.data32[0] = l0;
   ev.data.data32[1] = l1;
+  return ev;
+}
+
+}  // namespace
+
+void X11Hall::sendMessage(std::uint32_t window, std::uint32_t type, std::uint32_t l0, std::uint32_t l1) {
+  xcb_client_message_event_t ev = clientMessage(window, type, l0, l1);
   // No event mask: the event goes to the client that created the window.
   xcb_send_event(conn_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
 }
 
 void X11Hall::sendToRoot(std::uint32_t window, std::uint32_t type, std::uint32_t l0, std::uint32_t l1) {
-  xcb_client_message_event_t ev;
-  std::memset(&ev, 0, sizeof ev);
-  ev.response_type = XCB_CLIENT_MESSAGE;
-  ev.format = 32;
-  ev.window = window;
-  ev.type = type;
-  ev.data.data32[0] = l0;
-  ev.data.data32[1] = l1;
+  xcb_client_message_event_t ev = clientMessage(window, type, l0, l1);
   xcb_send_event(conn_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&ev));
 }
