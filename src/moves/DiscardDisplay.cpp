@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> kCentreWidths{36, 48, 30, 48};
-constexpr std::array<int, 4> kCentreHeights{50, 35, 36, 35};
 
 // The 铲 bubble of another seat, hidden again by the main tick after 40 ticks.
 void ShowChanBubble(Client& c, int p) {
@@ -54,8 +52,8 @@ void ShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   SpeakDiscard(c, p, tile);
   t.LastDiscardSeat = static_cast<std::uint8_t>(p);
   if (p == 0) return;
-  std::int16_t w = ScaledX(c, kCentreWidths[p]);
-  std::int16_t h = ScaledY(c, kCentreHeights[p]);
+  std::int16_t w = ScaledX(c, kLyingTileWidths[p]);
+  std::int16_t h = ScaledY(c, kLyingTileHeights[p]);
   t.SideTileWidth[p] = w;
   t.SideTileHeight[p] = h;
   PlayerRecord& r = t.Players[p];

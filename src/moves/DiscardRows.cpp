@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> kRowWidths{36, 48, 30, 48};
-constexpr std::array<int, 4> kRowHeights{50, 35, 36, 35};
 
 std::int16_t round16(double v) { return rt::toInt16(v); }
 
@@ -78,8 +76,8 @@ void AdvanceCursor(Client& c, int s, int w, int h) {
 void LayInRow(Client& c, int s, std::int16_t image) {
   TableState& t = c.table;
   s &= 3;
-  std::int16_t w = ScaledX(c, kRowWidths[s]);
-  std::int16_t h = ScaledY(c, kRowHeights[s]);
+  std::int16_t w = ScaledX(c, kLyingTileWidths[s]);
+  std::int16_t h = ScaledY(c, kLyingTileHeights[s]);
   t.SideTileWidth[s] = w;
   t.SideTileHeight[s] = h;
   PlayerRecord& r = t.Players[s];
@@ -97,7 +95,7 @@ void LayInRow(Client& c, int s, std::int16_t image) {
 // row tile; LastDiscardSeat names the seat whose row took the last tile.
 void RestoreDiscardRows(Client& c) {
   TableState& t = c.table;
-  SetSideSizes(c, kRowWidths, kRowHeights);
+  SetSideSizes(c, kLyingTileWidths, kLyingTileHeights);
   for (int s = 0; s < 4; ++s) {
     for (int n = 0; n < c.table.RestoreFaceDown[s]; ++n) {
       if (c.table.RestoreTaken > c.table.RestoreMaxTaken) {

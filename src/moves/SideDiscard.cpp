@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::array<int, 4> kRowWidths{36, 48, 30, 48};
-constexpr std::array<int, 4> kRowHeights{50, 35, 36, 35};
 
 // The tile's clip: the suit digit (1 honours, 2 bamboo, 8 characters, 4 dots), the rank, ".wav".
 std::string DiscardClip(std::int16_t tile) {
@@ -50,8 +48,8 @@ void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
     SetSoundVolume(c, 3000);
   }
   t.LastDiscardSeat = static_cast<std::uint8_t>(p);
-  t.SideTileWidth[p] = ScaledX(c, kRowWidths[p]);
-  t.SideTileHeight[p] = ScaledY(c, kRowHeights[p]);
+  t.SideTileWidth[p] = ScaledX(c, kLyingTileWidths[p]);
+  t.SideTileHeight[p] = ScaledY(c, kLyingTileHeights[p]);
   PlayerRecord& r = t.Players[p];
   t.LastDiscardImage = SideSlot(r, r.HandStart + r.HandCount - 1).Image;
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));

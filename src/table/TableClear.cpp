@@ -1,17 +1,14 @@
 #include "table/TableClear.h"
 
 #include "state/Client.h"
+#include "table/TileModel.h"
 #include "runtime/Vb.h"
 
 namespace {
 
-// Discard-tile size of each wall side in design pixels (also the wall tile size).
-constexpr int kSideWidth[4] = {36, 48, 30, 48};
-constexpr int kSideHeight[4] = {50, 35, 36, 35};
-// Upper tile of stack 0 of each side, and the lower tile's offset below its upper tile.
+// Upper tile of stack 0 of each side (a wall tile has the size of a lying tile).
 constexpr int kStack0Left[4] = {809, 164, 236, 748};
 constexpr int kStack0Top[4] = {476, 476, 192, 192};
-constexpr int kLayerOffset[4] = {22, 20, 16, 20};
 
 // Hand and discard anchors by relative seat, design pixels.
 constexpr int kHandX[4] = {19, 153, 842, 952};
@@ -23,7 +20,7 @@ rt::Image& tile(Client& c, int i) { return c.main().MJ_Image(i); }
 
 void placeLowerTile(Client& c, int side, int upper) {
   rt::Image& u = tile(c, upper);
-  tile(c, upper + 1).Move(u.Left, u.Top + kLayerOffset[side] * static_cast<double>(c.win.ScaleY));
+  tile(c, upper + 1).Move(u.Left, u.Top + kWallLayerOffsets[side] * static_cast<double>(c.win.ScaleY));
 }
 
 void placeStack0(Client& c, int side) {
@@ -157,8 +154,8 @@ void hideOptionMarkers(Client& c) {
 
 void SetDiscardTileSizes(Client& c) {
   for (int p = 0; p < 4; ++p) {
-    c.table.SideTileWidth[p] = rt::toInt16(kSideWidth[p] * static_cast<double>(c.win.ScaleX));
-    c.table.SideTileHeight[p] = rt::toInt16(kSideHeight[p] * static_cast<double>(c.win.ScaleY));
+    c.table.SideTileWidth[p] = rt::toInt16(kLyingTileWidths[p] * static_cast<double>(c.win.ScaleX));
+    c.table.SideTileHeight[p] = rt::toInt16(kLyingTileHeights[p] * static_cast<double>(c.win.ScaleY));
   }
 }
 

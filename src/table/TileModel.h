@@ -1,11 +1,18 @@
 #pragma once
 // Seats on screen, hand slots and tile names (the seat and suit bits are in wire/PacketFields.h).
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "wire/PacketFields.h"
 
 struct Client;
+
+// A lying tile's size by relative seat in design pixels (the own row, the left, the opposite and
+// the right seat), and how far a wall stack's upper layer sits above its lower one.
+constexpr std::array<int, 4> kLyingTileWidths{36, 48, 30, 48};
+constexpr std::array<int, 4> kLyingTileHeights{50, 35, 36, 35};
+constexpr std::array<int, 4> kWallLayerOffsets{22, 20, 16, 20};
 
 // Screen place of a seat: 0 own (bottom), 1 left, 2 opposite, 3 right.
 int RelativeSeat(const Client& c, std::uint8_t seatBit);

@@ -6,11 +6,6 @@
 
 namespace {
 
-// The indicator's size on each wall side and its lift above the tile at the wall back.
-constexpr int kIndicatorWidth[4] = {36, 48, 30, 48};
-constexpr int kIndicatorHeight[4] = {50, 35, 36, 35};
-constexpr int kLift[4] = {22, 20, 16, 20};
-
 int wallPlace(int p) { return ((p % kWallSize) + kWallSize) % kWallSize; }
 
 rt::Image& tile(Client& c, int p) { return c.main().MJ_Image(wallPlace(p)); }
@@ -61,9 +56,10 @@ void RedrawIndicator(Client& c, std::int16_t wallPos) {
   int side = c.table.WallBack / 34;
   rt::Image& ind = c.main().MJ_Image(wallPos);
   const rt::Image& back = c.main().MJ_Image(c.table.WallBack);
-  ind.Width = kIndicatorWidth[side] * static_cast<double>(c.win.ScaleX);
-  ind.Height = kIndicatorHeight[side] * static_cast<double>(c.win.ScaleY);
-  ind.Top = back.Top - kLift[side] * static_cast<double>(c.win.ScaleY);
+  ind.Width = kLyingTileWidths[side] * static_cast<double>(c.win.ScaleX);
+  ind.Height = kLyingTileHeights[side] * static_cast<double>(c.win.ScaleY);
+  // Lifted by a wall layer above the tile at the wall back.
+  ind.Top = back.Top - kWallLayerOffsets[side] * static_cast<double>(c.win.ScaleY);
   ind.Left = back.Left;
   ShowTile(c, wallPos, indicatorPicture(c, side));
   ind.ZOrder(0);
