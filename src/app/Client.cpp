@@ -1,4 +1,5 @@
 #include "state/Client.h"
+#include "window/Reconnection.h"
 
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
@@ -33,6 +34,7 @@ Client::Client(rt::Runtime& runtime)
   hooks.ChatPacketArrived = [this](const Packet272& p) { ReceiveChatPacket(*this, p); };
   hooks.ColourScoreboardNames = [this](int winner) { ColourWinnerNames(*this, winner); };
   hooks.UnloadChatWindows = [this] { UnloadChatWindows(*this); };
+  hooks.ProxyExchangeFailed = [this](const char* message) { ProxyExchangeFailed(*this, message); };
 }
 
 Client::~Client() = default;

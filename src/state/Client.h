@@ -37,6 +37,8 @@ struct UpwardCalls {
   std::function<void(int winner)> ColourScoreboardNames;
   // settlement -> window: the scoreboard's boss key unloads the chat windows and the card.
   std::function<void()> UnloadChatWindows;
+  // wire -> window: a SOCKS5 exchange failed (the reconnection or the hall takes it up).
+  std::function<void(const char* message)> ProxyExchangeFailed;
 };
 
 struct Client {

@@ -83,11 +83,6 @@ bool attemptRunning(Client& c) {
 
 }  // namespace
 
-bool Reconnecting(const Client& c) {
-  ReconnectPhase p = c.link.Reconnect;
-  return p == ReconnectPhase::WaitingToRedial || p == ReconnectPhase::DialingDirect || p == ReconnectPhase::DialingProxy;
-}
-
 void LinkLost(Client& c) {
   LinkState& l = c.link;
   if (Reconnecting(c) || l.Reconnect == ReconnectPhase::Stopped || l.Reconnect == ReconnectPhase::GivenUp) return;
@@ -183,4 +178,15 @@ void ReconnectOnce(Client& c, Packet272& packet) {
     l.LoginPending = false;
     ConnectViaProxy(c);
   }
+}
+
+void ProxyExchangeFailed(Client& c, const char* message) {
+  if (Reconnecting(c)) {
+    ReconnectAttemptFailed(c);
+    return;
+  }
+  c.rt.services.MsgBox(message);
+  RestoreHallWindow(c);
+  ResetTableToIdle(c);
+  PostToHall(c, TableMsgIdle);
 }

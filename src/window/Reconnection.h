@@ -28,6 +28,7 @@
 // Timers: frmReconnect's TimerReconnect (its first 1 ms step) and TimerCount (the redial tick),
 // loaded with the form while the link is lost; the proxy steps' time limits (Connection.cpp).
 #include "state/LinkState.h"
+#include "wire/Connection.h"
 
 struct Client;
 
@@ -40,9 +41,10 @@ void RestoreStands(Client& c);
 // Every dispatched command but the reconnect answer and the restore ends the restoring state.
 void CommandDispatched(Client& c, int command);
 void StopReconnection(Client& c);
+// A SOCKS5 exchange failed with this message: within a reconnection the attempt failed;
+// otherwise the message is shown, the hall restored and told that the table is idle again.
+void ProxyExchangeFailed(Client& c, const char* message);
 void ResetReconnection(Client& c);
-// An attempt is under way or waits for the next tick.
-bool Reconnecting(const Client& c);
 
 // One attempt: after an answered login the login packet becomes the reconnect request (command
 // 28 with the session token and the reconnect ticket); the socket connects again.

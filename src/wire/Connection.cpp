@@ -4,7 +4,6 @@
 
 #include "state/Client.h"
 #include "wire/Codec.h"
-#include "window/Reconnection.h"
 #include "dispatch/Reconnection.h"
 #include "wire/HallMessages.h"
 
@@ -56,14 +55,7 @@ void proxyFailure(Client& c, const char* message) {
   l.ProxyState = 0;
   ++l.ProxyStepSerial;
   if (rt::Socket* s = socketOf(c)) s->Close();
-  if (Reconnecting(c)) {
-    ReconnectAttemptFailed(c);
-    return;
-  }
-  c.rt.services.MsgBox(message);
-  RestoreHallWindow(c);
-  ResetTableToIdle(c);
-  PostToHall(c, TableMsgIdle);
+  c.hooks.ProxyExchangeFailed(message);
 }
 
 // The reply of the step just sent must come within its limit.
@@ -298,4 +290,9 @@ void StopLinkActivity(Client& c) {
   c.win.ReadyCountdownOn = false;
   l.LinkWatchTicks = 0;
   c.table.BubbleShown = 0;
+}
+
+bool Reconnecting(const Client& c) {
+  ReconnectPhase p = c.link.Reconnect;
+  return p == ReconnectPhase::WaitingToRedial || p == ReconnectPhase::DialingDirect || p == ReconnectPhase::DialingProxy;
 }

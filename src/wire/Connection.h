@@ -26,5 +26,7 @@ void TakeReceivedBytes(Client& c);
 // Nothing pending to send or receive, no login awaited, the link watch, the blink, the turn
 // and ready countdowns and the claim bubble off.
 void StopLinkActivity(Client& c);
+// A reconnection attempt is under way or waits for the next redial tick.
+bool Reconnecting(const Client& c);
 void StartMainTick(Client& c);
 void StopMainTick(Client& c);
