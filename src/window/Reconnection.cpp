@@ -1,6 +1,7 @@
 #include "window/Reconnection.h"
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
 #include "window/frmReconnect.h"
 #include "wire/Codec.h"
 #include "wire/Connection.h"
@@ -158,11 +159,11 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   m.Sysmsg(0).AddItem("正在重新连接服务器...");
   // A login that was never answered opened no session: it goes out again as it is.
   if (l.ReconnectAllowed) {
-    packet[3] = 28;
-    packet[260] = l.SessionToken[0];
-    packet[261] = l.SessionToken[1];
+    packet[packet::Cmd] = CmdReconnect;
+    packet[packet::SessionToken] = l.SessionToken[0];
+    packet[packet::SessionToken + 1] = l.SessionToken[1];
     auto ticket = static_cast<std::uint32_t>(l.ReconnectTicket);
-    for (int i = 0; i < 4; ++i) packet[static_cast<std::size_t>(268 + i)] = static_cast<std::uint8_t>(ticket >> (8 * i));
+    for (int i = 0; i < 4; ++i) packet[static_cast<std::size_t>(packet::ReconnectTicket + i)] = static_cast<std::uint8_t>(ticket >> (8 * i));
   }
   l.DirectStream = -1;
   rt::Socket* s = m.Winsock1.get();
