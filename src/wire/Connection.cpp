@@ -4,7 +4,6 @@
 
 #include "state/Client.h"
 #include "wire/Codec.h"
-#include "dispatch/Reconnection.h"
 #include "wire/HallMessages.h"
 
 namespace {
