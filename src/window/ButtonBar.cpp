@@ -186,15 +186,7 @@ void toggleSettings(Client& c) {
 }
 
 void hideGame(Client& c) {
-  c.main().setWindowState(1);
-  c.Hero.hideIfLoaded();
-  c.Score.hideIfLoaded();
-  c.Talk.hideIfLoaded();
-  c.huifu.hideIfLoaded();
-  c.VosSet.hideIfLoaded();
-  c.frmExit.hideIfLoaded();
-  c.frmOtherExit.hideIfLoaded();
-  c.Information.hideIfLoaded();
+  MinimiseTableAndDialogs(c);
   int key = kBossKey;
   Form_KeyDown(c, key, 0);
 }
@@ -245,6 +237,18 @@ void ShowChatLog(Client& c) {
   t.TopMost = true;
   PlaceAtChatLog(c, t);
   t.Show();
+}
+
+void MinimiseTableAndDialogs(Client& c) {
+  c.main().setWindowState(1);
+  c.Hero.hideIfLoaded();
+  c.Score.hideIfLoaded();
+  c.Talk.hideIfLoaded();
+  c.huifu.hideIfLoaded();
+  c.VosSet.hideIfLoaded();
+  c.frmExit.hideIfLoaded();
+  c.frmOtherExit.hideIfLoaded();
+  c.Information.hideIfLoaded();
 }
 
 void AnNiu_Click(Client& c, int index) {

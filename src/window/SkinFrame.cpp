@@ -1,14 +1,8 @@
 #include "window/SkinFrame.h"
 
 #include "state/Client.h"
-#include "window/VosSetForm.h"
-#include "window/InformationForm.h"
-#include "settlement/HeroForm.h"
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
-#include "settlement/ScoreForm.h"
-#include "window/frmExit.h"
-#include "window/frmOtherExit.h"
 #include "window/ButtonBar.h"
 
 namespace {
@@ -121,15 +115,7 @@ void ImgMin_MouseMove(Client& c, int index) {
 }
 void ImgMin_Click(Client& c, int index) {
   if (index != 0) return;
-  c.main().setWindowState(1);
-  c.Hero.hideIfLoaded();
-  c.Score.hideIfLoaded();
-  c.Talk.hideIfLoaded();
-  c.huifu.hideIfLoaded();
-  c.VosSet.hideIfLoaded();
-  c.frmExit.hideIfLoaded();
-  c.frmOtherExit.hideIfLoaded();
-  c.Information.hideIfLoaded();
+  MinimiseTableAndDialogs(c);
   AnNiu_Click(c, 4);
 }
 
