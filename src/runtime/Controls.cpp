@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "runtime/CodePage.h"
-#include "runtime/Form.h"
 
 namespace rt {
 

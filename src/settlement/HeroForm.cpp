@@ -105,6 +105,17 @@ void HeroForm::Form_Load() {
   if (c_.MainForm.isLoaded()) CentreOverTable(c_, *this);
 }
 
+void HeroForm::Clear() {
+  Num.Clear();
+  for (int i = 0; i <= 3; ++i) {
+    Tou(i).clearPicture();
+    ID(i).Caption.clear();
+    Grade(i).Clear();
+    sumScore(i).Caption.clear();
+  }
+  Hide();
+}
+
 void HeroForm::Num_Click() {
   for (rt::ListBox* g : Grade.all()) follow(*g, Num);
 }

@@ -12,6 +12,8 @@ class HeroForm : public rt::Form {
 
   // Translucent, in the normal window state, centred over the table once the table is there.
   void Form_Load() override;
+  // Empties the board (avatars, names, rows and totals) and hides it: the table went idle.
+  void Clear();
 
   rt::Label Label1{*this, "Label1"};
   rt::Label Label3{*this, "Label3"};

@@ -69,6 +69,16 @@ void ScoreForm::Form_Load() {
   if (c_.MainForm.isLoaded()) CentreOverTable(c_, *this);
 }
 
+void ScoreForm::Clear() {
+  for (int i = 0; i <= 3; ++i) {
+    Tou(i).clearPicture();
+    ID(i).Caption.clear();
+    State(i).Clear();
+    State(i + 4).Clear();
+  }
+  Hide();
+}
+
 void ScoreForm::Form_KeyDown(int key) {
   if (key != rt::vk::F1) return;
   setWindowState(1);

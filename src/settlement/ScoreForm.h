@@ -12,6 +12,8 @@ class ScoreForm : public rt::Form {
 
   // Translucent, and centred over the table once the table window is there.
   void Form_Load() override;
+  // Empties the board (avatars, names and lists) and hides it: the table went idle.
+  void Clear();
 
   // By relative seat: the avatars and the player names.
   rt::ControlArray<rt::Image> Tou{*this, "Tou"};

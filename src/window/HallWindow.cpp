@@ -8,7 +8,8 @@
 #include "window/TalkForm.h"
 #include "window/frmExit.h"
 #include "window/frmOtherExit.h"
-#include "settlement/Boards.h"
+#include "settlement/HeroForm.h"
+#include "settlement/ScoreForm.h"
 #include "wire/Connection.h"
 #include "window/LeaveTable.h"
 #include "wire/Codec.h"
@@ -134,7 +135,8 @@ void ResetTableToIdle(Client& c) {
     info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
   // Both boards are emptied (avatars, names, lists and totals) and hidden.
-  ClearBoards(c);
+  c.Hero().Clear();
+  c.Score().Clear();
   for (int i = 0; i <= 2; ++i) {
     m.operZ(i).Visible = false;
     m.operZ(i).Enabled = false;

@@ -213,7 +213,8 @@ TEST(Boards, GoEmptyAndHiddenWhenTheTableGoesIdle) {
   }
   h.Show();
   s.Show();
-  ClearBoards(r.c);
+  h.Clear();
+  s.Clear();
   EXPECT_FALSE(h.Visible || s.Visible);
   EXPECT_EQ(h.Num.ListCount(), 0);
   for (int i = 0; i <= 3; ++i) {
