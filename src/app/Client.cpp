@@ -5,6 +5,7 @@
 #include "settlement/ScoreForm.h"
 #include "window/HuifuForm.h"
 #include "window/InformationForm.h"
+#include "window/PopupWindows.h"
 #include "window/SpeechBubble.h"
 #include "window/TalkForm.h"
 #include "window/VosSetForm.h"

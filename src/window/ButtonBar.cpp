@@ -232,13 +232,6 @@ void toggleExitDialog(Client& c) {
 
 }  // namespace
 
-void ShowChatLog(Client& c) {
-  TalkForm& t = c.Talk();
-  t.TopMost = true;
-  PlaceAtChatLog(c, t);
-  t.Show();
-}
-
 void MinimiseTableAndDialogs(Client& c) {
   c.main().setWindowState(1);
   c.Hero.hideIfLoaded();

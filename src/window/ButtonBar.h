@@ -11,5 +11,3 @@ void AnNiu_Click(Client& c, int index);
 void AnNiu_MouseMove(Client& c, int index);
 // The buttons showing their hover pictures go back to their normal ones.
 void ResetButtonBarHover(Client& c);
-// The chat log placed over the lower table on the topmost band (the chat button, Alt then C).
-void ShowChatLog(Client& c);

@@ -136,6 +136,11 @@ void Lbchat_Click(Client& c) {
     t.Hide();
     return;
   }
+  ShowChatLog(c);
+}
+
+void ShowChatLog(Client& c) {
+  TalkForm& t = c.Talk();
   t.TopMost = true;
   PlaceAtChatLog(c, t);
   t.Show();

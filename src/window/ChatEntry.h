@@ -20,6 +20,9 @@ void Chat_LostFocus(Client& c);
 void TimerChat_Timer(Client& c);
 // Shows or hides the chat log.
 void Lbchat_Click(Client& c);
+// The chat log placed over the lower table on the topmost band (the chat label and button, Alt
+// then C).
+void ShowChatLog(Client& c);
 // A line of the client's own in the chat log, scrolled into view.
 void AddChatLogLine(Client& c, const std::string& line);
 // Places a window where the chat log stands over the table, above the claim buttons.

@@ -8,7 +8,7 @@
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
 #include "moves/OwnDiscard.h"
-#include "window/TilePicking.h"
+#include "window/PopupWindows.h"
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "state/Client.h"
+#include "wire/Protocol.h"
+#include "wire/Codec.h"
 #include "runtime/IniFile.h"
-#include "window/QuickPhrases.h"
+#include "window/ChatEntry.h"
 
 namespace {
 
@@ -17,6 +19,27 @@ void readPhrases(const rt::profile::Document& file, const std::string& section, 
     return;
   }
   for (int i = 1; i <= n; ++i) list.AddItem(classIniFile::KeyIn(file, section, std::to_string(i)));
+}
+
+// Sends the phrase on `line` (0-based) of the list as chat with V0 = kind, V2 = v2.
+void sendPhrase(Client& c, const rt::ListBox& list, std::int16_t kind, std::int16_t v2) {
+  int line = list.ListIndex;
+  // Without a selected line there is no phrase to send.
+  if (line < 0 || line >= list.ListCount()) return;
+  CommandRecord rec;
+  rec.Cmd = CmdChat;
+  rec.Seat = c.table.Players[0].SeatBit;
+  rec.V[0] = kind;
+  rec.V[2] = v2;
+  rec.V[3] = static_cast<std::int16_t>(line + 1);
+  WindowState& w = c.win;
+  MainForm& m = c.main();
+  bool holdsPrefix = !w.WhisperPrefix.empty() && m.Chat.text().find(w.WhisperPrefix) != std::string::npos;
+  c.link.ChatText = ComposeChatText(c, list.List(line), holdsPrefix, rec.V[1]);
+  m.Chat.setText("");
+  w.WhisperPrefix.clear();
+  SendCommand(c, rec);
+  c.huifu().Hide();
 }
 
 }  // namespace
@@ -32,8 +55,8 @@ HuifuForm::HuifuForm(Client& c) : rt::Form(c.rt.forms, "huifu"), c_(c) {
   List2.Visible = false;
   List2.ToolTipText = "双击后发送你想说的话";
   Label1.Click = [this](int) { Hide(); };
-  List1.DblClick = [this](int) { List1_DblClick(c_); };
-  List2.DblClick = [this](int) { List2_DblClick(c_); };
+  List1.DblClick = [this](int) { List1_DblClick(); };
+  List2.DblClick = [this](int) { List2_DblClick(); };
 }
 
 void HuifuForm::Form_Load() {
@@ -47,3 +70,10 @@ void HuifuForm::Form_Load() {
   readPhrases(file, "Phrase1", List1);
   readPhrases(file, "Phrase2", List2);
 }
+
+void HuifuForm::List1_DblClick() {
+  if (List1.ListCount() == 0) return;
+  sendPhrase(c_, List1, 2, 0);
+}
+
+void HuifuForm::List2_DblClick() { sendPhrase(c_, List2, 1, 97); }

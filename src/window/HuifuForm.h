@@ -15,6 +15,10 @@ class HuifuForm : public rt::Form {
   rt::ListBox List1{*this, "List1"};
   rt::ListBox List2{*this, "List2"};
 
+  // Sends the selected quick reply (V0 = 2) or voice phrase (V0 = 1, V2 = 97) as chat.
+  void List1_DblClick();
+  void List2_DblClick();
+
  private:
   Client& c_;
 };

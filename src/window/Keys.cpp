@@ -9,9 +9,8 @@
 #include "settlement/ScoreForm.h"
 #include "window/frmExit.h"
 #include "runtime/Input.h"
-#include "window/ButtonBar.h"
+#include "window/ChatEntry.h"
 #include "window/HallWindow.h"
-#include "window/TilePicking.h"
 
 namespace {
 

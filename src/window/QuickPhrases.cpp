@@ -1,10 +1,8 @@
 #include "window/QuickPhrases.h"
 
 #include "state/Client.h"
-#include "wire/Protocol.h"
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
-#include "wire/Codec.h"
 #include "table/PictureTables.h"
 #include "window/ChatEntry.h"
 
@@ -40,27 +38,6 @@ void hover(Client& c, std::int16_t& flag, int picture, rt::Image& button) {
   flag = -1;
 }
 
-// Sends the phrase on `line` (0-based) of the list as chat with V0 = kind, V2 = v2.
-void sendPhrase(Client& c, const rt::ListBox& list, std::int16_t kind, std::int16_t v2) {
-  int line = list.ListIndex;
-  // Without a selected line there is no phrase to send.
-  if (line < 0 || line >= list.ListCount()) return;
-  CommandRecord rec;
-  rec.Cmd = CmdChat;
-  rec.Seat = c.table.Players[0].SeatBit;
-  rec.V[0] = kind;
-  rec.V[2] = v2;
-  rec.V[3] = static_cast<std::int16_t>(line + 1);
-  WindowState& w = c.win;
-  MainForm& m = c.main();
-  bool holdsPrefix = !w.WhisperPrefix.empty() && m.Chat.text().find(w.WhisperPrefix) != std::string::npos;
-  c.link.ChatText = ComposeChatText(c, list.List(line), holdsPrefix, rec.V[1]);
-  m.Chat.setText("");
-  w.WhisperPrefix.clear();
-  SendCommand(c, rec);
-  c.huifu().Hide();
-}
-
 }  // namespace
 
 void imgword1_Click(Client& c) { openPhrases(c, false); }
@@ -85,11 +62,3 @@ void imgLocation_MouseMove(Client& c) {
     w.BankHoverShown = 0;
   }
 }
-
-void List1_DblClick(Client& c) {
-  const rt::ListBox& list = c.huifu().List1;
-  if (list.ListCount() == 0) return;
-  sendPhrase(c, list, 2, 0);
-}
-
-void List2_DblClick(Client& c) { sendPhrase(c, c.huifu().List2, 1, 97); }

@@ -1,6 +1,6 @@
 #pragma once
 // The quick-phrase buttons imgword1 (quick replies) and imgword2 (voice phrases) beside the chat
-// line, and the phrases sent from the phrase window with a double click.
+// line; the phrase window itself is HuifuForm.
 struct Client;
 
 // Opens the phrase window with the button's list, switches the lists, or hides the window.
@@ -11,6 +11,3 @@ void imgword1_MouseMove(Client& c);
 void imgword2_MouseMove(Client& c);
 // The location bar puts the normal pictures back (the buttons' and the warehouse button's).
 void imgLocation_MouseMove(Client& c);
-// Sends the selected quick reply (V0 = 2) or voice phrase (V0 = 1, V2 = 97) as chat.
-void List1_DblClick(Client& c);
-void List2_DblClick(Client& c);

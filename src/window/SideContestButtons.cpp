@@ -5,7 +5,7 @@
 #include "wire/Codec.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
-#include "window/TilePicking.h"
+#include "window/PopupWindows.h"
 
 namespace {
 

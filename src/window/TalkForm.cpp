@@ -1,8 +1,6 @@
 #include "window/TalkForm.h"
 
 #include "state/Client.h"
-#include "window/HuifuForm.h"
-#include "window/InformationForm.h"
 #include "runtime/Input.h"
 
 TalkForm::TalkForm(Client& c) : rt::Form(c.rt.forms, "Talk"), c_(c) {
@@ -32,10 +30,4 @@ void TalkForm::Text1_KeyDown(int key) {
   if (s[0] != 1 || s[1] != 1) return;
   s = {};
   Hide();
-}
-
-void UnloadChatWindows(Client& c) {
-  c.Talk.Unload();
-  c.huifu.Unload();
-  c.Information.Unload();
 }

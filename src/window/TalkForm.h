@@ -19,7 +19,3 @@ class TalkForm : public rt::Form {
  private:
   Client& c_;
 };
-
-// The chat window, the quick-phrase window and the player card unloaded (the scoreboard's
-// boss key).
-void UnloadChatWindows(Client& c);

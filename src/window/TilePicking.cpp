@@ -2,15 +2,12 @@
 
 #include "state/Client.h"
 #include "window/InformationForm.h"
-#include "settlement/HeroForm.h"
-#include "window/HuifuForm.h"
-#include "window/TalkForm.h"
-#include "settlement/ScoreForm.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 #include "window/ButtonBar.h"
 #include "window/ClaimButtons.h"
+#include "window/PopupWindows.h"
 #include "moves/OwnDiscard.h"
 #include "window/SideContestButtons.h"
 
@@ -68,16 +65,6 @@ void resetBank(Client& c) {
 }
 
 }  // namespace
-
-void HideChatWindows(Client& c) {
-  c.huifu.hideIfLoaded();
-  c.Talk.hideIfLoaded();
-}
-
-void HideBoards(Client& c) {
-  c.Score.hideIfLoaded();
-  c.Hero.hideIfLoaded();
-}
 
 void Pic1_MouseDown(Client& c, int button) {
   HideBoards(c);

@@ -15,7 +15,3 @@ void LowerTile(Client& c, double x, double y);
 // Press on the table: closes the pop-up windows; the right button answers an open prompt with
 // a pass.
 void Pic1_MouseDown(Client& c, int button);
-
-// The pop-up windows a click on the table closes: the boards, the quick phrases, the chat log.
-void HideChatWindows(Client& c);
-void HideBoards(Client& c);
