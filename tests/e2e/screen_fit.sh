@@ -49,6 +49,25 @@ look_like() {
   below "$2" "$3" || fail "$1 does not show as it should (distance $2, limit $3)"
 }
 
+# edge_share SHOT X Y W H: the share of pairs of neighbouring pixels (side by side or one
+# above the other) in the W x H area at X, Y whose grey levels differ by more than 40 %.
+edge_share() {
+  local h v
+  h=$(convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray \( +clone -roll +1+0 \) \
+    -compose difference -composite -crop "$(($4 - 1))x${5}+1+0" +repage -threshold 40% -format "%[fx:mean]" info:)
+  v=$(convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray \( +clone -roll +0+1 \) \
+    -compose difference -composite -crop "${4}x$(($5 - 1))+0+1" +repage -threshold 40% -format "%[fx:mean]" info:)
+  awk -v h="$h" -v v="$v" 'BEGIN { print (h + v) / 2 }'
+}
+
+# look_sharp WHAT SHARE: a caption is sharp when its edge share is 0.14 or more (captions
+# drawn pixel for pixel give about 0.2, blurred ones below 0.1).
+look_sharp() {
+  echo "$1: edge share $2"
+  below "$2" 0.14 && fail "$1 is blurred (edge share $2, at least 0.14)"
+  return 0
+}
+
 skin=$design/Skin.gif
 if [ $framed -eq 1 ]; then
   # The right side piece of the skin is its columns 38 to 45, the title band rows 0 to 19 and
@@ -92,5 +111,15 @@ if [ $small -eq 1 ]; then
   bx=$((px + $(s 936))) by=$((py + $(s 680))) bw=$(( $(s 82) - 2 )) bh=$(( $(s 80) - 2 ))
   [ $((bx + bw)) -le $ew ] && [ $((by + bh)) -le $eh ] || fail "the bottom-right box reaches past the window"
   look_like "bottom-right box" "$(piece_distance "$shot" $bx $by $bw $bh "$design/Bird.gif" 0 0 82 80)" 0.12
+  # The captions of the button bar are sharp: in the middle of each button (two rows of four
+  # from 648, 699 on the full table at a pitch of 70 and 32) at least a share of the
+  # neighbouring pixels step from the caption's body to its outline at once. A caption brought
+  # down from a larger picture, or resampled, blurs those steps into ramps.
+  for row in 0 1; do
+    for col in 0 1 2 3; do
+      cx=$((px + $(s $((648 + 70 * col))) + 5)) cy=$((py + $(s $((699 + 32 * row))) + 4))
+      look_sharp "caption of bar button $((1 + col + 4 * row))" "$(edge_share "$shot" $cx $cy 32 14)"
+    done
+  done
 fi
 pass

@@ -19,6 +19,7 @@ import sys
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 FONT_PATH = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"
+SHARP_FACE = 2  # the font's face with pixel glyphs at 12 to 16 pixels
 SS = 4  # supersampling factor of the drawing canvas
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -215,6 +216,21 @@ def text_mask(size, box, lines, px, stroke, gap=0.08, align="center"):
     return m
 
 
+def sharp_text(img, box, text, fill, outline, px=12):
+    """Draws one line of text centred in box on a picture at its natural size, from the font's
+    pixel glyphs (12 to 16 pixels) with a one-pixel outline: text drawn large and brought down
+    blurs at these sizes."""
+    x0, y0, x1, y1 = box
+    f = ImageFont.truetype(FONT_PATH, px, index=SHARP_FACE)
+    l, t, r, b = f.getbbox(text)
+    x = int(round(x0 + (x1 - x0 - (r - l)) / 2 - l))
+    y = int(round(y0 + (y1 - y0 - (b - t)) / 2 - t))
+    body = Image.new("L", img.size, 0)
+    ImageDraw.Draw(body).text((x, y), text, font=f, fill=255)
+    paint(img, outline, body.filter(ImageFilter.MaxFilter(3)))
+    paint(img, fill, body)
+
+
 def split_lines(text):
     return text.split("\n")
 
@@ -255,8 +271,10 @@ def draw_text(img, box, text, layers, max_px=None, min_px_ratio=None, gap=0.08, 
 # ---------------------------------------------------------------------------------------------
 
 
-def finish(img, size, path, matte=FELT, key=None, dither=False, opaque=False):
+def finish(img, size, path, matte=FELT, key=None, dither=False, opaque=False, after=None):
     """Brings the drawing to its natural size and writes a palette GIF.
+
+    after, when given, draws on the picture at its natural size (text drawn pixel for pixel).
 
     Pixels that are mostly transparent become the transparent index (whose palette colour is the
     matte, so a viewer that ignores transparency shows the matte).  With key set, the outside is
@@ -265,6 +283,8 @@ def finish(img, size, path, matte=FELT, key=None, dither=False, opaque=False):
     """
     w, h = size
     small = img.resize((w, h), Image.LANCZOS)
+    if after:
+        after(small)
     alpha = small.getchannel("A")
     back = key_edge = None
     if key is not None:
@@ -707,7 +727,9 @@ THEMES = {
 
 
 def button(pid_or_path, size, label, theme, glow_on=False, pressed=False, radius=0.28,
-           matte=FELT, text_frac=0.62, min_px_ratio=0.4):
+           matte=FELT, text_frac=0.62, min_px_ratio=0.4, sharp=False):
+    """A rounded button with its label; sharp draws the label from pixel glyphs at the natural
+    size (for buttons shown at the small table's size)."""
     w, h = size
     art = Art(w, h)
     img = art.img
@@ -733,14 +755,17 @@ def button(pid_or_path, size, label, theme, glow_on=False, pressed=False, radius
     gx0, gy0, gx1, gy1 = inner
     gloss = rr_mask(img.size, (gx0 + k, gy0 + k * 0.5, gx1 - k, gy0 + (gy1 - gy0) * 0.48), r * 0.6)
     paint(img, (255, 255, 255), gloss.point(lambda v: v * 70 // 255))
-    if label:
+    after = None
+    if label and sharp:
+        after = lambda small: sharp_text(small, [v / k for v in inner], label, text, outline)
+    elif label:
         tw = (gx1 - gx0) * 0.88
         th = (gy1 - gy0) * text_frac
         cx, cy = (gx0 + gx1) / 2, (gy0 + gy1) / 2 + (k * 0.4 if pressed else 0)
         draw_text(img, (cx - tw / 2, cy - th / 2, cx + tw / 2, cy + th / 2), label,
                   [(0.16, outline), (0.05, text)], min_px_ratio=min_px_ratio)
     path = out_id(pid_or_path) if isinstance(pid_or_path, int) else pid_or_path
-    art.save(path, matte=matte)
+    art.save(path, matte=matte, after=after)
 
 
 BAR_LABELS = ["发送", "聊天", "开始", "继续", "设置", "隐藏", "战绩", "历史", "规则", "退出"]
@@ -754,7 +779,7 @@ def draw_bar_buttons():
                 button(101 + hi, (48, 30), label, theme, glow_on=bool(hi))
                 continue
             button(101 + 2 * i + hi, (55, 31), label, theme, glow_on=bool(hi))
-            button(379 + 2 * i + hi, (43, 24), label, theme, glow_on=bool(hi))
+            button(379 + 2 * i + hi, (43, 24), label, theme, glow_on=bool(hi), sharp=True)
     button(450, (55, 31), "仓库", "jade")
     button(451, (55, 31), "仓库", "jade_hi", glow_on=True)
 
