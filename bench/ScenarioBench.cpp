@@ -6,19 +6,17 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Harness.h"
 
 namespace {
 
-std::optional<scn::Script> load(const std::string& file) {
-  std::ifstream in(std::string(DWRX_SCENARIOS) + "/" + file);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  return scn::Parse(file, text.str(), error);
+std::optional<std::vector<scn::Line>> load(const std::string& file) {
+  try {
+    return scn::LoadScenario(std::string(DWRX_SCENARIOS) + "/" + file);
+  } catch (const scn::ScenarioError&) {
+    return std::nullopt;
+  }
 }
 
 // A program folder of its own for one run, removed with what the client wrote there.
@@ -47,9 +45,8 @@ void playHand(benchmark::State& state, const std::string& file) {
     return;
   }
   for (auto _ : state) {
-    scn::Harness h(*script);
+    scn::Harness h(file, *script);
     h.t.v.services.folder = folder.path;
-    h.includer = [](const std::string& inc) { return load(inc); };
     if (!h.run()) {
       state.SkipWithError(("scenario failed: " + file).c_str());
       return;

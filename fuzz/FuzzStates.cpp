@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "moves/TileInvariant.h"
+#include "scenario/Macros.h"
 #include "settlement/ScoreForm.h"
 #include "state/MainForm.h"
 
@@ -18,7 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<scn::Script> gScripts;
+// The scenario files, includes and repeats spelt out, so that each can be cut at any line.
+struct Script {
+  std::string name;
+  std::vector<scn::Line> lines;
+};
+std::vector<Script> gScripts;
 
 // The tally of DWRX_FUZZ_COUNT: inputs run, and how many of them reached each state.
 struct Tally {
@@ -47,27 +52,6 @@ void printTally() {
                gTally.inputs, gTally.seated, gTally.hand, gTally.claim, gTally.restore, gTally.settlement);
 }
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A scenario with its `include`s replaced by the included steps, so that it can be cut at any
-// step.
-void flatten(const fs::path& folder, const scn::Script& script, std::vector<scn::Step>& out, int depth) {
-  for (const scn::Step& s : script.steps) {
-    if (s.directive() != "include" || depth > 8) {
-      out.push_back(s);
-      continue;
-    }
-    std::string error;
-    std::optional<scn::Script> inc = scn::Parse(s.name(), readFile(folder / s.name()), error);
-    if (inc) flatten(folder, *inc, out, depth + 1);
-  }
-}
-
 void loadScripts() {
   fs::path folder = DWRX_SCENARIO_DIR;
   std::vector<fs::path> files;
@@ -75,12 +59,10 @@ void loadScripts() {
     if (e.path().extension() == ".scn") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) {
-    std::string error;
-    std::optional<scn::Script> script = scn::Parse(f.filename().string(), readFile(f), error);
-    if (!script) continue;
-    scn::Script flat{script->name, {}};
-    flatten(folder, *script, flat.steps, 0);
-    gScripts.push_back(std::move(flat));
+    try {
+      gScripts.push_back({f.filename().string(), scn::LoadScenario(f.string())});
+    } catch (const scn::ScenarioError&) {
+    }
   }
   if (gScripts.empty()) {
     std::fprintf(stderr, "no scenario files in %s\n", folder.c_str());
@@ -90,10 +72,10 @@ void loadScripts() {
 
 std::uint8_t waitUnits(long long ms) { return static_cast<std::uint8_t>(std::clamp<long long>(ms / 50, 0, 255)); }
 
-// The records that the server side of steps [from, end) sends, with its waits.
-std::string recordsFrom(const scn::Script& script, std::size_t from) {
-  scn::Vars vars;
-  std::array<std::uint8_t, 2> token{0x12, 0x34};
+// The records that the server side of lines [from, end) sends, with its waits.
+std::string recordsFrom(const Script& script, std::size_t from) {
+  scn::Context ctx;
+  int token = 0x1234;
   std::string out;
   long long pendingWait = 0;
   auto addWait = [&](long long ms) {
@@ -101,29 +83,28 @@ std::string recordsFrom(const scn::Script& script, std::size_t from) {
     std::size_t at = out.size() - kRecordSize;
     out[at] = static_cast<char>(waitUnits(static_cast<std::uint8_t>(out[at]) * 50LL + ms));
   };
-  for (std::size_t i = 0; i < script.steps.size(); ++i) {
-    const scn::Step& s = script.steps[i];
-    const std::string& d = s.directive();
+  for (std::size_t i = 0; i < script.lines.size(); ++i) {
+    const scn::Line& l = script.lines[i];
+    const std::string& d = l.verb;
     try {
       if (d == "let") {
-        for (const scn::Arg& a : s.args) vars.values[a.key] = vars.resolve(a.value);
-      } else if (d == "set") {
-        for (const scn::Arg& a : s.args)
-          if (a.key == "token") {
-            int n = scn::Number(vars.resolve(a.value));
-            token = {static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n & 0xFF)};
-          }
+        ctx.let(l);
+      } else if (d == "set" && l.find("token")) {
+        scn::Eval e(l, ctx);
+        token = e.token("token");
       }
       if (i < from) continue;
       if (d == "send") {
-        for (const scn::Packet& p : scn::BuildServerPackets(s, vars, token)) {
+        scn::Eval e(l, ctx);
+        for (scn::Packet p : scn::BuildPackets(l.word, e)) {
           if (out.size() / kRecordSize >= kMaxRecords) return out;
+          p.setToken(token);
           out.push_back(static_cast<char>(waitUnits(100 + pendingWait)));
-          out.append(p.begin(), p.end());
+          out.append(p.b.begin(), p.b.end());
           pendingWait = 0;
         }
       } else if (d == "sleep") {
-        addWait(scn::DurationMs(s.name()));
+        addWait(scn::DurationMs(ctx.expand(l.word, l)).value_or(0));
       } else if (d.rfind("expect", 0) == 0) {
         addWait(200);
       }
@@ -145,9 +126,9 @@ void writeSeeds(const char* dir, bool raw) {
   fs::create_directories(dir);
   int written = 0;
   for (std::size_t si = 0; si < gScripts.size() && si < 256; ++si) {
-    const scn::Script& script = gScripts[si];
-    for (std::size_t k = 0; k < script.steps.size() && k < 256; ++k) {
-      bool burstStart = script.steps[k].directive() == "send" && (k == 0 || script.steps[k - 1].directive() != "send");
+    const Script& script = gScripts[si];
+    for (std::size_t k = 0; k < script.lines.size() && k < 256; ++k) {
+      bool burstStart = script.lines[k].verb == "send" && (k == 0 || script.lines[k - 1].verb != "send");
       if (!burstStart) continue;
       std::string records = recordsFrom(script, k);
       if (records.empty()) continue;
@@ -176,12 +157,11 @@ void Initialize(bool rawSeeds) {
 
 std::unique_ptr<Session> StartAt(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return nullptr;
-  const scn::Script& full = gScripts[data[0] % gScripts.size()];
-  std::size_t cut = data[1] % (full.steps.size() + 1);
+  const Script& full = gScripts[data[0] % gScripts.size()];
+  std::size_t cut = data[1] % (full.lines.size() + 1);
   auto s = std::make_unique<Session>();
-  s->script.name = full.name;
-  s->script.steps.assign(full.steps.begin(), full.steps.begin() + static_cast<std::ptrdiff_t>(cut));
-  s->harness = std::make_unique<scn::Harness>(s->script);
+  s->harness = std::make_unique<scn::Harness>(
+      full.name, std::vector<scn::Line>(full.lines.begin(), full.lines.begin() + static_cast<std::ptrdiff_t>(cut)));
   // A scenario played only in part leaves expectations unmet: that is no fault of the client.
   s->harness->run();
   return s;

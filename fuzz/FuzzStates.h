@@ -34,7 +34,6 @@ void Initialize(bool rawSeeds = false);
 // A client played to the state that the input's first two bytes choose; null for an input
 // shorter than two bytes.
 struct Session {
-  scn::Script script;  // the steps played (the harness keeps a reference)
   std::unique_ptr<scn::Harness> harness;
   Client& client() { return harness->t.c; }
 };

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "runtime/Vb.h"
+#include "scenario/Macros.h"
+#include "scenario/Patterns.h"
 #include "table/TileModel.h"
 
 namespace scn {
@@ -26,7 +28,7 @@ std::string joinTiles(const std::vector<int>& tiles) {
 
 }  // namespace
 
-Harness::Harness(const Script& script) : script_(script) {
+Harness::Harness(std::string name, std::vector<Line> lines) : name_(std::move(name)), lines_(std::move(lines)) {
   t.c.StartOnLoad = true;
   t.v.services.command = "alice$secret$127.0.0.1$6000$Test$0$$0$$$0$$$0$0$";
   t.v.services.screenW = 1280;
@@ -42,8 +44,8 @@ void Harness::note(const std::string& dir, const std::string& text) {
   record.push_back(clockText(t.v.loop.nowMicros()) + " " + dir + " " + text);
 }
 
-void Harness::fail(const Step& s, const std::string& what) {
-  std::string line = script_.name + ":" + std::to_string(s.line) + ": " + what;
+void Harness::fail(const Line& l, const std::string& what) {
+  std::string line = name_ + ":" + std::to_string(l.number) + ": " + what;
   failures.push_back(line);
   note("!!", line);
 }
@@ -64,21 +66,20 @@ void Harness::collect() {
   if (!s) return;
   partial_ += s->takeSent();
   while (partial_.size() >= 272) {
-    Packet p{};
-    std::copy(partial_.begin(), partial_.begin() + 272, p.begin());
-    partial_.erase(0, 272);
-    note("C>S", Describe(p));
-    std::string lint = Lint(p, ownSeat_);
-    if (!lint.empty()) {
-      std::string what = "lint:" + lint + " in " + Describe(p);
-      if (lintStrict_) {
-        failures.push_back(script_.name + ": " + what);
+    Packet p;
+    std::copy(partial_.begin(), partial_.begin() + kPacketSize, p.b.begin());
+    partial_.erase(0, kPacketSize);
+    note("C>S", Layout(p) + " | " + DescribeClientPacket(p));
+    for (const std::string& bad : lint_.check(p, ownSeat_)) {
+      std::string what = "lint: " + bad + " in " + DescribeClientPacket(p);
+      if (settings_.lint == "strict") {
+        failures.push_back(name_ + ": " + what);
         note("!!", what);
       } else {
         note("--", what);
       }
     }
-    if (std::find(ignore_.begin(), ignore_.end(), p[3]) != ignore_.end()) continue;
+    if (settings_.ignore.count(p.cmd())) continue;
     received_.push_back(p);
   }
 }
@@ -90,7 +91,7 @@ void Harness::runFor(long long ms) {
       t.v.loop.runForMs(std::min(slice, ms - done));
     } catch (const std::exception& e) {
       faulted_ = true;
-      failures.push_back(script_.name + ": the client faulted: " + e.what());
+      failures.push_back(name_ + ": the client faulted: " + e.what());
       note("!!", std::string("client fault: ") + e.what());
       t.v.loop.ended = true;
     }
@@ -104,8 +105,9 @@ void Harness::flush() {
   if (burst_.empty()) return;
   std::string bytes;
   for (const Packet& p : burst_) {
-    note("S>C", Describe(p));
-    bytes.append(p.begin(), p.end());
+    note("S>C", Layout(p));
+    lint_.serverPacket(p, ownSeat_);
+    bytes.append(p.b.begin(), p.b.end());
   }
   burst_.clear();
   if (rt::VirtualSocket* s = socket(); s && s->State() == rt::sock::Connected) s->deliver(bytes);
@@ -124,7 +126,7 @@ void Harness::acceptConnection(long long timeoutMs) {
     }
     runFor(10);
   }
-  failures.push_back(script_.name + ": no connection within " + std::to_string(timeoutMs) + " ms");
+  failures.push_back(name_ + ": no connection within " + std::to_string(timeoutMs) + " ms");
 }
 
 bool Harness::waitForPacket(long long timeoutMs) {
@@ -132,34 +134,41 @@ bool Harness::waitForPacket(long long timeoutMs) {
   return !received_.empty();
 }
 
-void Harness::expect(const Step& s) {
+void Harness::expect(const Line& l) {
   flush();
-  long long timeout = s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_;
-  Expected e = BuildExpected(s, vars_, ownSeat_);
+  Eval e(l, ctx_);
+  long long timeout = e.durationMs("timeout", settings_.timeoutMs);
+  Expected want = BuildExpected(l.word, e, ownSeat_);
+  e.done();
   if (!waitForPacket(timeout)) {
-    fail(s, "expected " + s.name() + ", nothing came" + (t.v.loop.ended ? " (the client ended)" : ""));
+    fail(l, "expected " + l.word + ", nothing came" + (t.v.loop.ended ? " (the client ended)" : ""));
     return;
   }
   Packet got = received_.front();
   received_.pop_front();
-  std::string diff = Compare(e, got, token_, previousToken_);
+  std::string diff = Compare(want, got, token_, previousToken_);
   if (!diff.empty()) {
-    fail(s, "expected " + s.name() + ", got " + Describe(got) + ":" + diff);
+    fail(l, "expected " + l.word + ", got " + DescribeClientPacket(got) + ":" + diff);
     return;
   }
-  vars_.setLast(got);
-  note("ok", s.name());
+  ctx_.last = got;
+  note("ok", l.word);
 }
 
-void Harness::expectQuiet(const Step& s) {
+void Harness::expectQuiet(const Line& l) {
   flush();
-  runFor(DurationMs(s.name().empty() ? s.get("for", "1s") : s.name()));
-  if (!received_.empty()) fail(s, "expected quiet, got " + Describe(received_.front()));
+  Eval e(l, ctx_);
+  std::optional<std::int64_t> ms = l.word.empty() ? e.durationMs("for", 1000) : DurationMs(ctx_.expand(l.word, l));
+  if (!ms) e.fail("expect-quiet takes a duration");
+  runFor(*ms);
+  if (!received_.empty()) fail(l, "expected quiet, got " + DescribeClientPacket(received_.front()));
 }
 
-void Harness::expectClose(const Step& s) {
+void Harness::expectClose(const Line& l) {
   flush();
-  long long timeout = s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_;
+  Eval e(l, ctx_);
+  long long timeout = e.durationMs("timeout", settings_.timeoutMs);
+  e.done();
   rt::VirtualSocket* sock = socket();
   int closesBefore = sock ? sock->closes : 0;
   for (long long waited = 0; waited <= timeout; waited += 10) {
@@ -169,7 +178,7 @@ void Harness::expectClose(const Step& s) {
     }
     runFor(10);
   }
-  fail(s, "the client kept the connection");
+  fail(l, "the client kept the connection");
 }
 
 std::string Harness::probe(const std::string& key) {
@@ -213,7 +222,9 @@ std::string Harness::probe(const std::string& key) {
   }
   if (key == "blink") return std::to_string(c.win.ChatBlinkCount);
   if (key.rfind("seen.", 0) == 0) {
-    int tile = Tile(key.substr(5));
+    std::optional<int> code = TileCode(key.substr(5));
+    if (!code) throw std::runtime_error("not a tile: " + key.substr(5));
+    int tile = *code;
     return std::to_string(c.table.SeenTiles[static_cast<std::size_t>(SuitIndex(static_cast<std::int16_t>(tile)))][static_cast<std::size_t>(Rank(static_cast<std::int16_t>(tile)) - 1)]);
   }
   if (starts("bubble")) {
@@ -248,60 +259,47 @@ std::string Harness::probe(const std::string& key) {
   throw std::runtime_error("unknown check '" + key + "'");
 }
 
-void Harness::check(const Step& s) {
+void Harness::check(const Line& l) {
   runFor(0);
-  for (const Arg& a : s.args) {
-    std::string want = vars_.resolve(a.value);
-    std::string clean;
-    for (char ch : want)
-      if (ch != '\x01') clean.push_back(ch);
+  for (const Arg& a : l.args) {
+    std::string want = a.quoted ? a.value : ctx_.expand(a.value, l);
     std::string got = probe(a.key);
-    bool ok = a.op == '~' ? got.find(clean) != std::string::npos : got == clean;
-    if (!ok) fail(s, "check " + a.key + (a.op == '~' ? "~" : "=") + "\"" + clean + "\": it is \"" + got + "\"");
+    bool ok = a.op == '~' ? got.find(want) != std::string::npos : got == want;
+    if (!ok) fail(l, "check " + a.key + (a.op == '~' ? "~" : "=") + "\"" + want + "\": it is \"" + got + "\"");
     else note("ok", "check " + a.key + " \"" + got + "\"");
   }
 }
 
-void Harness::step(const Step& s) {
-  const std::string& d = s.directive();
-  if (d == "set") {
-    for (const Arg& a : s.args) {
-      std::string v = vars_.resolve(a.value);
-      std::string clean;
-      for (char ch : v)
-        if (ch != '\x01') clean.push_back(ch);
-      if (a.key == "token") {
-        int n = Number(clean);
-        previousToken_ = token_;
-        token_ = {static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n & 0xFF)};
-      } else if (a.key == "timeout") {
-        defaultTimeoutMs_ = DurationMs(clean);
-      } else if (a.key == "ignore") {
-        ignore_ = Numbers(clean);
-      } else if (a.key == "lint") {
-        lintStrict_ = clean == "strict";
-      } else if (a.key == "commandline") {
-        t.v.services.command = clean;
-      } else if (a.key == "screen") {
-        std::vector<int> wh = Numbers(clean);
-        t.v.services.screenW = wh.at(0);
-        t.v.services.screenH = wh.at(1);
-      } else if (a.key == "pace") {
-        // Pacing matters only over TCP; in-process every burst is one data event.
-      } else {
-        fail(s, "unknown setting " + a.key);
-      }
-    }
-    return;
+void Harness::set(const Line& l) {
+  Eval e(l, ctx_);
+  if (e.has("token")) {
+    previousToken_ = token_;
+    token_ = e.token("token");
   }
-  if (d == "let") {
-    for (const Arg& a : s.args) vars_.values[a.key] = vars_.resolve(a.value);
-    return;
+  settings_.read(e);
+  if (e.has("commandline")) t.v.services.command = e.str("commandline");
+  if (e.has("screen")) {
+    std::vector<std::int64_t> wh = e.nums("screen");
+    if (wh.size() != 2) e.fail("screen= takes a width and a height");
+    t.v.services.screenW = static_cast<int>(wh[0]);
+    t.v.services.screenH = static_cast<int>(wh[1]);
   }
+  // Pacing matters only over TCP; in-process every burst is one data event.
+  if (e.has("pace")) e.durationMs("pace", 0);
+  e.done();
+}
+
+void Harness::step(const Line& l) {
+  const std::string& d = l.verb;
+  if (d == "set") return set(l);
+  if (d == "let") return ctx_.let(l);
   if (d == "start") return start();
   if (d == "accept") {
     flush();
-    return acceptConnection(s.arg("timeout") ? DurationMs(s.get("timeout")) : defaultTimeoutMs_);
+    Eval e(l, ctx_);
+    long long timeout = e.durationMs("timeout", settings_.timeoutMs);
+    e.done();
+    return acceptConnection(timeout);
   }
   if (d == "close") {
     flush();
@@ -311,49 +309,49 @@ void Harness::step(const Step& s) {
     return;
   }
   if (d == "send") {
-    for (const Packet& p : BuildServerPackets(s, vars_, token_)) burst_.push_back(p);
-    if (burst_.size() > 64) fail(s, "a burst of more than 64 packets");
+    Eval e(l, ctx_);
+    for (Packet p : BuildPackets(l.word, e)) {
+      p.setToken(token_);
+      lint_.serverToken(token_);
+      burst_.push_back(p);
+    }
+    if (burst_.size() > 64) fail(l, "a burst of more than 64 packets");
     return;
   }
   if (d == "flush") return flush();
   if (d == "sleep") {
+    std::optional<std::int64_t> ms = DurationMs(ctx_.expand(l.word, l));
+    if (!ms) Eval(l, ctx_).fail("sleep takes one duration");
     flush();
-    return runFor(DurationMs(s.name()));
+    return runFor(*ms);
   }
-  if (d == "expect") return expect(s);
-  if (d == "expect-quiet") return expectQuiet(s);
-  if (d == "expect-close") return expectClose(s);
-  if (d == "check") return check(s);
-  if (d == "note") {
-    std::string text;
-    for (std::size_t i = 1; i < s.words.size(); ++i) text += (i > 1 ? " " : "") + s.words[i];
-    return note("##", text);
-  }
-  if (d == "include") {
-    std::optional<Script> inc = includer ? includer(s.name()) : std::nullopt;
-    if (!inc) return fail(s, "cannot include " + s.name());
-    runSteps(*inc);
-    return;
-  }
-  fail(s, "unknown directive " + d);
-}
-
-void Harness::runSteps(const Script& script) {
-  for (const Step& s : script.steps) {
-    if (faulted_) return;
-    try {
-      step(s);
-    } catch (const std::exception& e) {
-      fail(s, e.what());
-    }
-  }
+  if (d == "expect") return expect(l);
+  if (d == "expect-quiet") return expectQuiet(l);
+  if (d == "expect-close") return expectClose(l);
+  if (d == "check") return check(l);
+  if (d == "note") return note("##", l.word);
+  fail(l, "unknown directive " + d);
 }
 
 bool Harness::run() {
-  runSteps(script_);
+  try {
+    // The server's listening port is table-server's alone.
+    CheckDirectives(lines_, {"refuse", "expect-no-connect"}, "the in-process harness (only by table-server, over TCP)");
+  } catch (const ScenarioError& e) {
+    failures.push_back(e.what());
+    return false;
+  }
+  for (const Line& l : lines_) {
+    if (faulted_) break;
+    try {
+      step(l);
+    } catch (const std::exception& e) {
+      fail(l, e.what());
+    }
+  }
   flush();
   runFor(0);
-  for (const Packet& p : received_) failures.push_back(script_.name + ": unexpected client packet " + Describe(p));
+  for (const Packet& p : received_) failures.push_back(name_ + ": unexpected client packet " + DescribeClientPacket(p));
   return failures.empty();
 }
 

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "Harness.h"
 
@@ -23,36 +22,20 @@ std::vector<std::string> scenarioFiles() {
 
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
-std::optional<scn::Script> load(const std::string& file, std::string& error) {
-  std::ifstream in(scenarioFolder() / file);
-  if (!in) {
-    error = "cannot read " + file;
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return scn::Parse(file, text.str(), error);
-}
-
 TEST_P(Scenario, Passes) {
-  std::string error;
-  auto script = load(GetParam(), error);
-  ASSERT_TRUE(script) << error;
-  scn::Harness h(*script);
-  std::vector<std::string> includeErrors;
-  h.includer = [&](const std::string& file) {
-    std::string e;
-    auto inc = load(file, e);
-    if (!inc) includeErrors.push_back(e);
-    return inc;
-  };
+  std::vector<scn::Line> lines;
+  try {
+    lines = scn::LoadScenario((scenarioFolder() / GetParam()).string());
+  } catch (const scn::ScenarioError& e) {
+    FAIL() << e.what();
+  }
+  scn::Harness h(GetParam(), std::move(lines));
   bool passed = h.run();
   // The record of both directions, next to the test binary.
   fs::create_directories("scenario-records");
   std::ofstream out(fs::path("scenario-records") / (GetParam() + ".record"));
   for (const std::string& line : h.record) out << line << "\n";
   std::string failures;
-  for (const std::string& e : includeErrors) failures += e + "\n";
   for (const std::string& f : h.failures) failures += f + "\n";
   EXPECT_TRUE(passed) << failures << "record: scenario-records/" << GetParam() << ".record";
 }

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "Macros.h"
-#include "Patterns.h"
+#include "scenario/Macros.h"
+#include "scenario/Patterns.h"
 
 namespace ts {
 
@@ -25,26 +25,6 @@ namespace {
 
 double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-// The header fields and the non-zero body ranges of a packet, in hex.
-std::string layout(const Packet& p) {
-  char head[160];
-  std::snprintf(head, sizeof head, "cmd=%d seat=%d a5=%d a7=%d v=%04x %04x %04x %04x tok=%04x", p.cmd(), p.seat(), p.b[5],
-                p.b[7], p.value(0), p.value(1), p.value(2), p.value(3), p.token());
-  std::string s = head;
-  std::size_t i = 16;
-  while (i < kPacketSize) {
-    if (!p.b[i] || i == 260 || i == 261) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < kPacketSize && j != 260 && p.b[j]) ++j;
-    s += " b" + std::to_string(i) + "=" + Hex(p.b.data() + i, j - i);
-    i = j;
-  }
-  return s;
 }
 
 // A scenario line with the value of credential= replaced by ***.
@@ -60,11 +40,6 @@ std::string MaskCredential(const std::string& text) {
   }
   return text.substr(0, from) + "***" + text.substr(to);
 }
-
-const std::set<std::string> kVerbs = {"set",          "let",          "accept",  "close",
-                                      "refuse",       "send",         "flush",   "sleep",
-                                      "expect",       "expect-quiet", "expect-close",
-                                      "expect-no-connect",            "note",    "check", "start"};
 
 }  // namespace
 
@@ -96,7 +71,7 @@ void Recorder::packet(const char* direction, int number, const Packet& p, const 
   bool login = p.cmd() == 18 || p.cmd() == 28;
   if (login)
     for (std::size_t i = 32; i < 260; ++i) shown.b[i] = 0;
-  line(std::string(direction) + " #" + std::to_string(number) + " " + layout(shown) + (login ? " credential=***" : "") +
+  line(std::string(direction) + " #" + std::to_string(number) + " " + Layout(shown) + (login ? " credential=***" : "") +
        " | " + what);
 }
 
@@ -162,8 +137,7 @@ void Server::listenOn() {
 
 int Server::run() {
   try {
-    for (const Line& l : lines_)
-      if (!kVerbs.count(l.verb)) throw ScenarioError(l.where() + ": unknown directive \"" + l.verb + "\"");
+    CheckDirectives(lines_, {}, "table-server");
     listenOn();
     for (const Line& l : lines_) {
       current_ = &l;
@@ -232,15 +206,8 @@ void Server::step(const Line& l) {
 void Server::set(const Line& l) {
   Eval e(l, ctx_);
   if (e.has("token")) {
-    // A 16-bit number (0x1234), or the two bytes in hex ("12 34").
-    std::string t = e.str("token");
-    unsigned hi = 0, lo = 0;
-    int value = 0;
-    if (std::sscanf(t.c_str(), "%x %x", &hi, &lo) == 2 && hi < 256 && lo < 256) value = static_cast<int>(hi * 256 + lo);
-    else value = static_cast<int>(e.num("token"));
-    if (value < 0 || value > 0xFFFF) e.fail("token= is 16 bits");
     previousToken_ = token_;
-    token_ = value;
+    token_ = e.token("token");
   }
   if (e.has("commandline")) {
     // The onlooker form: five fields, then the watched user id without a final "$".
@@ -259,30 +226,19 @@ void Server::set(const Line& l) {
   }
   if (e.has("pace") && o_.paceMs < 0 && !o_.demo) paceMs_ = e.durationMs("pace", 0);
   if (e.has("pace")) e.durationMs("pace", 0);
-  if (e.has("timeout")) timeoutMs_ = e.durationMs("timeout", timeoutMs_);
-  if (e.has("ignore")) {
-    ignore_.clear();
-    for (std::int64_t c : e.nums("ignore")) ignore_.insert(static_cast<int>(c));
-  }
-  if (e.has("lint")) {
-    std::string m = e.str("lint");
-    if (m != "strict" && m != "warn" && m != "off") e.fail("lint= is strict, warn or off");
-    if (o_.lint.empty() && !o_.demo) lintMode_ = m == "strict" ? LintMode::Strict : m == "warn" ? LintMode::Warn : LintMode::Off;
+  settings_.read(e);
+  if (e.has("lint") && o_.lint.empty() && !o_.demo) {
+    const std::string& m = settings_.lint;
+    lintMode_ = m == "strict" ? LintMode::Strict : m == "warn" ? LintMode::Warn : LintMode::Off;
   }
   e.done();
 }
 
-void Server::let(const Line& l) {
-  Eval e(l, ctx_);
-  for (const Arg& a : l.args) {
-    if (a.key.empty()) e.fail("let takes NAME=VALUE");
-    ctx_.vars[a.key] = a.quoted ? a.value : ctx_.expand(a.value, l);
-  }
-}
+void Server::let(const Line& l) { ctx_.let(l); }
 
 void Server::accept(const Line& l) {
   Eval e(l, ctx_);
-  std::int64_t deadline = NowMs() + e.durationMs("timeout", timeoutMs_);
+  std::int64_t deadline = NowMs() + e.durationMs("timeout", settings_.timeoutMs);
   e.done();
   flush();
   if (connFd_ >= 0) closeConnection();
@@ -432,7 +388,7 @@ void Server::onClientPacket(const Packet& p) {
       rec_.line("warning " + text, true);
     }
   }
-  if (!ignore_.count(p.cmd())) received_.push_back(p);
+  if (!settings_.ignore.count(p.cmd())) received_.push_back(p);
 }
 
 void Server::sleepFor(std::int64_t ms) {
@@ -447,7 +403,7 @@ void Server::expectFailed(const Line& l, const std::string& why) {
 
 void Server::expect(const Line& l) {
   Eval e(l, ctx_);
-  std::int64_t timeout = e.durationMs("timeout", timeoutMs_);
+  std::int64_t timeout = e.durationMs("timeout", settings_.timeoutMs);
   flush();
   pump(NowMs() + timeout, [&] { return !received_.empty() || peerClosed_ || connFd_ < 0; });
   Expected want = BuildExpected(l.word, e, ownSeat());
@@ -484,7 +440,7 @@ void Server::expectQuiet(const Line& l) {
 
 void Server::expectClose(const Line& l) {
   Eval e(l, ctx_);
-  std::int64_t timeout = e.durationMs("timeout", timeoutMs_);
+  std::int64_t timeout = e.durationMs("timeout", settings_.timeoutMs);
   e.done();
   flush();
   pump(NowMs() + timeout, [&] { return peerClosed_ || connFd_ < 0; });

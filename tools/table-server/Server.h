@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "Eval.h"
-#include "Lint.h"
-#include "Scenario.h"
-#include "Wire.h"
+#include "scenario/Eval.h"
+#include "scenario/Lint.h"
+#include "scenario/Packet.h"
+#include "scenario/ScenarioFile.h"
 
 namespace ts {
+
+// The scenario format's lines, values and packets (tools/scenario).
+using namespace scn;
 
 enum ExitCode { kPassed = 0, kExpectFailed = 1, kLintFailed = 2, kScenarioFault = 3, kSocketFault = 4 };
 enum class LintMode { Strict, Warn, Off };
@@ -92,8 +95,8 @@ class Server {
   Context ctx_;
   Lint lint_;
   LintMode lintMode_ = LintMode::Strict;
-  std::int64_t timeoutMs_ = 15000, paceMs_ = 0;
-  std::set<int> ignore_ = {24};
+  Settings settings_;
+  std::int64_t paceMs_ = 0;
   int token_ = 0x1234, previousToken_ = 0x1234;
   // The client's own seat bit as the packets sent so far set it (the 4th seat-order packet
   // fixes it, a player leaving voids it); the default seat of every expectation.

@@ -1,10 +1,10 @@
-#include "Macros.h"
+#include "scenario/Macros.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
 
-namespace ts {
+namespace scn {
 
 namespace {
 
@@ -458,4 +458,4 @@ std::vector<Packet> BuildPackets(const std::string& macro, Eval& e) {
   return packets;
 }
 
-}  // namespace ts
+}  // namespace scn

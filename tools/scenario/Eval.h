@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Scenario.h"
-#include "Wire.h"
+#include "scenario/ScenarioFile.h"
+#include "scenario/Packet.h"
 
-namespace ts {
+namespace scn {
 
 struct Context {
   std::map<std::string, std::string> vars;
@@ -19,12 +19,26 @@ struct Context {
   std::optional<Packet> last;
 
   std::string expand(const std::string& value, const Line& where) const;
+  // `let NAME=VALUE ...`: a quoted value as written, else expanded.
+  void let(const Line& l);
   std::optional<std::string> variable(const std::string& name) const;
   std::optional<std::string> lastField(const std::string& field) const;
 };
 
 // Durations: "500ms", "3s", "1.5s"; a bare number is milliseconds.
 std::optional<std::int64_t> DurationMs(const std::string& s);
+
+class Eval;
+
+// The settings of `set` that both players keep: the default wait of `expect`, `accept` and
+// `expect-close`, the client commands `expect` passes over, and the lint mode.
+struct Settings {
+  std::int64_t timeoutMs = 15000;
+  std::set<int> ignore = {24};
+  std::string lint = "strict";  // strict, warn or off
+  // Reads timeout=, ignore= and lint= where the line has them.
+  void read(Eval& e);
+};
 
 class Eval {
  public:
@@ -41,6 +55,8 @@ class Eval {
   // A name from the table (or a number).
   std::int64_t named(const std::string& key, const std::map<std::string, int>& names, std::int64_t def);
   std::int64_t durationMs(const std::string& key, std::int64_t def);
+  // A session token: a 16-bit number (0x1234), or its two bytes in hex ("12 34").
+  int token(const std::string& key);
   // The keys of this line other than the ones given.
   std::vector<std::string> keys() const;
   // Every argument must have been read: a misspelt one is a scenario error.
@@ -58,4 +74,4 @@ class Eval {
   std::set<std::string> used_;
 };
 
-}  // namespace ts
+}  // namespace scn

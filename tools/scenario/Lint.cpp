@@ -1,9 +1,9 @@
-#include "Lint.h"
+#include "scenario/Lint.h"
 
 #include <algorithm>
 #include <set>
 
-namespace ts {
+namespace scn {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::vector<std::string> Lint::check(const Packet& p, int own) {
   return bad;
 }
 
-}  // namespace ts
+}  // namespace scn

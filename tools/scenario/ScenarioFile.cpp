@@ -1,9 +1,9 @@
-#include "Scenario.h"
+#include "scenario/ScenarioFile.h"
 
 #include <cstdlib>
 #include <fstream>
 
-namespace ts {
+namespace scn {
 
 namespace {
 
@@ -182,4 +182,19 @@ std::vector<Line> LoadScenario(const std::string& path) {
   return expandRepeats(loadLines(path), at, nullptr);
 }
 
-}  // namespace ts
+const std::set<std::string>& Directives() {
+  static const std::set<std::string> kDirectives = {
+      "set",    "let",    "start", "accept", "close",        "refuse",       "send",         "flush",
+      "sleep",  "expect", "note",  "check",  "expect-quiet", "expect-close", "expect-no-connect"};
+  return kDirectives;
+}
+
+void CheckDirectives(const std::vector<Line>& lines, const std::set<std::string>& notPlayed, const std::string& player) {
+  for (const Line& l : lines) {
+    if (!Directives().count(l.verb)) throw ScenarioError(l.where() + ": unknown directive \"" + l.verb + "\"");
+    if (notPlayed.count(l.verb))
+      throw ScenarioError(l.where() + ": the directive \"" + l.verb + "\" is not played by " + player);
+  }
+}
+
+}  // namespace scn

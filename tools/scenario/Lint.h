@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Wire.h"
+#include "scenario/Packet.h"
 
-namespace ts {
+namespace scn {
 
 class Lint {
  public:
@@ -21,4 +21,4 @@ class Lint {
   int claimAnswers_ = 0, discards_ = 0;
 };
 
-}  // namespace ts
+}  // namespace scn

@@ -1,12 +1,14 @@
 #pragma once
-// Scenario files: one directive a line, "#" starts a comment, arguments key=value with quoted
-// strings; "include FILE" pulls another file in at load time, and "repeat N" ... "end" repeats
-// the lines between N times.
+// Scenario files (tests/scenarios/README.md): one directive a line, "#" starts a comment,
+// arguments key=value with quoted strings; "include FILE" pulls another file in at load time,
+// and "repeat N" ... "end" repeats the lines between N times. Read here once for both players
+// of a scenario, the in-process harness and table-server.
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace ts {
+namespace scn {
 
 struct Arg {
   std::string key;
@@ -34,6 +36,13 @@ struct ScenarioError : std::runtime_error {
 };
 
 Line ParseLine(const std::string& text, const std::string& file, int number);
+// The lines of a file with its includes read in and its repeats spelt out.
 std::vector<Line> LoadScenario(const std::string& path);
 
-}  // namespace ts
+// Every directive of the format. A player that does not play some of them (`notPlayed`) names
+// itself in `player`; a line with such a directive, or with one the format does not know, is a
+// ScenarioError before anything is played.
+const std::set<std::string>& Directives();
+void CheckDirectives(const std::vector<Line>& lines, const std::set<std::string>& notPlayed, const std::string& player);
+
+}  // namespace scn

@@ -1,8 +1,8 @@
-#include "Patterns.h"
+#include "scenario/Patterns.h"
 
 #include <map>
 
-namespace ts {
+namespace scn {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string DescribeClientPacket(const Packet& p) {
   }
 }
 
-}  // namespace ts
+}  // namespace scn

@@ -1,9 +1,10 @@
-#include "Eval.h"
+#include "scenario/Eval.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
-namespace ts {
+namespace scn {
 
 std::optional<std::string> Context::variable(const std::string& name) const {
   if (auto f = fixed.find(name); f != fixed.end()) return f->second;
@@ -57,6 +58,26 @@ std::string Context::expand(const std::string& value, const Line& where) const {
     i = j;
   }
   return out;
+}
+
+void Context::let(const Line& l) {
+  for (const Arg& a : l.args) {
+    if (a.key.empty()) throw ScenarioError(l.where() + ": let takes NAME=VALUE");
+    vars[a.key] = a.quoted ? a.value : expand(a.value, l);
+  }
+}
+
+void Settings::read(Eval& e) {
+  if (e.has("timeout")) timeoutMs = e.durationMs("timeout", timeoutMs);
+  if (e.has("ignore")) {
+    ignore.clear();
+    for (std::int64_t c : e.nums("ignore")) ignore.insert(static_cast<int>(c));
+  }
+  if (e.has("lint")) {
+    std::string m = e.str("lint");
+    if (m != "strict" && m != "warn" && m != "off") e.fail("lint= is strict, warn or off");
+    lint = m;
+  }
 }
 
 std::optional<std::int64_t> DurationMs(const std::string& s) {
@@ -178,6 +199,16 @@ std::int64_t Eval::durationMs(const std::string& key, std::int64_t def) {
   return *d;
 }
 
+int Eval::token(const std::string& key) {
+  std::string t = str(key);
+  unsigned hi = 0, lo = 0;
+  int value = 0;
+  if (std::sscanf(t.c_str(), "%x %x", &hi, &lo) == 2 && hi < 256 && lo < 256) value = static_cast<int>(hi * 256 + lo);
+  else value = static_cast<int>(num(key));
+  if (value < 0 || value > 0xFFFF) fail(key + "= is 16 bits");
+  return value;
+}
+
 std::vector<std::string> Eval::keys() const {
   std::vector<std::string> k;
   for (const Arg& a : line_.args) k.push_back(a.key);
@@ -191,4 +222,4 @@ void Eval::done() const {
   }
 }
 
-}  // namespace ts
+}  // namespace scn

@@ -1,4 +1,4 @@
-#include "Wire.h"
+#include "scenario/Packet.h"
 
 #include <iconv.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace ts {
+namespace scn {
 
 namespace {
 
@@ -98,4 +98,23 @@ std::string Hex(const std::uint8_t* p, std::size_t n) {
   return s;
 }
 
-}  // namespace ts
+std::string Layout(const Packet& p) {
+  char head[160];
+  std::snprintf(head, sizeof head, "cmd=%d seat=%d a5=%d a7=%d v=%04x %04x %04x %04x tok=%04x", p.cmd(), p.seat(), p.b[5],
+                p.b[7], p.value(0), p.value(1), p.value(2), p.value(3), p.token());
+  std::string s = head;
+  std::size_t i = 16;
+  while (i < kPacketSize) {
+    if (!p.b[i] || i == 260 || i == 261) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < kPacketSize && j != 260 && p.b[j]) ++j;
+    s += " b" + std::to_string(i) + "=" + Hex(p.b.data() + i, j - i);
+    i = j;
+  }
+  return s;
+}
+
+}  // namespace scn

@@ -3,10 +3,10 @@
 // and a short description of any client packet for the record.
 #include <string>
 
-#include "Eval.h"
-#include "Wire.h"
+#include "scenario/Eval.h"
+#include "scenario/Packet.h"
 
-namespace ts {
+namespace scn {
 
 struct Expected {
   Packet bytes;
@@ -26,4 +26,4 @@ std::string Compare(const Expected& want, const Packet& got, int token, int prev
 // "pass", "discard 5p plain", "claim pong 5p,5p,5p", "login alice", ...
 std::string DescribeClientPacket(const Packet& p);
 
-}  // namespace ts
+}  // namespace scn

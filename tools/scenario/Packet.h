@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace ts {
+namespace scn {
 
 constexpr std::size_t kPacketSize = 272;
 
@@ -63,4 +63,7 @@ std::string FromGbk(const std::string& gbk);
 // Two hex digits per byte.
 std::string Hex(const std::uint8_t* p, std::size_t n);
 
-}  // namespace ts
+// The header fields and the non-zero body ranges of a packet in hex, for the records.
+std::string Layout(const Packet& p);
+
+}  // namespace scn
