@@ -53,13 +53,6 @@ std::string SeatVoiceFile(const Client& c, int k, const std::string& clip) {
          std::to_string(info.VoiceByte) + clip;
 }
 
-bool IsTileCode(std::int16_t tile) {
-  int suit = (tile >> 4) & 0xF, rank = tile & 0xF;
-  if (tile < 0 || tile > 0xFF) return false;
-  if (suit == kHonours) return rank >= 1 && rank <= 7;
-  return (suit == kBamboo || suit == kCharacters || suit == kDots) && rank >= 1 && rank <= 9;
-}
-
 int IdOf(const std::string& entry) { return PictureId(entry); }
 
 int TilePicture(const Client& c, int view, std::int16_t tile) {

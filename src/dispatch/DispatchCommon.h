@@ -25,8 +25,6 @@ void PlaceOwnClock(Client& c);
 std::string SeatVoiceFile(const Client& c, int k, const std::string& clip);
 // The resource id of the tile's picture in a view (0..4); -1 for a code that is no tile.
 int TilePicture(const Client& c, int view, std::int16_t tile);
-// Whether a tile code names one of the 34 tiles.
-bool IsTileCode(std::int16_t tile);
 // Gives the image the picture of that resource id; nothing for an id below 0.
 void SetPictureId(Client& c, rt::Image& target, int id);
 // The id of a text picture table entry.

@@ -77,7 +77,7 @@ bool putAside(Client& c, int r, bool red) {
 void putAsideScan(Client& c, int r, std::vector<std::int16_t>& exposed) {
   std::int16_t special = c.table.DealState;
   for (std::size_t i = 0; i < exposed.size();) {
-    bool red = exposed[i] == 0x15;
+    bool red = exposed[i] == tiles::RedDragon;
     bool isSpecial = !red && exposed[i] == special && IsTileCode(special);
     if ((red || isSpecial) && putAside(c, r, red)) {
       exposed.erase(exposed.begin() + static_cast<long>(i));

@@ -76,10 +76,10 @@ void ListSpecialSets(Client& c, Listing& list) {
     for (std::size_t m = 1; m < draws.size() && m <= draws[0] && !skipped; ++m) {
       if (!skipUsed[m] && tile == draws[m]) skipUsed[m] = skipped = true;
     }
-    if (skipped || tile < 17 || tile > 23 || seen[tile - 17]) continue;
-    seen[tile - 17] = true;
-    if (tile <= 20) c.moves.WindKongSlots[tile - 17] = static_cast<std::int16_t>(h);
-    else c.moves.DragonKongSlots[tile - 21] = static_cast<std::int16_t>(h);
+    if (skipped || tile < tiles::East || tile > tiles::WhiteDragon || seen[tile - tiles::East]) continue;
+    seen[tile - tiles::East] = true;
+    if (tile <= tiles::North) c.moves.WindKongSlots[tile - tiles::East] = static_cast<std::int16_t>(h);
+    else c.moves.DragonKongSlots[tile - tiles::RedDragon] = static_cast<std::int16_t>(h);
   }
   if (seen[0] && seen[1] && seen[2] && seen[3]) {
     t.WindKongChoice = static_cast<std::int16_t>(list.count);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kRedDragon = 21;
-
 // The bubble of relative seat p: the side bubbles at fixed places, the top one at 0.8 of the
 // top seat's avatar.
 void PlaceBubble(Client& c, int p, rt::Image& bubble) {
@@ -160,7 +158,7 @@ void ApplyAddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
   img.Width = t.SideTileWidth[p];
   img.Height = t.SideTileHeight[p];
   r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
-  if (tiles[2] == kRedDragon && r.RedAsideCount == 0) SideSlot(r, 0) = added;
+  if (tiles[2] == tiles::RedDragon && r.RedAsideCount == 0) SideSlot(r, 0) = added;
   LayWatchAddedTile(c, p, e, tiles);
 }
 

@@ -7,10 +7,8 @@
 #include <string>
 
 #include "state/LinkState.h"
+#include "state/TileCodes.h"
 
-
-// Suit bits of a tile code's high nibble.
-constexpr int kHonours = 1, kBamboo = 2, kCharacters = 4, kDots = 8;
 constexpr int kWallSize = 136;
 constexpr int kSlots = 19;
 

@@ -75,25 +75,25 @@ TEST(ClaimPrompt, OptionTwoOffersNothingAndDubaoBringsItsTileList) {
   d.seated(1);
   Packet272 p = Prompt(1, 0x02, 1, 1, 8);
   p[16] = 2;
-  p[17] = 0x45;
-  p[18] = 0x17;
+  p[17] = "5m"_t;
+  p[18] = "Wd"_t;
   d.send(p);
   EXPECT_EQ(d.c.table.ClaimOffered, (std::array<std::int16_t, 7>{0, 0, 0, 0, 0, 2, 2}));
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(d.m.Operation(i).Enabled) << i;
   EXPECT_TRUE(d.m.Operation(5).Visible);
   EXPECT_TRUE(d.m.Operation(6).Enabled);
   EXPECT_EQ(d.c.table.DubaoTiles[0], 2);
-  EXPECT_EQ(d.c.table.DubaoTiles[2], 0x17);
+  EXPECT_EQ(d.c.table.DubaoTiles[2], "Wd"_t);
 }
 
 TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
   Desk d;
   d.seated(1);
   d.dealt();
-  d.send(ServerPacket(7, 4, {8, 0x45, 0x45, 0x45}));
-  d.send(ServerPacket(7, 4, {16, 0x22, 0x22, 0x22}));
-  d.send(ServerPacket(7, 4, {64, 0, 0, 0x11}));
-  d.send(ServerPacket(7, 4, {32, 0x13, 0x13, 0x13}));
+  d.send(ServerPacket(7, 4, {8, "5m"_t, "5m"_t, "5m"_t}));
+  d.send(ServerPacket(7, 4, {16, "2s"_t, "2s"_t, "2s"_t}));
+  d.send(ServerPacket(7, 4, {64, 0, 0, "E"_t}));
+  d.send(ServerPacket(7, 4, {32, "W"_t, "W"_t, "W"_t}));
   d.send(ServerPacket(7, 4, {16, 0, 0, 0x3F}));  // a tile code that is no tile is not counted
   EXPECT_EQ(d.c.table.SeenTiles[2][4], 2);
   EXPECT_EQ(d.c.table.SeenTiles[1][1], 3);

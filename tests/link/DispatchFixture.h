@@ -81,7 +81,7 @@ struct Desk {
     }
   }
   // Thirteen concealed tiles in every hand (slots 4 to 16, images 13 per seat from 0), the
-  // own tiles 1 to 9 of characters and four honours, the others' all 0x45.
+  // own tiles 1 to 9 of characters and four honours, the others' all 5m.
   void dealt() {
     for (std::size_t r = 0; r < 4; ++r) {
       PlayerRecord& pl = c.table.Players[r];
@@ -91,7 +91,7 @@ struct Desk {
       for (int i = 0; i < 13; ++i) {
         HandSlot& s = pl.Slots[static_cast<std::size_t>(4 + i)];
         s.State = slot::InHand;
-        s.Tile = static_cast<std::int16_t>(r == 0 ? (i < 9 ? 0x41 + i : 0x11 + i - 9) : 0x45);
+        s.Tile = static_cast<std::int16_t>(r == 0 ? (i < 9 ? "1m"_t + i : "E"_t + i - 9) : "5m"_t);
         s.Image = static_cast<std::int16_t>(13 * r + static_cast<std::size_t>(i));
         m.MJ_Image(s.Image).Visible = true;
       }

@@ -82,11 +82,11 @@ TEST(WildTile, TheIndicatorIsShownAndTheSpecialTilesStandBesideTheTable) {
   Desk d;
   d.seated(1);
   d.c.table.WallBack = 108;
-  d.send(ServerPacket(14, 0, {2, 3, 0x45, 0x44}));
+  d.send(ServerPacket(14, 0, {2, 3, "5m"_t, "4m"_t}));
   EXPECT_EQ(d.c.table.IndicatorPos, (108 - 10 + 138) % 136);
   EXPECT_EQ(d.c.table.WallTailPos, (d.c.table.IndicatorPos + 135) % 136);
-  EXPECT_EQ(d.c.table.WildTile, 0x45);
-  EXPECT_EQ(d.c.table.IndicatorTile, 0x44);
+  EXPECT_EQ(d.c.table.WildTile, "5m"_t);
+  EXPECT_EQ(d.c.table.IndicatorTile, "4m"_t);
   EXPECT_EQ(d.m.HX_Image.picture().id(), Pic(d.c, 144 + 2 * 9 + 4));
   EXPECT_EQ(d.m.HXP_Image.picture().id(), Pic(d.c, 144 + 2 * 9 + 3));
   EXPECT_TRUE(d.m.MJ_Image(d.c.table.IndicatorPos).Visible);
@@ -101,14 +101,14 @@ TEST(Discard, EachDiscardIsCountedAsSeenAndTheChanMarkIsRaised) {
   Desk d;
   d.seated(1);
   d.dealt();
-  d.send(ServerPacket(2, 4, {3, 0, 0, 0x85}));
+  d.send(ServerPacket(2, 4, {3, 0, 0, "5p"_t}));
   EXPECT_EQ(d.c.table.SeenTiles[3][4], 1);
   EXPECT_EQ(d.c.table.ChanPending, 0);  // raised before the display, which spoke it and cleared it
   EXPECT_EQ(d.c.table.ChanThisHand, -1);
   EXPECT_FALSE(d.m.Speak(1).Visible);  // a plain discard shows no bubble
   d.send(ServerPacket(2, 4, {0, 0, 0, 0x00}));  // no tile: nothing counted, no fault
   d.c.win.OnlookerMode = -1;
-  d.send(ServerPacket(2, 4, {3, 1, 0, 0x85}));
+  d.send(ServerPacket(2, 4, {3, 1, 0, "5p"_t}));
   EXPECT_EQ(d.c.table.SeenTiles[3][4], 1);
   EXPECT_EQ(d.c.table.ShangTaiCount[2], 0);
 }
@@ -123,7 +123,7 @@ TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
   d.c.table.PlayerInfos[3].VoiceKind = "20";
   d.c.table.PlayerInfos[3].Sex = 1;
   d.c.table.PlayerInfos[3].VoiceByte = 3;
-  d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));  // bob, relative seat 3
+  d.send(ServerPacket(2, 2, {0, 1, 0, "5m"_t}));  // bob, relative seat 3
   EXPECT_TRUE(d.m.Speak(2).Visible);
   EXPECT_EQ(d.m.Speak(2).Left, 936);
   EXPECT_TRUE(d.m.Words.Visible);
@@ -134,7 +134,7 @@ TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
   EXPECT_TRUE(tile.Visible);
   EXPECT_EQ(tile.picture().id(), Pic(d.c, 3 * 36 + 2 * 9 + 4));
   EXPECT_EQ(d.c.table.BubbleSpeakIndex, 2);
-  d.send(ServerPacket(2, 2, {0, 1, 0, 0x45}));
+  d.send(ServerPacket(2, 2, {0, 1, 0, "5m"_t}));
   ASSERT_FALSE(d.t.v.sound.effectPaths().empty());
   EXPECT_EQ(d.t.v.sound.effectPaths().back(), "/v/v272013012.wav");
   EXPECT_EQ(d.c.table.ShangTaiDone, 0);
@@ -145,10 +145,10 @@ TEST(Discard, WithSevenShangTaiImagesInUseNoTileIsLaidButTheOwnDubaoStillLocksTh
   d.seated(1);
   d.dealt();
   d.c.table.ShangTaiImages = 7;
-  d.send(ServerPacket(2, 1, {0, 1, 0, 0x45}));
+  d.send(ServerPacket(2, 1, {0, 1, 0, "5m"_t}));
   EXPECT_EQ(d.c.table.ShangTaiCount[0], 0);
   EXPECT_EQ(d.c.table.ShangTaiDone, 0);
-  d.send(ServerPacket(2, 1, {0, 2, 0, 0x45}));
+  d.send(ServerPacket(2, 1, {0, 2, 0, "5m"_t}));
   EXPECT_EQ(d.c.table.ShangTaiDone, -1);
   EXPECT_EQ(d.c.table.DubaoSeats[0], -1);
 }
@@ -158,9 +158,9 @@ TEST(Draw, DrawsAfterADeclaredSetAreListedUpToFour) {
   d.seated(1);
   d.c.table.SpecialKongWindow = 1;
   d.c.table.SpecialKongDeclared = 1;
-  for (int t : {0x21, 0x22, 0x23, 0x24, 0x25}) d.send(ServerPacket(5, 1, {0, 0, 0, t}));
+  for (int t : {"1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t}) d.send(ServerPacket(5, 1, {0, 0, 0, t}));
   EXPECT_EQ(d.c.table.SpecialKongDraws[0], 4);
-  EXPECT_EQ(d.c.table.SpecialKongDraws[4], 0x24);
+  EXPECT_EQ(d.c.table.SpecialKongDraws[4], "4s"_t);
 }
 
 }  // namespace

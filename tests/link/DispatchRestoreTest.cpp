@@ -32,9 +32,9 @@ struct RestoreDesk : Desk {
     seated(1);
     c.table.WallFront = 20;
     c.table.WallBack = 18;
-    c.table.WildTile = 0x45;
+    c.table.WildTile = "5m"_t;
   }
-  void header(int special = 0x44) { send(ServerPacket(41, 8, {3, 4, special, 0x43})); }
+  void header(int special = "4m"_t) { send(ServerPacket(41, 8, {3, 4, special, "3m"_t})); }
   int picture(int image) { return m.MJ_Image(image).picture().id(); }
   int tilePic(int index) { return PictureId(c.table.pics.TilePictureIds[static_cast<std::size_t>(index)]); }
 };
@@ -47,29 +47,29 @@ TEST(TableRestore, TheHeaderClearsTheTableAndRecordsDealerDiceAndTiles) {
   EXPECT_EQ(d.m.Zhuang.Caption, "东");
   EXPECT_TRUE(d.m.Host.Visible);
   EXPECT_EQ(d.c.table.DealerSeatBit, 8);
-  EXPECT_EQ(d.c.table.DealState, 0x44);
-  EXPECT_EQ(d.c.table.IndicatorTile, 0x43);
+  EXPECT_EQ(d.c.table.DealState, "4m"_t);
+  EXPECT_EQ(d.c.table.IndicatorTile, "3m"_t);
   EXPECT_EQ(d.c.table.Dice, (std::array<std::int16_t, 2>{3, 4}));
   EXPECT_FALSE(d.m.AnNiu(1).Enabled);
   EXPECT_EQ(d.c.win.ButtonLatch[2], -1);
-  EXPECT_EQ(d.c.table.WildTile, 0x45);
+  EXPECT_EQ(d.c.table.WildTile, "5m"_t);
 }
 
 TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
   RestoreDesk d;
   d.header();
-  d.send(Seat(1, 30, 5, 0, {}, {0x11, 0x12, 0x13}));
+  d.send(Seat(1, 30, 5, 0, {}, {"E"_t, "S"_t, "W"_t}));
   const PlayerRecord& own = d.c.table.Players[0];
   EXPECT_EQ(own.HandStart, 4);
   EXPECT_EQ(own.HandCount, 3);
   EXPECT_EQ(own.Slots[4].Image, 20);
-  EXPECT_EQ(own.Slots[6].Tile, 0x13);
+  EXPECT_EQ(own.Slots[6].Tile, "W"_t);
   EXPECT_EQ(own.Slots[4].State, 0);
   EXPECT_EQ(d.picture(20), d.tilePic(7));
   EXPECT_EQ(d.m.MJ_Image(21).Left, own.HandX + 5 * 48);
   d.send(Seat(2, 31, 3, 0, {}, {}));
   d.send(Seat(4, 29, 4, 0, {}, {}));
-  d.send(Seat(8, 31, 6, 2, {}, {0x21}));
+  d.send(Seat(8, 31, 6, 2, {}, {"1s"_t}));
   EXPECT_EQ(d.c.table.RestoreDone, -1);
   EXPECT_EQ(d.c.table.NamesReceived, 0);
   // m = 3 (odd) moves the back by 4; the rest of the wall from front + 31 to there.
@@ -79,7 +79,7 @@ TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
   // The rest of the wall runs round to the back past the images the hand took; those stay in
   // their places and show the hand's tiles face up, not the wall's backs.
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(d.picture(20 + k), d.tilePic(PictureIndexOf(4, static_cast<std::int16_t>(0x11 + k)))) << k;
+    EXPECT_EQ(d.picture(20 + k), d.tilePic(PictureIndexOf(4, static_cast<std::int16_t>("E"_t + k)))) << k;
     EXPECT_TRUE(d.m.MJ_Image(20 + k).Visible) << k;
   }
   EXPECT_EQ(d.m.MJ_Image(21).Left, own.HandX + 5 * 48);
@@ -91,8 +91,8 @@ TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
 
 TEST(TableRestore, FourEqualExposedTilesMakeAPongMarkedKongWithTheFourthStacked) {
   RestoreDesk d;
-  d.header(0x44);
-  d.send(Seat(1, 30, 5, 0, {0x11, 0x29, 0x29, 0x29, 0x29}, {0x12}));
+  d.header("4m"_t);
+  d.send(Seat(1, 30, 5, 0, {"E"_t, "9s"_t, "9s"_t, "9s"_t, "9s"_t}, {"S"_t}));
   const PlayerRecord& own = d.c.table.Players[0];
   for (int s = 3; s <= 6; ++s) EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].State, 3) << s;
   EXPECT_EQ(own.HandStart, 9);
@@ -101,14 +101,14 @@ TEST(TableRestore, FourEqualExposedTilesMakeAPongMarkedKongWithTheFourthStacked)
   EXPECT_EQ(fourth.Left, second.Left);
   EXPECT_EQ(fourth.Top, second.Top - 17);
   // The next exposed tile takes the fourth's slot over.
-  EXPECT_EQ(own.Slots[6].Tile, 0x11);  // sorted after the bamboo
+  EXPECT_EQ(own.Slots[6].Tile, "E"_t);  // sorted after the bamboo
   EXPECT_EQ(own.MeldEnd, 7);
 }
 
 TEST(TableRestore, RedDragonsAndTheSpecialTileArePutAsideAboveTheHand) {
   RestoreDesk d;
-  d.header(0x44);
-  d.send(Seat(4, 30, 5, 0, {0x15, 0x44, 0x15}, {}));  // carol, relative seat 2
+  d.header("4m"_t);
+  d.send(Seat(4, 30, 5, 0, {"Rd"_t, "4m"_t, "Rd"_t}, {}));  // carol, relative seat 2
   const PlayerRecord& top = d.c.table.Players[2];
   EXPECT_EQ(top.RedAsideCount, 2);
   EXPECT_EQ(top.SpecialAsideCount, 1);
@@ -139,13 +139,13 @@ TEST(TableRestore, TheWallShownWrapsPastTheLastImageAndAnEvenBackHidesTheImageBe
 
 TEST(TableRestore, MoreTilesThanTheRecordHoldsAreDroppedWithoutFault) {
   RestoreDesk d;
-  d.header(0x44);
-  std::vector<int> many(24, 0x11);
+  d.header("4m"_t);
+  std::vector<int> many(24, "E"_t);
   d.send(Seat(1, 40, 5, 0, {}, many));  // 24 concealed pairs: 14 kept, and only 15 slots free
   EXPECT_EQ(d.c.table.Players[0].HandCount, 14);
   std::vector<int> exposed;
   for (int i = 0; i < 6; ++i)
-    for (int k = 0; k < 4; ++k) exposed.push_back(0x21 + i);  // six sets of four
+    for (int k = 0; k < 4; ++k) exposed.push_back("1s"_t + i);  // six sets of four
   d.send(Seat(2, 40, 5, 0, exposed, {}));
   const PlayerRecord& right = d.c.table.Players[3];
   EXPECT_LE(right.MeldEnd, 19);
@@ -158,12 +158,12 @@ TEST(TableRestore, MoreTilesThanTheRecordHoldsAreDroppedWithoutFault) {
 // tiles over the hand the seat holds: it is refused and the hand stays whole.
 TEST(TableRestore, ARecordForASeatThatHoldsItsTilesChangesNothing) {
   RestoreDesk d;
-  d.header(0x44);
-  d.send(Seat(4, 40, 5, 0, {0x21, 0x21, 0x21}, {0x31, 0x32, 0x33, 0x34}));
+  d.header("4m"_t);
+  d.send(Seat(4, 40, 5, 0, {"1s"_t, "1s"_t, "1s"_t}, {0x31, 0x32, 0x33, 0x34}));
   const PlayerRecord& top = d.c.table.Players[2];
   PlayerRecord before = top;
   std::int16_t taken = d.c.table.RestoreTaken;
-  EXPECT_THROW(d.send(Seat(4, 40, 5, 0, {0x22, 0x22, 0x22}, {0x41})), rt::RuntimeFault);
+  EXPECT_THROW(d.send(Seat(4, 40, 5, 0, {"2s"_t, "2s"_t, "2s"_t}, {"1m"_t})), rt::RuntimeFault);
   EXPECT_EQ(top.HandStart, before.HandStart);
   EXPECT_EQ(top.HandCount, before.HandCount);
   EXPECT_EQ(top.MeldEnd, before.MeldEnd);

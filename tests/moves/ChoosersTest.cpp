@@ -48,11 +48,11 @@ TEST_F(ChooserTest, ChowShapesByTheDiscardsRank) {
     std::vector<std::pair<int, int>> pairs;
   };
   const Case cases[] = {
-      {{0x21, 0x22, 0x24, 0x25}, 0x23, {{0x21, 0x22}, {0x22, 0x24}, {0x24, 0x25}}},
-      {{0x42, 0x43, 0x44}, 0x41, {{0x42, 0x43}}},
-      {{0x46, 0x47, 0x48}, 0x49, {{0x47, 0x48}}},
-      {{0x81, 0x83, 0x84}, 0x82, {{0x81, 0x83}, {0x83, 0x84}}},
-      {{0x86, 0x87, 0x89}, 0x88, {{0x86, 0x87}, {0x87, 0x89}}},
+      {{"1s"_t, "2s"_t, "4s"_t, "5s"_t}, "3s"_t, {{"1s"_t, "2s"_t}, {"2s"_t, "4s"_t}, {"4s"_t, "5s"_t}}},
+      {{"2m"_t, "3m"_t, "4m"_t}, "1m"_t, {{"2m"_t, "3m"_t}}},
+      {{"6m"_t, "7m"_t, "8m"_t}, "9m"_t, {{"7m"_t, "8m"_t}}},
+      {{"1p"_t, "3p"_t, "4p"_t}, "2p"_t, {{"1p"_t, "3p"_t}, {"3p"_t, "4p"_t}}},
+      {{"6p"_t, "7p"_t, "9p"_t}, "8p"_t, {{"6p"_t, "7p"_t}, {"7p"_t, "9p"_t}}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.discard);
@@ -82,16 +82,16 @@ TEST_F(ChooserTest, ChowShapesByTheDiscardsRank) {
 }
 
 TEST_F(ChooserTest, TheLaterOfTwoEqualTilesAndNothingForAShortRun) {
-  hand({0x82, 0x82, 0x83});
-  c.table.LastDiscardTile = 0x84;
-  ChooseChow(c, 0x84);
+  hand({"2p"_t, "2p"_t, "3p"_t});
+  c.table.LastDiscardTile = "4p"_t;
+  ChooseChow(c, "4p"_t);
   EXPECT_EQ(c.table.ChowChoices[0], 5);  // the second 2 of dots
   EXPECT_EQ(c.table.ChowChoices[1], 6);
   EXPECT_EQ(h.sent().size(), 1u);
 
-  hand({0x82, 0x45, 0x46});
+  hand({"2p"_t, "5m"_t, "6m"_t});
   c.win.TurnCountdownOn = 0;
-  ChooseChow(c, 0x84);
+  ChooseChow(c, "4p"_t);
   EXPECT_TRUE(h.sent().empty());
   EXPECT_EQ(shown(h.m.Chi), 0);
   EXPECT_EQ(c.win.TurnCountdownOn, 0);  // no countdown either
@@ -99,23 +99,23 @@ TEST_F(ChooserTest, TheLaterOfTwoEqualTilesAndNothingForAShortRun) {
 
 TEST_F(ChooserTest, AChowWithAFrontTileKeepsItsPairInSlotOrder) {
   // The indicator tile (3 of dots) stands in front of the sorted hand.
-  c.table.IndicatorTile = 0x83;
-  hand({0x83, 0x46, 0x47, 0x82, 0x21});
+  c.table.IndicatorTile = "3p"_t;
+  hand({"3p"_t, "6m"_t, "7m"_t, "2p"_t, "1s"_t});
   own.IndicatorCount = 1;
-  c.table.LastDiscardTile = 0x81;
-  ChooseChow(c, 0x81);
+  c.table.LastDiscardTile = "1p"_t;
+  ChooseChow(c, "1p"_t);
   std::vector<Answer> sent = h.sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_LT(c.table.ChowChoices[0], c.table.ChowChoices[1]);
-  EXPECT_EQ(own.Slots[c.table.ChowChoices[0]].Tile, 0x83);
-  EXPECT_EQ(own.Slots[c.table.ChowChoices[1]].Tile, 0x82);
+  EXPECT_EQ(own.Slots[c.table.ChowChoices[0]].Tile, "3p"_t);
+  EXPECT_EQ(own.Slots[c.table.ChowChoices[1]].Tile, "2p"_t);
 }
 
 TEST_F(ChooserTest, HalfTheTurnTime) {
   for (auto [turn, half] : {std::pair{8, 4}, {1, 0}, {15, 7}}) {
-    hand({0x21, 0x22, 0x24, 0x25});
+    hand({"1s"_t, "2s"_t, "4s"_t, "5s"_t});
     c.win.TurnSeconds = static_cast<std::int16_t>(turn);
-    ChooseChow(c, 0x23);
+    ChooseChow(c, "3s"_t);
     EXPECT_EQ(c.win.CountdownSeconds, half);
     EXPECT_NE(c.win.TurnCountdownOn, 0);
     EXPECT_EQ(h.m.Number.ForeColor, rt::rgb(0, 255, 0));
@@ -124,9 +124,9 @@ TEST_F(ChooserTest, HalfTheTurnTime) {
 }
 
 TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
-  // A pong of 0x87 laid in slots 1..3, four 0x26 and a 0x87 in the hand.
-  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
-  hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
+  // A pong of 7p laid in slots 1..3, four of 6s and a 7p in the hand.
+  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, "7p"_t, static_cast<std::int16_t>(10 + k)};
+  hand({"7p"_t, "6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t, "S"_t, "W"_t, "N"_t, "1s"_t, "2s"_t}, 7);
   own.MeldEnd = 6;
   c.table.OfferedKongMask = 0x60;
   c.table.SpecialKongWindow = 1;
@@ -148,8 +148,8 @@ TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
   EXPECT_EQ(shown(h.m.Gang), 0);
 
   // The same hand in the automatic play: only the first candidate, nothing shown or heard.
-  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, 0x87, static_cast<std::int16_t>(10 + k)};
-  hand({0x87, 0x26, 0x26, 0x26, 0x26, 0x11, 0x12, 0x13, 0x14, 0x21, 0x22}, 7);
+  for (int k = 1; k <= 3; ++k) own.Slots[k] = {slot::Pong, "7p"_t, static_cast<std::int16_t>(10 + k)};
+  hand({"7p"_t, "6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t, "S"_t, "W"_t, "N"_t, "1s"_t, "2s"_t}, 7);
   own.MeldEnd = 6;
   c.table.OfferedKongMask = 0x60;
   c.win.ClaimState = 3;
@@ -166,8 +166,8 @@ TEST_F(ChooserTest, KongCandidatesAndTheirOrder) {
 }
 
 TEST_F(ChooserTest, KongsTheListingNeverOffers) {
-  c.table.WildTile = 0x26;
-  hand({0x26, 0x26, 0x26, 0x26, 0x11});
+  c.table.WildTile = "6s"_t;
+  hand({"6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t});
   c.table.OfferedKongMask = 0x20;
   c.table.SpecialKongWindow = 0;
   ChooseKong(c);
@@ -177,23 +177,23 @@ TEST_F(ChooserTest, KongsTheListingNeverOffers) {
 
   // With the window closed the four winds are not looked for; with it open they are, and the
   // first East's slot is the one kept.
-  hand({0x11, 0x11, 0x12, 0x13, 0x14});
+  hand({"E"_t, "E"_t, "S"_t, "W"_t, "N"_t});
   c.table.OfferedKongMask = 0x20;
   ChooseKong(c);
   EXPECT_EQ(c.table.WindKongChoice, -1);
   c.table.SpecialKongWindow = 1;
-  hand({0x11, 0x11, 0x12, 0x13, 0x14});
+  hand({"E"_t, "E"_t, "S"_t, "W"_t, "N"_t});
   c.table.OfferedKongMask = 0x20;
   ChooseKong(c);
   EXPECT_EQ(c.table.WindKongChoice, 0);
   EXPECT_EQ(c.moves.WindKongSlots[0], 4);
   std::vector<Answer> sent = h.sent();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].valueBytes, (std::array<std::uint8_t, 8>{0x00, 0x20, 0x20, 0x11, 0x20, 0x12, 0x20, 0x13}));
+  EXPECT_EQ(sent[0].valueBytes, (std::array<std::uint8_t, 8>{0x00, 0x20, 0x20, "E"_t, 0x20, "S"_t, 0x20, "W"_t}));
 }
 
 TEST_F(ChooserTest, ASingleConcealedKongWhileTheAddedKindHasNone) {
-  hand({0x26, 0x26, 0x26, 0x26, 0x11});
+  hand({"6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t});
   c.table.OfferedKongMask = 0x60;
   c.table.SpecialKongWindow = 0;
   ChooseKong(c);

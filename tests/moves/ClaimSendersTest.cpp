@@ -42,34 +42,34 @@ TEST_F(SendersTest, EveryAnswerCarriesTheExactValues) {
     std::array<std::int16_t, 3> states;  // of the three meld slots, 0 where none is written
   };
   const std::vector<Case> cases = {
-      {"chow 2, 3 on 4 of dots", {0x82, 0x83, 0x85}, 0x84, [](Client& c) { SendChow(c, 4, 5); },
-       {0x00, 0x04, 0x20, 0x82, 0x20, 0x83, 0x20, 0x84}, {2, 2, 2}},
-      {"chow 3, 5: the discard last", {0x82, 0x83, 0x85}, 0x84, [](Client& c) { SendChow(c, 5, 6); },
-       {0x00, 0x04, 0x20, 0x83, 0x20, 0x85, 0x20, 0x84}, {2, 2, 2}},
-      {"pong of 5 of characters", {0x41, 0x45, 0x45, 0x46}, 0x45, [](Client& c) { SendPong(c, 0x145); },
-       {0x00, 0x08, 0x20, 0x45, 0x20, 0x45, 0x20, 0x45}, {3, 3, 3}},
-      {"exposed kong", {0x27, 0x27, 0x27, 0x29}, 0x27, [](Client& c) { SendExposedKong(c, 4); },
-       {0x00, 0x10, 0x20, 0x27, 0x20, 0x27, 0x20, 0x27}, {4, 4, 4}},
-      {"added kong of West", {0x21, 0x13}, 0, [](Client& c) { SendAddedKong(c, 5); },
-       {0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x20, 0x13}, {6, 0, 0}},
-      {"concealed kong", {0x88, 0x88, 0x88, 0x88, 0x11}, 0, [](Client& c) { SendConcealedKong(c, 4); },
-       {0x00, 0x20, 0x20, 0x88, 0x20, 0x88, 0x20, 0x88}, {5, 5, 5}},
-      {"four winds", {0x11, 0x12, 0x13, 0x14, 0x21}, 0,
+      {"chow 2, 3 on 4 of dots", {"2p"_t, "3p"_t, "5p"_t}, "4p"_t, [](Client& c) { SendChow(c, 4, 5); },
+       {0x00, 0x04, 0x20, "2p"_t, 0x20, "3p"_t, 0x20, "4p"_t}, {2, 2, 2}},
+      {"chow 3, 5: the discard last", {"2p"_t, "3p"_t, "5p"_t}, "4p"_t, [](Client& c) { SendChow(c, 5, 6); },
+       {0x00, 0x04, 0x20, "3p"_t, 0x20, "5p"_t, 0x20, "4p"_t}, {2, 2, 2}},
+      {"pong of 5 of characters", {"1m"_t, "5m"_t, "5m"_t, "6m"_t}, "5m"_t, [](Client& c) { SendPong(c, 0x145); },
+       {0x00, 0x08, 0x20, "5m"_t, 0x20, "5m"_t, 0x20, "5m"_t}, {3, 3, 3}},
+      {"exposed kong", {"7s"_t, "7s"_t, "7s"_t, "9s"_t}, "7s"_t, [](Client& c) { SendExposedKong(c, 4); },
+       {0x00, 0x10, 0x20, "7s"_t, 0x20, "7s"_t, 0x20, "7s"_t}, {4, 4, 4}},
+      {"added kong of West", {"1s"_t, "W"_t}, 0, [](Client& c) { SendAddedKong(c, 5); },
+       {0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x20, "W"_t}, {6, 0, 0}},
+      {"concealed kong", {"8p"_t, "8p"_t, "8p"_t, "8p"_t, "E"_t}, 0, [](Client& c) { SendConcealedKong(c, 4); },
+       {0x00, 0x20, 0x20, "8p"_t, 0x20, "8p"_t, 0x20, "8p"_t}, {5, 5, 5}},
+      {"four winds", {"E"_t, "S"_t, "W"_t, "N"_t, "1s"_t}, 0,
        [](Client& c) {
          c.table.WindKongChoice = 1;
          c.moves.WindKongSlots = {4, 5, 6, 7};
          SendSpecialKong(c, 1);
        },
-       {0x00, 0x20, 0x20, 0x11, 0x20, 0x12, 0x20, 0x13}, {5, 5, 5}},
-      {"three dragons", {0x15, 0x16, 0x17, 0x21}, 0,
+       {0x00, 0x20, 0x20, "E"_t, 0x20, "S"_t, 0x20, "W"_t}, {5, 5, 5}},
+      {"three dragons", {"Rd"_t, "Gd"_t, "Wd"_t, "1s"_t}, 0,
        [](Client& c) {
          c.table.WindKongChoice = -1;
          c.table.DragonKongChoice = 0;
          c.moves.DragonKongSlots = {4, 5, 6};
          SendSpecialKong(c, 0);
        },
-       {0x00, 0x20, 0x20, 0x15, 0x20, 0x16, 0x20, 0x17}, {5, 5, 5}},
-      {"win", {0x11}, 0, [](Client& c) { SendWin(c); }, {0x00, 0x80, 0, 0, 0, 0, 0, 0}, {0, 0, 0}},
+       {0x00, 0x20, 0x20, "Rd"_t, 0x20, "Gd"_t, 0x20, "Wd"_t}, {5, 5, 5}},
+      {"win", {"E"_t}, 0, [](Client& c) { SendWin(c); }, {0x00, 0x80, 0, 0, 0, 0, 0, 0}, {0, 0, 0}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -93,29 +93,29 @@ TEST_F(SendersTest, EveryAnswerCarriesTheExactValues) {
 }
 
 TEST_F(SendersTest, MeldSlotsCopyTheHandSlotsAndTheDiscard) {
-  hand({0x82, 0x83, 0x85});
-  h.c.table.LastDiscardTile = 0x84;
+  hand({"2p"_t, "3p"_t, "5p"_t});
+  h.c.table.LastDiscardTile = "4p"_t;
   SendChow(h.c, 4, 6);
   EXPECT_EQ(own.Slots[1].Image, 40);
   EXPECT_EQ(own.Slots[2].Image, 42);
   EXPECT_EQ(own.Slots[3].Image, 90);
-  EXPECT_EQ(own.Slots[3].Tile, 0x84);
+  EXPECT_EQ(own.Slots[3].Tile, "4p"_t);
   EXPECT_EQ(own.MeldEnd, 3);
 
   // A pong answer to a new prompt before any confirmation replaces the chow in the slots.
-  hand({0x45, 0x45, 0x82});
+  hand({"5m"_t, "5m"_t, "2p"_t});
   h.sent();
-  SendPong(h.c, 0x45);
+  SendPong(h.c, "5m"_t);
   EXPECT_EQ(own.Slots[1].Image, 40);
   EXPECT_EQ(own.Slots[2].Image, 41);
   EXPECT_EQ(own.Slots[3].Image, 90);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(own.Slots[k].Tile, 0x45) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(own.Slots[k].Tile, "5m"_t) << k;
   EXPECT_EQ(only().v[0], 8);
 }
 
 TEST_F(SendersTest, APongWithoutAPairAndAnUnknownSetSendNothing) {
-  hand({0x45, 0x46, 0x45});
-  SendPong(h.c, 0x45);
+  hand({"5m"_t, "6m"_t, "5m"_t});
+  SendPong(h.c, "5m"_t);
   h.c.table.WindKongChoice = -1;
   h.c.table.DragonKongChoice = -1;
   SendSpecialKong(h.c, 0);

@@ -16,8 +16,8 @@ struct Dealt : ::testing::Test {
   Client& c = h.c;
   void SetUp() override {
     h.startHand(0, 40);
-    h.deal({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27});
-    h.discardOwn(0x27);
+    h.deal({"E"_t, "S"_t, "W"_t, "N"_t, "Rd"_t, "Gd"_t, "Wd"_t, "1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t, "6s"_t, "7s"_t});
+    h.discardOwn("7s"_t);
     h.sound().events.clear();
   }
   const rt::Image& tile(int image) { return h.m.MJ_Image(image); }
@@ -33,7 +33,7 @@ TEST_F(Dealt, OtherSeatsDiscardAtTheCentre) {
                         Case{3, 494.5, 351, 48, 35, false}}) {
     SCOPED_TRACE(k.p);
     int image = h.seat(k.p).Slots[16].Image;
-    h.discardOther(k.p, 0x85);
+    h.discardOther(k.p, "5p"_t);
     EXPECT_EQ(c.table.LastDiscardImage, image);
     EXPECT_EQ(c.table.LastDiscardSeat, k.p);
     EXPECT_EQ(h.seat(k.p).HandCount, 12);
@@ -48,7 +48,7 @@ TEST_F(Dealt, OtherSeatsDiscardAtTheCentre) {
 }
 
 TEST_F(Dealt, DiscardVoicesAndTheChanBubble) {
-  for (auto [tile, clip] : {std::pair{0x85, "45.wav"}, {0x45, "85.wav"}, {0x15, "15.wav"}, {0x29, "29.wav"}}) {
+  for (auto [tile, clip] : {std::pair{"5p"_t, "45.wav"}, {"5m"_t, "85.wav"}, {"Rd"_t, "15.wav"}, {"9s"_t, "29.wav"}}) {
     h.discardOther(2, static_cast<std::int16_t>(tile));
     EXPECT_EQ(h.sound().effectPlaying, h.voice(2, clip)) << clip;
   }
@@ -56,12 +56,12 @@ TEST_F(Dealt, DiscardVoicesAndTheChanBubble) {
   c.win.SoundOn = 0;
   c.table.ChanPending = -1;
   h.sound().events.clear();
-  h.discardOther(1, 0x21);
+  h.discardOther(1, "1s"_t);
   EXPECT_TRUE(h.sound().events.empty());
   EXPECT_FALSE(h.m.Speak(3).Visible);
   EXPECT_EQ(c.table.ChanPending, -1);
   c.win.SoundOn = -1;
-  h.discardOther(1, 0x22);
+  h.discardOther(1, "2s"_t);
   EXPECT_EQ(h.sound().effectPlaying, h.voice(1, "37.wav"));
   EXPECT_EQ(c.table.ChanPending, 0);
   EXPECT_TRUE(h.m.Speak(3).Visible);
@@ -72,7 +72,7 @@ TEST_F(Dealt, DiscardVoicesAndTheChanBubble) {
   c.table.ChanPending = -1;
   int ownCount = h.seat(0).HandCount;
   h.m.Speak(3).Visible = false;
-  ShowDiscard(c, h.bit(0), 0x23);
+  ShowDiscard(c, h.bit(0), "3s"_t);
   EXPECT_EQ(h.sound().effectPlaying, h.voice(0, "37.wav"));
   EXPECT_FALSE(h.m.Speak(3).Visible || h.m.Speak(4).Visible || h.m.Speak(5).Visible);
   EXPECT_EQ(h.seat(0).HandCount, ownCount);
@@ -80,7 +80,7 @@ TEST_F(Dealt, DiscardVoicesAndTheChanBubble) {
 }
 
 TEST_F(Dealt, BubbleWordAndVoiceByKind) {
-  c.table.WildTile = 0x42;
+  c.table.WildTile = "2m"_t;
   struct Case {
     std::int16_t kind;
     std::array<std::int16_t, 3> tiles;
@@ -88,24 +88,24 @@ TEST_F(Dealt, BubbleWordAndVoiceByKind) {
     const char* clip;
   };
   const Case cases[] = {
-      {8, {0x29, 0x29, 0x29}, 184, "02.wav"},
-      {4, {0x27, 0x28, 0x29}, 0, "01.wav"},
-      {16, {0x29, 0x29, 0x29}, 185, "03.wav"},
-      {32, {0x29, 0x29, 0x29}, 186, "03.wav"},
-      {32, {0x42, 0x42, 0x42}, 186, "38.wav"},  // the wild tile
-      {32, {0x11, 0x12, 0x13}, 447, "03.wav"},
-      {64, {0x29, 0x29, 0x29}, 189, "03.wav"},
+      {8, {"9s"_t, "9s"_t, "9s"_t}, 184, "02.wav"},
+      {4, {"7s"_t, "8s"_t, "9s"_t}, 0, "01.wav"},
+      {16, {"9s"_t, "9s"_t, "9s"_t}, 185, "03.wav"},
+      {32, {"9s"_t, "9s"_t, "9s"_t}, 186, "03.wav"},
+      {32, {"2m"_t, "2m"_t, "2m"_t}, 186, "38.wav"},  // the wild tile
+      {32, {"E"_t, "S"_t, "W"_t}, 447, "03.wav"},
+      {64, {"9s"_t, "9s"_t, "9s"_t}, 189, "03.wav"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.kind << " " << k.clip);
     Table t;  // a fresh hand per claim, so the counts fit
     t.startHand(0, 40);
-    t.deal({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27});
-    t.c.table.WildTile = 0x42;
-    t.discardOwn(0x27);
+    t.deal({"E"_t, "S"_t, "W"_t, "N"_t, "Rd"_t, "Gd"_t, "Wd"_t, "1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t, "6s"_t, "7s"_t});
+    t.c.table.WildTile = "2m"_t;
+    t.discardOwn("7s"_t);
     if (k.kind == 64) {
-      t.confirm(8, 3, {0x29, 0x29, 0x29});
-      t.discardOther(3, 0x81);
+      t.confirm(8, 3, {"9s"_t, "9s"_t, "9s"_t});
+      t.discardOther(3, "1p"_t);
     }
     if (k.kind == 32 || k.kind == 64) t.draw(3);
     t.sound().events.clear();
@@ -123,8 +123,8 @@ TEST_F(Dealt, BubbleWordAndVoiceByKind) {
 
 TEST_F(Dealt, APassHidesEveryBubbleAndIsSilent) {
   h.draw(3);
-  h.discardOther(3, 0x29);
-  h.confirm(8, 2, {0x29, 0x29, 0x29});
+  h.discardOther(3, "9s"_t);
+  h.confirm(8, 2, {"9s"_t, "9s"_t, "9s"_t});
   ASSERT_TRUE(h.m.Speak(1).Visible);
   h.sound().events.clear();
   h.confirm(1, 1, {0, 0, 0});
@@ -135,8 +135,8 @@ TEST_F(Dealt, APassHidesEveryBubbleAndIsSilent) {
   // With sound off the bubble still shows.
   c.win.SoundOn = 0;
   h.sound().events.clear();
-  h.discardOther(2, 0x29);
-  h.confirm(8, 1, {0x29, 0x29, 0x29});
+  h.discardOther(2, "9s"_t);
+  h.confirm(8, 1, {"9s"_t, "9s"_t, "9s"_t});
   EXPECT_TRUE(h.m.Speak(0).Visible);
   EXPECT_TRUE(h.sound().events.empty());
 }
@@ -144,9 +144,9 @@ TEST_F(Dealt, APassHidesEveryBubbleAndIsSilent) {
 TEST_F(Dealt, OtherSeatsMeldPlaces) {
   // The top seat's first pong (E = 4): tiles at HandX - 2w .. - 4w, the last hand tile apart.
   h.draw(3);
-  h.discardOther(3, 0x29);
+  h.discardOther(3, "9s"_t);
   int claimed = c.table.LastDiscardImage;
-  h.confirm(8, 2, {0x29, 0x29, 0x29});
+  h.confirm(8, 2, {"9s"_t, "9s"_t, "9s"_t});
   const PlayerRecord& top = h.seat(2);
   for (int k = 2; k <= 4; ++k) {
     const rt::Image& img = tile(top.Slots[k].Image);
@@ -162,8 +162,8 @@ TEST_F(Dealt, OtherSeatsMeldPlaces) {
   EXPECT_EQ(h.invariant(2), "");
 
   // The left seat's chow: the meld down the side, its new last hand tile 0.65 w lower.
-  h.discardOther(2, 0x27);
-  h.confirm(4, 1, {0x26, 0x27, 0x28});
+  h.discardOther(2, "7s"_t);
+  h.confirm(4, 1, {"6s"_t, "7s"_t, "8s"_t});
   const PlayerRecord& left = h.seat(1);
   EXPECT_EQ(left.Slots[2].State, slot::InHand);  // a chow keeps the hand slots' state
   for (int k = 2; k <= 4; ++k) {
@@ -180,9 +180,9 @@ TEST_F(Dealt, OtherSeatsMeldPlaces) {
   EXPECT_EQ(h.invariant(1), "");
 
   // The right seat's exposed kong: three faces up the side, the discard on the middle one.
-  h.discardOther(1, 0x23);
+  h.discardOther(1, "3s"_t);
   int discard = c.table.LastDiscardImage;
-  h.confirm(16, 3, {0x23, 0x23, 0x23});
+  h.confirm(16, 3, {"3s"_t, "3s"_t, "3s"_t});
   const PlayerRecord& right = h.seat(3);
   const rt::Image& middle = tile(right.Slots[3].Image);
   EXPECT_DOUBLE_EQ(middle.Left, 952 - 15 - 10);
@@ -197,16 +197,16 @@ TEST_F(Dealt, OtherSeatsMeldPlaces) {
 
 TEST_F(Dealt, ConcealedKongAndDragonsOfAnotherSeat) {
   h.draw(3);
-  h.confirm(32, 3, {0x24, 0x24, 0x24});
+  h.confirm(32, 3, {"4s"_t, "4s"_t, "4s"_t});
   const PlayerRecord& right = h.seat(3);
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(h.pictureOf(right.Slots[k].Image), 201 + 116) << k;  // lying backs
   EXPECT_EQ(h.pictureOf(c.table.LastDiscardImage), 201 + 108 + 9 + 3);
   EXPECT_EQ(right.HandCount, 10);
   EXPECT_EQ(h.invariant(-1), "");
   h.draw(3);
-  h.discardOther(3, 0x81);
+  h.discardOther(3, "1p"_t);
   h.draw(2);
-  h.confirm(32, 2, {0x15, 0x16, 0x17});
+  h.confirm(32, 2, {"Rd"_t, "Gd"_t, "Wd"_t});
   const PlayerRecord& top = h.seat(2);
   for (int k = 2; k <= 4; ++k) EXPECT_EQ(h.pictureOf(top.Slots[k].Image), 201 + 72 + 4 + (k - 2)) << k;
   EXPECT_EQ(top.HandCount, 11);
@@ -221,12 +221,12 @@ TEST_F(Dealt, AnAddedKongWithoutItsPongShowsTheTileWhereItStood) {
   int lastImage = h.seat(2).Slots[h.seat(2).HandStart + 13].Image;
   double left = tile(lastImage).Left;
   int picture = h.pictureOf(lastImage);
-  h.confirm(64, 2, {0x29, 0x29, 0x29});
+  h.confirm(64, 2, {"9s"_t, "9s"_t, "9s"_t});
   EXPECT_TRUE(tile(lastImage).Visible);
   EXPECT_DOUBLE_EQ(tile(lastImage).Left, left);
   EXPECT_EQ(tile(lastImage).Width, 34);
   EXPECT_EQ(h.pictureOf(lastImage), picture);
-  EXPECT_EQ(c.table.LastDiscardTile, 0x29);
+  EXPECT_EQ(c.table.LastDiscardTile, "9s"_t);
 }
 
 TEST(KongTable, SpecialSetsAndTheWallTail) {
@@ -234,11 +234,11 @@ TEST(KongTable, SpecialSetsAndTheWallTail) {
   h.startHand(0, 40);
   TableState& t = h.c.table;
   t.WallTailPos = 1;
-  RecordKong(h.c, 32, 1, {0x15, 0x15, 0x15});
-  RecordKong(h.c, 32, 1, {0x15, 0x16, 0x17});
-  RecordKong(h.c, 32, 1, {0x11, 0x12, 0x13});
-  RecordKong(h.c, 64, 1, {0x45, 0x45, 0x46});
-  RecordKong(h.c, 8, 1, {0x45, 0x45, 0x45});  // a pong is not a kong
+  RecordKong(h.c, 32, 1, {"Rd"_t, "Rd"_t, "Rd"_t});
+  RecordKong(h.c, 32, 1, {"Rd"_t, "Gd"_t, "Wd"_t});
+  RecordKong(h.c, 32, 1, {"E"_t, "S"_t, "W"_t});
+  RecordKong(h.c, 64, 1, {"5m"_t, "5m"_t, "6m"_t});
+  RecordKong(h.c, 8, 1, {"5m"_t, "5m"_t, "5m"_t});  // a pong is not a kong
   const auto& row = t.KongTable[1];
   EXPECT_EQ(row[18], 3);
   EXPECT_EQ((std::array<int, 6>{row[19], row[20], row[21], row[22], row[23], row[24]}),
@@ -249,7 +249,7 @@ TEST(KongTable, SpecialSetsAndTheWallTail) {
   EXPECT_EQ(t.KongCount, 4);
   EXPECT_EQ(t.WallTailPos, 133);  // 1, shifted at the second kong to 135, at the fourth to 133
   // A fifth kong of one block leaves the four pairs and the count as they are.
-  for (int n = 0; n < 5; ++n) RecordKong(h.c, 16, 2, {0x21, 0x21, 0x21});
+  for (int n = 0; n < 5; ++n) RecordKong(h.c, 16, 2, {"1s"_t, "1s"_t, "1s"_t});
   EXPECT_EQ(t.KongTable[2][0], 4);
   EXPECT_EQ(t.KongTable[2][9], 0);
 }
@@ -269,12 +269,12 @@ TEST_F(Dealt, OnlyTheFirstWinIsMarked) {
 
 TEST_F(Dealt, AnOwnSelfDrawnWinMovesNothing) {
   h.draw(3);
-  h.discardOther(3, 0x81);
+  h.discardOther(3, "1p"_t);
   h.draw(2);
-  h.discardOther(2, 0x82);
+  h.discardOther(2, "2p"_t);
   h.draw(1);
-  h.discardOther(1, 0x83);
-  h.draw(0, 0x27);
+  h.discardOther(1, "3p"_t);
+  h.draw(0, "7s"_t);
   int centre = c.table.LastDiscardImage;
   double left = tile(centre).Left;
   h.confirm(128, 0, {0, 0, 0});
@@ -284,7 +284,7 @@ TEST_F(Dealt, AnOwnSelfDrawnWinMovesNothing) {
 }
 
 TEST_F(Dealt, TheMainTickHidesTheBubbleTwoSecondsLater) {
-  h.confirm(8, 3, {0x27, 0x27, 0x27});
+  h.confirm(8, 3, {"7s"_t, "7s"_t, "7s"_t});
   ASSERT_TRUE(h.m.Speak(2).Visible);
   for (int n = 0; n < 39; ++n) MainTick(c);
   EXPECT_TRUE(h.m.Speak(2).Visible);
@@ -301,12 +301,12 @@ TEST_F(Dealt, ImpossibleCommandsFaultInsteadOfReachingPastTheHand) {
   PlayerRecord& top = h.seat(2);
   top.HandStart = 0;
   top.HandCount = 0;
-  EXPECT_THROW(h.discardOther(2, 0x21), rt::RuntimeFault);
+  EXPECT_THROW(h.discardOther(2, "1s"_t), rt::RuntimeFault);
   top.HandStart = 16;
   top.HandCount = 3;
   EXPECT_THROW(h.draw(2), rt::RuntimeFault);
   h.seat(1).HandStart = 10;
-  EXPECT_THROW(h.confirm(8, 1, {0x21, 0x21, 0x21}), rt::RuntimeFault);  // its hand would end past slot 18
+  EXPECT_THROW(h.confirm(8, 1, {"1s"_t, "1s"_t, "1s"_t}), rt::RuntimeFault);  // its hand would end past slot 18
 }
 
 }  // namespace

@@ -118,9 +118,9 @@ void Table::deal(const std::vector<std::int16_t>& own) {
   // Single draws from the dealer on in turn order (relative seats 0, 3, 2, 1 from the own).
   for (int n = 0; n < 4; ++n) {
     int p = (dealer - n + 4) % 4;
-    draw(p, p == 0 ? own[12] : 0x81);
+    draw(p, p == 0 ? own[12] : "1p"_t);
   }
-  draw(dealer, dealer == 0 ? own[13] : 0x81);
+  draw(dealer, dealer == 0 ? own[13] : "1p"_t);
 }
 
 void Table::draw(int p, std::int16_t tile) {

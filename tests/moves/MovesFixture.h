@@ -47,7 +47,7 @@ struct Table {
   // Three deal rounds of four and the five single draws (each seat's 13th, the dealer's 14th);
   // the own tiles in the order they are dealt (13, or 14 for the dealer).
   void deal(const std::vector<std::int16_t>& own);
-  void draw(int p, std::int16_t tile = 0x81);
+  void draw(int p, std::int16_t tile = "1p"_t);
   // The own tile click: the tile to the table centre, the gap closed, then the server's echo.
   void discardOwn(std::int16_t tile);
   void discardOther(int p, std::int16_t tile);

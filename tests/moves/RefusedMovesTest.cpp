@@ -17,7 +17,7 @@ namespace {
 
 using movestest::Table;
 
-const std::vector<std::int16_t> kOwn{0x11, 0x11, 0x21, 0x22, 0x23, 0x41, 0x42, 0x43, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86};
+const std::vector<std::int16_t> kOwn{"E"_t, "E"_t, "1s"_t, "2s"_t, "3s"_t, "1m"_t, "2m"_t, "3m"_t, "1p"_t, "2p"_t, "3p"_t, "4p"_t, "5p"_t, "6p"_t};
 
 // Everything a tile move may change, as text, so that a difference shows where it lies.
 std::string Snapshot(Client& c) {
@@ -54,11 +54,11 @@ TEST(RefusedMoves, APlayerViewCommandThatCannotBeTakenChangesNothing) {
   auto own = [](Table& h, std::uint8_t count, std::array<std::int16_t, 4> v) { DealTiles(h.c, h.bit(0), count, v); };
   const std::vector<Case> cases{
       {"a second deal round to the own full hand", [](Table&) {},
-       [&](Table& h) { own(h, 4, {0x21, 0x22, 0x23, 0x24}); }},
+       [&](Table& h) { own(h, 4, {"1s"_t, "2s"_t, "3s"_t, "4s"_t}); }},
       {"a second deal round to another seat", [](Table&) {},
        [](Table& h) { std::array<std::int16_t, 4> v{}; DealTiles(h.c, h.bit(2), 4, v); }},
       {"an own draw into the last slot and past it", [](Table& h) { h.seat(0).HandCount = 15; },
-       [&](Table& h) { own(h, 1, {0, 0, 0, 0x25}); }},
+       [&](Table& h) { own(h, 1, {0, 0, 0, "5s"_t}); }},
       {"a back draw of a wall image a hand already holds (the wall ran out)",
        [](Table& h) {
          h.c.table.WallBack = h.seat(3).Slots[5].Image;
@@ -66,23 +66,23 @@ TEST(RefusedMoves, APlayerViewCommandThatCannotBeTakenChangesNothing) {
        },
        [](Table& h) { h.draw(2); }},
       {"a deal of five tiles", [](Table& h) { h.seat(0).HandCount = 1; },
-       [&](Table& h) { own(h, 5, {0x21, 0x22, 0x23, 0x24}); }},
-      {"an own draw of a code without a face", [](Table& h) { h.discardOwn(0x86); },
+       [&](Table& h) { own(h, 5, {"1s"_t, "2s"_t, "3s"_t, "4s"_t}); }},
+      {"an own draw of a code without a face", [](Table& h) { h.discardOwn("6p"_t); },
        [&](Table& h) { own(h, 1, {0, 0, 0, 0x8F}); }},
       {"a discard from another seat's empty hand",
        [](Table& h) {
          h.seat(2).HandCount = 0;
-         h.seat(2).Slots[3] = {slot::Pong, 0x21, 100};
+         h.seat(2).Slots[3] = {slot::Pong, "1s"_t, 100};
        },
-       [](Table& h) { ShowDiscard(h.c, h.bit(2), 0x21); }},
+       [](Table& h) { ShowDiscard(h.c, h.bit(2), "1s"_t); }},
       {"a pong by a seat holding one tile", [](Table& h) { h.seat(1).HandCount = 1; },
        [](Table& h) {
-         std::array<std::int16_t, 3> t{0x81, 0x81, 0x81};
+         std::array<std::int16_t, 3> t{"1p"_t, "1p"_t, "1p"_t};
          ApplyAction(h.c, 8, h.bit(1), t);
        }},
       {"a kong by a seat whose melds reach its hand", [](Table& h) { h.seat(3).MeldEnd = 9; },
        [](Table& h) {
-         std::array<std::int16_t, 3> t{0x24, 0x24, 0x24};
+         std::array<std::int16_t, 3> t{"4s"_t, "4s"_t, "4s"_t};
          ApplyAction(h.c, 32, h.bit(3), t);
        }},
   };
@@ -116,9 +116,9 @@ TEST(RefusedMoves, AnOnlookerCommandThatCannotBeTakenChangesNothing) {
          WatchAddTiles(w.c, kSeatBits[0], 5, v);
        }},
       {"a discard from an empty hand", [](Watch& w) { w.c.table.Players[2].HandCount = 0; },
-       [](Watch& w) { w.discard(2, 0x21); }},
+       [](Watch& w) { w.discard(2, "1s"_t); }},
       {"a pong by a seat holding one tile", [](Watch& w) { w.c.table.Players[2].HandCount = 1; },
-       [](Watch& w) { w.claim(8, 2, {0x81, 0x81, 0x81}); }},
+       [](Watch& w) { w.claim(8, 2, {"1p"_t, "1p"_t, "1p"_t}); }},
   };
   const std::vector<std::int16_t> watched(kOwn.begin(), kOwn.begin() + 13);
   for (const WatchCase& k : cases) {
@@ -137,11 +137,11 @@ TEST(RefusedMoves, AnOnlookerCommandThatCannotBeTakenChangesNothing) {
 TEST(RefusedMoves, AnOwnDealRoundAddsItsCount) {
   Table h;
   h.startHand(0, 20);
-  std::array<std::int16_t, 4> v{0x21, 0x22, 0, 0};
+  std::array<std::int16_t, 4> v{"1s"_t, "2s"_t, 0, 0};
   DealTiles(h.c, h.bit(0), 2, v);
   EXPECT_EQ(h.seat(0).HandCount, 2);
   EXPECT_EQ(h.c.table.WallFront, 22);
-  EXPECT_EQ(h.seat(0).Slots[5].Tile, 0x22);
+  EXPECT_EQ(h.seat(0).Slots[5].Tile, "2s"_t);
   EXPECT_EQ(h.seat(0).Slots[6].Image, -1);
 }
 

@@ -18,14 +18,14 @@ struct RevealTest : ::testing::Test {
   Client& c = h.c;
   void SetUp() override {
     h.startHand(0, 40);
-    h.deal({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27});
-    h.discardOwn(0x27);
+    h.deal({"E"_t, "S"_t, "W"_t, "N"_t, "Rd"_t, "Gd"_t, "Wd"_t, "1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t, "6s"_t, "7s"_t});
+    h.discardOwn("7s"_t);
   }
   // Reveals every tile of seats other than `except`, four per packet.
   void revealAllBut(int except) {
     for (int p = 1; p <= 3; ++p) {
       if (p == except) continue;
-      while (h.seat(p).HandCount > 0) h.reveal(p, {0x41, 0x42, 0x43, 0x44});
+      while (h.seat(p).HandCount > 0) h.reveal(p, {"1m"_t, "2m"_t, "3m"_t, "4m"_t});
     }
   }
 };
@@ -39,29 +39,29 @@ TEST_F(RevealTest, PacketsTakeTheSeatsCountFromTheLastValue) {
   EXPECT_EQ(h.seat(1).HandCount, 0);
   for (int r = 0; r < 14; ++r) rows.push_back(c.table.RevealedTiles[1][r]);
   // V(3) first in each packet; of the last packet only V(3), 13 tiles in all.
-  EXPECT_EQ(rows, (std::vector<std::int16_t>{0x85, 0x84, 0x83, 0x82, 0x89, 0x88, 0x87, 0x86, 0x84, 0x83, 0x82, 0x81,
-                                             0x88, 0}));
+  EXPECT_EQ(rows, (std::vector<std::int16_t>{"5p"_t, "4p"_t, "3p"_t, "2p"_t, "9p"_t, "8p"_t, "7p"_t, "6p"_t, "4p"_t, "3p"_t, "2p"_t, "1p"_t,
+                                             "8p"_t, 0}));
   // An own-seat packet changes nothing but the sizes.
-  h.reveal(0, {0x11, 0x11, 0x11, 0x11});
+  h.reveal(0, {"E"_t, "E"_t, "E"_t, "E"_t});
   EXPECT_EQ(c.table.SideTileWidth[2], 36);
   EXPECT_EQ(h.invariant(-2), "");
 }
 
 TEST_F(RevealTest, ATopWinnerBySelfDrawKeepsItsLastTileApart) {
   h.draw(3);
-  h.discardOther(3, 0x81);
+  h.discardOther(3, "1p"_t);
   h.draw(2);
   h.confirm(128, 2, {0, 0, 0});
   revealAllBut(2);
   const PlayerRecord& top = h.seat(2);
-  std::array<std::int16_t, 4> a{0x49, 0x48, 0x47, 0x46}, b{0x45, 0x44, 0x43, 0x42}, d{0x41, 0x29, 0x28, 0x27},
-      e{0, 0, 0x21, 0x11};
+  std::array<std::int16_t, 4> a{"9m"_t, "8m"_t, "7m"_t, "6m"_t}, b{"5m"_t, "4m"_t, "3m"_t, "2m"_t}, d{"1m"_t, "9s"_t, "8s"_t, "7s"_t},
+      e{0, 0, "1s"_t, "E"_t};
   for (auto* v : {&a, &b, &d}) h.reveal(2, *v);
   double lastLeft = h.m.MJ_Image(top.Slots[17].Image).Left;
   h.reveal(2, e);
-  EXPECT_EQ(top.Slots[17].Tile, 0x21);  // the fourteenth, left unsorted at the end
-  EXPECT_EQ(top.Slots[4].Tile, 0x41);
-  EXPECT_EQ(top.Slots[16].Tile, 0x11);
+  EXPECT_EQ(top.Slots[17].Tile, "1s"_t);  // the fourteenth, left unsorted at the end
+  EXPECT_EQ(top.Slots[4].Tile, "1m"_t);
+  EXPECT_EQ(top.Slots[16].Tile, "E"_t);
   EXPECT_EQ(h.pictureOf(top.Slots[17].Image), 201 + 72 + 9);
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(top.Slots[17].Image).Left, lastLeft);
   EXPECT_EQ(h.m.MJ_Image(top.Slots[17].Image).Width, 36);
@@ -74,20 +74,20 @@ TEST_F(RevealTest, ATopWinnerBySelfDrawKeepsItsLastTileApart) {
 
 TEST_F(RevealTest, ATopWinnerOnADiscardAfterAMeld) {
   h.draw(3);
-  h.discardOther(3, 0x81);
-  h.confirm(8, 2, {0x81, 0x81, 0x81});
-  h.discardOther(2, 0x82);
+  h.discardOther(3, "1p"_t);
+  h.confirm(8, 2, {"1p"_t, "1p"_t, "1p"_t});
+  h.discardOther(2, "2p"_t);
   h.draw(1);
-  h.discardOther(1, 0x83);
+  h.discardOther(1, "3p"_t);
   int discard = c.table.LastDiscardImage;
   h.confirm(128, 2, {0, 0, 0});
   revealAllBut(2);
   const PlayerRecord& top = h.seat(2);
   ASSERT_EQ(top.HandStart, 7);
   ASSERT_EQ(top.HandCount, 10);
-  h.reveal(2, {0x19, 0x18, 0x17, 0x16});
-  h.reveal(2, {0x15, 0x14, 0x13, 0x12});
-  h.reveal(2, {0, 0, 0x11, 0x17});
+  h.reveal(2, {0x19, 0x18, "Wd"_t, "Gd"_t});
+  h.reveal(2, {"Rd"_t, "N"_t, "W"_t, "S"_t});
+  h.reveal(2, {0, 0, "E"_t, "Wd"_t});
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(discard).Left, 842 - 36 * 17 - 5);
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(discard).Top, 122);
   EXPECT_EQ(h.pictureOf(discard), 201 + 72 + 27 + 2);
@@ -110,12 +110,12 @@ TEST_F(RevealTest, TheOwnHandIsTurnedFaceUpInPlace) {
 TEST(OwnMelds, SmallScaleSizesAndPlaces) {
   Table h(0, 0.78125f);
   h.startHand(0, 40);
-  h.deal({0x21, 0x21, 0x21, 0x21, 0x45, 0x46, 0x47, 0x48, 0x49, 0x11, 0x12, 0x13, 0x14, 0x15});
+  h.deal({"1s"_t, "1s"_t, "1s"_t, "1s"_t, "5m"_t, "6m"_t, "7m"_t, "8m"_t, "9m"_t, "E"_t, "S"_t, "W"_t, "N"_t, "Rd"_t});
   h.prompt(0x20);
   h.pressClaim();
-  SendConcealedKong(h.c, static_cast<std::int16_t>(h.ownSlotOf(0x21)));
-  h.c.table.KongChoices[0] = static_cast<std::int16_t>(h.ownSlotOf(0x21));
-  h.confirm(32, 0, {0x21, 0x21, 0x21});
+  SendConcealedKong(h.c, static_cast<std::int16_t>(h.ownSlotOf("1s"_t)));
+  h.c.table.KongChoices[0] = static_cast<std::int16_t>(h.ownSlotOf("1s"_t));
+  h.confirm(32, 0, {"1s"_t, "1s"_t, "1s"_t});
   const PlayerRecord& own = h.seat(0);
   for (int k = 1; k <= 3; ++k) {
     const rt::Image& img = h.m.MJ_Image(own.Slots[k].Image);
@@ -142,11 +142,11 @@ TEST(OwnMelds, CloseUpWhenTheClaimTakesTheFirstSlotsOrNeighbours) {
     int a, b;  // the chow's hand slots, or -1 for a pong
   };
   const Case cases[] = {
-      {"chow of neighbours", {0x81, 0x82, 0x84, 0x85, 0x86, 0x45, 0x46, 0x47, 0x21, 0x22, 0x23, 0x11, 0x11}, 0x83, 5, 6},
-      {"chow of the first slot", {0x81, 0x82, 0x85, 0x86, 0x87, 0x45, 0x46, 0x47, 0x21, 0x22, 0x23, 0x11, 0x11}, 0x83, 4, 5},
-      {"chow over a second tile", {0x81, 0x82, 0x82, 0x86, 0x87, 0x45, 0x46, 0x47, 0x21, 0x22, 0x23, 0x11, 0x11}, 0x83, 4, 6},
-      {"pong of the first slot", {0x81, 0x81, 0x85, 0x86, 0x87, 0x45, 0x46, 0x47, 0x21, 0x22, 0x23, 0x11, 0x12}, 0x81, -1, -1},
-      {"pong at the end", {0x81, 0x82, 0x83, 0x85, 0x86, 0x87, 0x45, 0x46, 0x47, 0x21, 0x22, 0x11, 0x11}, 0x11, -1, -1},
+      {"chow of neighbours", {"1p"_t, "2p"_t, "4p"_t, "5p"_t, "6p"_t, "5m"_t, "6m"_t, "7m"_t, "1s"_t, "2s"_t, "3s"_t, "E"_t, "E"_t}, "3p"_t, 5, 6},
+      {"chow of the first slot", {"1p"_t, "2p"_t, "5p"_t, "6p"_t, "7p"_t, "5m"_t, "6m"_t, "7m"_t, "1s"_t, "2s"_t, "3s"_t, "E"_t, "E"_t}, "3p"_t, 4, 5},
+      {"chow over a second tile", {"1p"_t, "2p"_t, "2p"_t, "6p"_t, "7p"_t, "5m"_t, "6m"_t, "7m"_t, "1s"_t, "2s"_t, "3s"_t, "E"_t, "E"_t}, "3p"_t, 4, 6},
+      {"pong of the first slot", {"1p"_t, "1p"_t, "5p"_t, "6p"_t, "7p"_t, "5m"_t, "6m"_t, "7m"_t, "1s"_t, "2s"_t, "3s"_t, "E"_t, "S"_t}, "1p"_t, -1, -1},
+      {"pong at the end", {"1p"_t, "2p"_t, "3p"_t, "5p"_t, "6p"_t, "7p"_t, "5m"_t, "6m"_t, "7m"_t, "1s"_t, "2s"_t, "E"_t, "E"_t}, "E"_t, -1, -1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

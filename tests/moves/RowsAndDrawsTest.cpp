@@ -116,13 +116,13 @@ TEST(DiscardRows, RestoreStopsAtTheWallBudget) {
 TEST(DealAndDraw, WorkedPlacesOfTheFirstRound) {
   Table h;
   h.startHand(0, 40);
-  std::array<std::int16_t, 4> own{0x11, 0x12, 0x13, 0x114};
+  std::array<std::int16_t, 4> own{"E"_t, "S"_t, "W"_t, 0x114};
   DealTiles(h.c, h.bit(0), 4, own);
   for (int n = 0; n < 4; ++n) {
     EXPECT_DOUBLE_EQ(placeOf(h, 40 + n).left, 211 + 48 * n);
     EXPECT_DOUBLE_EQ(placeOf(h, 40 + n).top, 564);
   }
-  EXPECT_EQ(h.seat(0).Slots[7].Tile, 0x14);  // the high byte is ignored
+  EXPECT_EQ(h.seat(0).Slots[7].Tile, "N"_t);  // the high byte is ignored
   std::array<std::int16_t, 4> none{};
   for (int p : {3, 2, 1}) DealTiles(h.c, h.bit(p), 4, none);
   EXPECT_DOUBLE_EQ(placeOf(h, 44).left, 927);  // the right seat's slot 4
@@ -149,11 +149,11 @@ TEST(DealAndDraw, DrawGapsDuringAndAfterTheDeal) {
     EXPECT_EQ(h.pictureOf(h.seat(0).Slots[4].Image), 201 + 7);
   };
   std::int64_t before = h.loop().nowMicros();
-  h.deal({0x17, 0x12, 0x13, 0x14, 0x15, 0x16, 0x11, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26});
+  h.deal({"Wd"_t, "S"_t, "W"_t, "N"_t, "Rd"_t, "Gd"_t, "E"_t, "1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t, "6s"_t});
   h.loop().beforeSleep = nullptr;
   EXPECT_EQ(sleeps, 1);
   EXPECT_EQ(h.loop().nowMicros() - before, 1000000);
-  EXPECT_EQ(h.seat(0).Slots[4].Tile, 0x21);  // then sorted: bamboo before honours
+  EXPECT_EQ(h.seat(0).Slots[4].Tile, "1s"_t);  // then sorted: bamboo before honours
   EXPECT_EQ(h.pictureOf(h.seat(0).Slots[4].Image), 201 + 144 + 9);
   const PlayerRecord& top = h.seat(2);
   const PlayerRecord& left = h.seat(1);
@@ -163,19 +163,19 @@ TEST(DealAndDraw, DrawGapsDuringAndAfterTheDeal) {
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(left.Slots[16].Image).Top, 192 + 17.5 * 16);
   EXPECT_EQ(h.c.table.DealState, 1);
   // In play every drawn tile stands apart, the own one by half a tile.
-  h.discardOther(2, 0x81);
+  h.discardOther(2, "1p"_t);
   h.draw(1);
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(left.Slots[17].Image).Top, 192 + 17.5 * 17 + 10);
-  h.discardOther(1, 0x82);
-  h.draw(0, 0x27);
+  h.discardOther(1, "2p"_t);
+  h.draw(0, "7s"_t);
   EXPECT_DOUBLE_EQ(h.m.MJ_Image(h.seat(0).Slots[17].Image).Left, 19 + 48 * 17 + 24);
 }
 
 TEST(DealAndDraw, OwnDiscardWaitsForTheRightSeatsDraw) {
   Table h;
   h.startHand(0, 40);
-  h.deal({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27});
-  h.discardOwn(0x27);
+  h.deal({"E"_t, "S"_t, "W"_t, "N"_t, "Rd"_t, "Gd"_t, "Wd"_t, "1s"_t, "2s"_t, "3s"_t, "4s"_t, "5s"_t, "6s"_t, "7s"_t});
+  h.discardOwn("7s"_t);
   std::int16_t centre = h.c.table.LastDiscardImage;
   Place atCentre = placeOf(h, centre);
   std::int64_t before = h.loop().nowMicros();
@@ -210,7 +210,7 @@ TEST(DealAndDraw, WallPointersFrontAndBack) {
   h2.startHand(0, 134);
   h2.c.table.WallBack = 71;
   h2.c.table.IndicatorPos = 68;
-  h2.c.table.IndicatorTile = 0x25;
+  h2.c.table.IndicatorTile = "5s"_t;
   h2.c.table.DrawFromFront = 0;
   h2.draw(2);
   EXPECT_EQ(h2.c.table.WallBack, 69);

@@ -11,16 +11,16 @@ using sidetest::Watch;
 
 namespace {
 
-const std::vector<std::int16_t> kWatchedTiles{0x11, 0x29, 0x43, 0x85, 0x85, 0x17, 0x21,
-                                              0x49, 0x33, 0x88, 0x13, 0x45, 0x26, 0x87};
-constexpr std::int16_t kT = 0x46;  // 6 of characters
+const std::vector<std::int16_t> kWatchedTiles{"E"_t, "9s"_t, "3m"_t, "5p"_t, "5p"_t, "Wd"_t, "1s"_t,
+                                              "9m"_t, 0x33, "8p"_t, "W"_t, "5m"_t, "6s"_t, "7p"_t};
+constexpr std::int16_t kT = "6m"_t;  // 6 of characters
 
 // A dealt hand after a restore; the watched seat (the dealer) has discarded, so every seat
 // holds 13 concealed tiles.
 void dealt(Watch& w) {
   w.newHand(40);
   w.deal(kWatchedTiles);
-  w.discard(0, 0x87);
+  w.discard(0, "7p"_t);
   w.c.table.RestoreDone = -1;
 }
 
@@ -104,8 +104,8 @@ TEST(SideClaimTest, APassStillHoldsAndTheWinVoiceKindKeepsTheOldWord) {
   EXPECT_EQ(r.MeldEnd, before.MeldEnd);
   EXPECT_FALSE(w.m.Speak(2).Visible);
   // A chow right after the pong shows no word: the 碰 does not stay.
-  w.discard(0, 0x42);
-  w.claim(4, 3, {0x41, 0x42, 0x43});
+  w.discard(0, "2m"_t);
+  w.claim(4, 3, {"1m"_t, "2m"_t, "3m"_t});
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_TRUE(seen[3].first);
   EXPECT_EQ(seen[3].second, 0);
@@ -174,7 +174,7 @@ TEST(SideClaimTest, ChowsAndPongsOfEverySeatTakeTheDiscardOutOfItsRowIntoTheMeld
       double rowLeft = w.tile(discard).Left, rowTop = w.tile(discard).Top;
       PlayerRecord& r = t.Players[l.p];
       int firstHandImage = r.Slots[4].Image, secondHandImage = r.Slots[5].Image, third = r.Slots[6].Image;
-      std::array<std::int16_t, 3> tiles = kind == 4 ? std::array<std::int16_t, 3>{0x44, 0x45, kT}
+      std::array<std::int16_t, 3> tiles = kind == 4 ? std::array<std::int16_t, 3>{"4m"_t, "5m"_t, kT}
                                                     : std::array<std::int16_t, 3>{kT, kT, kT};
       w.claim(kind, l.p, tiles);
       std::string what = std::to_string(l.p) + "/" + std::to_string(kind);
@@ -262,20 +262,20 @@ TEST(SideClaimTest, AnAddedKongLaysItsTileOverThePongsMiddleTile) {
 TEST(SideClaimTest, TheWatchedSeatsMeldsLineUpOneAfterTheOther) {
   Watch w;
   dealt(w);
-  w.discard(1, 0x13);
-  w.claim(8, 0, {0x13, 0x13, 0x13});
-  w.discard(0, 0x45);
-  w.discard(2, 0x28);
-  w.claim(16, 0, {0x28, 0x28, 0x28});
+  w.discard(1, "W"_t);
+  w.claim(8, 0, {"W"_t, "W"_t, "W"_t});
+  w.discard(0, "5m"_t);
+  w.discard(2, "8s"_t);
+  w.claim(16, 0, {"8s"_t, "8s"_t, "8s"_t});
   const PlayerRecord& r = w.c.table.Players[0];
   EXPECT_EQ(r.MeldEnd, 9);
   EXPECT_EQ(r.HandStart, 10);
   EXPECT_EQ(r.HandCount, 7);
   for (int s = 1; s <= 6; ++s) EXPECT_DOUBLE_EQ(w.tile(r.Slots[s].Image).Left, 19 + 43 * s) << s;
   // An added kong of the first pong: k = 1 is looked at first and matches.
-  w.draw(0, 0x13);
+  w.draw(0, "W"_t);
   int added = r.Slots[r.HandStart + r.HandCount - 1].Image;
-  w.claim(64, 0, {0x13, 0x13, 0x13});
+  w.claim(64, 0, {"W"_t, "W"_t, "W"_t});
   EXPECT_DOUBLE_EQ(w.tile(added).Left, 19 + 43 * 2);
   EXPECT_DOUBLE_EQ(w.tile(added).Top, 546);
 }
@@ -283,14 +283,14 @@ TEST(SideClaimTest, TheWatchedSeatsMeldsLineUpOneAfterTheOther) {
 TEST(SideClaimTest, AnAddedKongOfTheRightSeatsSecondPongIsFoundAfterTheFirst) {
   Watch w;
   dealt(w);
-  w.discard(1, 0x13);
-  w.claim(8, 3, {0x13, 0x13, 0x13});
-  w.discard(3, 0x45);
-  w.discard(2, 0x28);
-  w.claim(8, 3, {0x28, 0x28, 0x28});
+  w.discard(1, "W"_t);
+  w.claim(8, 3, {"W"_t, "W"_t, "W"_t});
+  w.discard(3, "5m"_t);
+  w.discard(2, "8s"_t);
+  w.claim(8, 3, {"8s"_t, "8s"_t, "8s"_t});
   const PlayerRecord& r = w.c.table.Players[3];
   int added = r.Slots[r.HandStart + r.HandCount - 1].Image;
-  w.claim(64, 3, {0x28, 0x28, 0x28});
+  w.claim(64, 3, {"8s"_t, "8s"_t, "8s"_t});
   const rt::Image& a = w.tile(added);
   EXPECT_DOUBLE_EQ(a.Left, w.tile(r.Slots[6].Image).Left);
   EXPECT_DOUBLE_EQ(a.Top, 560 - 6 * 18 - 17);
@@ -342,10 +342,10 @@ TEST(SideClaimTest, AClaimOfTheLeftSeatsEighthDiscardGivesTheRowItsPlaceBack) {
   Watch w;
   dealt(w);
   TableState& t = w.c.table;
-  for (int i = 0; i < 8; ++i) w.discard(1, 0x12);
+  for (int i = 0; i < 8; ++i) w.discard(1, "S"_t);
   EXPECT_EQ(t.Players[1].RiverX, 330);
   EXPECT_EQ(t.Players[1].RiverY, 238);
-  w.claim(8, 2, {0x12, 0x12, 0x12});
+  w.claim(8, 2, {"S"_t, "S"_t, "S"_t});
   EXPECT_EQ(t.Players[1].RiverX, 252);
   EXPECT_EQ(t.Players[1].RiverY, 364);
   w.discard(1, 0x19);
@@ -360,14 +360,14 @@ TEST(SideClaimTest, AClaimOfTheRightSeatsDiscardDropsItFromTheRightSeatOrder) {
   Watch w;
   dealt(w);
   TableState& t = w.c.table;
-  w.discard(3, 0x12);
-  w.discard(3, 0x13);
+  w.discard(3, "S"_t);
+  w.discard(3, "W"_t);
   int claimed = t.LastDiscardImage;
   ASSERT_EQ(t.Seat3RiverCount, 2);
-  w.claim(8, 0, {0x13, 0x13, 0x13});
+  w.claim(8, 0, {"W"_t, "W"_t, "W"_t});
   EXPECT_EQ(t.Seat3RiverCount, 1);
   EXPECT_EQ(t.Players[3].RiverY, 420);
-  w.discard(3, 0x14);
+  w.discard(3, "N"_t);
   EXPECT_EQ(t.Seat3RiverCount, 2);
   EXPECT_EQ(t.Seat3RiverImages[1], t.LastDiscardImage);
   EXPECT_NE(t.LastDiscardImage, claimed);
@@ -385,17 +385,17 @@ TEST(SideClaimTest, TheThreeDragonsSetTakesThreeTilesAndNeedsNoReplacementDraw) 
   TableState& t = w.c.table;
   PlayerRecord& r = t.Players[1];
   int c0 = r.HandCount, lastDiscard = t.LastDiscardImage;
-  w.claim(32, 1, {0x15, 0x16, 0x17});
+  w.claim(32, 1, {"Rd"_t, "Gd"_t, "Wd"_t});
   EXPECT_EQ(r.HandCount, c0 - 3) << "the count matches the tiles held";
   EXPECT_EQ(t.DrawFromFront, -1) << "the seat discards next; the next draw is from the front";
   EXPECT_EQ(t.LastDiscardImage, lastDiscard);
-  const std::int16_t dragons[3] = {0x15, 0x16, 0x17};
+  const std::int16_t dragons[3] = {"Rd"_t, "Gd"_t, "Wd"_t};
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Watch::pictureOf(w.tile(r.Slots[2 + i].Image)), face(1, dragons[i]));
   // The four-winds set is a four-tile kong.
   Watch v;
   prepare(v, 32, 1);
   int c1 = v.c.table.Players[1].HandCount;
-  v.claim(32, 1, {0x11, 0x12, 0x13});
+  v.claim(32, 1, {"E"_t, "S"_t, "W"_t});
   EXPECT_EQ(v.c.table.Players[1].HandCount, c1 - 4);
   EXPECT_EQ(v.c.table.DrawFromFront, 0);
 }
@@ -419,15 +419,15 @@ TEST(SideClaimTest, AnAddedRedDragonKongMarksSlotZeroAndReLayersThePutAsideTiles
   Watch w;
   dealt(w);
   TableState& t = w.c.table;
-  w.discard(2, 0x15);
-  w.claim(8, 1, {0x15, 0x15, 0x15});
+  w.discard(2, "Rd"_t);
+  w.claim(8, 1, {"Rd"_t, "Rd"_t, "Rd"_t});
   PlayerRecord& r = t.Players[1];
   r.SpecialAsideCount = 2;
   r.RedAsideCount = 0;
   t.PutAsideImages[1][4] = 130;
   t.PutAsideImages[1][5] = 131;
   int added = r.Slots[r.HandStart + r.HandCount - 1].Image;
-  w.claim(64, 1, {0x15, 0x15, 0x15});
+  w.claim(64, 1, {"Rd"_t, "Rd"_t, "Rd"_t});
   EXPECT_EQ(r.Slots[0].Image, added);
   // Slot 1 holds no image; slot 0 now does, and no Red dragon was put aside: only the special
   // tiles after the first come to the front.
@@ -457,8 +457,8 @@ TEST(SideClaimTest, AtTheSmallScaleTheMeldsTakeTheRoundedOnlookerSizes) {
     EXPECT_DOUBLE_EQ(img.Left, 15 + s * (35 - 2 * 0.78125)) << s;
     EXPECT_DOUBLE_EQ(img.Top, 441);
   }
-  w.discard(0, 0x28);
-  w.claim(16, 2, {0x28, 0x28, 0x28});
+  w.discard(0, "8s"_t);
+  w.claim(16, 2, {"8s"_t, "8s"_t, "8s"_t});
   const PlayerRecord& top = w.c.table.Players[2];
   for (int s = 2; s <= 4; ++s) {
     const rt::Image& img = w.tile(top.Slots[s].Image);

@@ -8,8 +8,8 @@ using sidetest::Watch;
 
 namespace {
 
-const std::vector<std::int16_t> kWatchedTiles{0x11, 0x29, 0x43, 0x85, 0x85, 0x17, 0x21,
-                                              0x49, 0x33, 0x88, 0x13, 0x45, 0x26, 0x87};
+const std::vector<std::int16_t> kWatchedTiles{"E"_t, "9s"_t, "3m"_t, "5p"_t, "5p"_t, "Wd"_t, "1s"_t,
+                                              "9m"_t, 0x33, "8p"_t, "W"_t, "5m"_t, "6s"_t, "7p"_t};
 
 TEST(SideDealTest, TheDealLeavesEveryHandFaceDownWithTheWatchedTilesRecorded) {
   Watch w;
@@ -120,17 +120,17 @@ TEST(SideDealTest, InARestoredHandTheWatchedDrawRealignsTheHandAndStandsApart) {
   w.newHand(40, 1);
   w.deal(kWatchedTiles);
   TableState& t = w.c.table;
-  t.DealState = 0x15;  // a restore put the tile code of its special tile here
+  t.DealState = "Rd"_t;  // a restore put the tile code of its special tile here
   rt::Image& raised = w.tile(t.Players[0].Slots[6].Image);
   raised.Move(raised.Left + 3, 554);
-  w.draw(0, 0x27);
+  w.draw(0, "7s"_t);
   const PlayerRecord& r = t.Players[0];
   EXPECT_EQ(r.HandCount, 14);
   EXPECT_DOUBLE_EQ(raised.Left, 19 + 48 * 6);
   EXPECT_DOUBLE_EQ(raised.Top, 564);
   const rt::Image& drawn = w.tile(r.Slots[17].Image);
   EXPECT_DOUBLE_EQ(drawn.Left, 19 + 48 * 17 + 24);
-  EXPECT_EQ(r.Slots[17].Tile, 0x27);
+  EXPECT_EQ(r.Slots[17].Tile, "7s"_t);
   // The slots keep the order the tiles came in: no sort.
   for (int i = 0; i < 13; ++i) EXPECT_EQ(r.Slots[4 + i].Tile, kWatchedTiles[i]);
 }

@@ -12,8 +12,8 @@ using sidetest::Watch;
 
 namespace {
 
-const std::vector<std::int16_t> kWatchedTiles{0x11, 0x29, 0x43, 0x85, 0x85, 0x17, 0x21,
-                                              0x49, 0x33, 0x88, 0x13, 0x45, 0x26, 0x87};
+const std::vector<std::int16_t> kWatchedTiles{"E"_t, "9s"_t, "3m"_t, "5p"_t, "5p"_t, "Wd"_t, "1s"_t,
+                                              "9m"_t, 0x33, "8p"_t, "W"_t, "5m"_t, "6s"_t, "7p"_t};
 
 struct Seen {
   double left = 0, top = 0, width = 0, height = 0;
@@ -49,8 +49,8 @@ TEST(SideDiscardTest, BeforeAnyRestoreTheTileGoesStraightIntoItsRowAndIsSpoken) 
   TableState& t = w.c.table;
   w.c.table.ChanPending = -1;  // a 铲 mark changes nothing for an onlooker
   int image = t.Players[1].Slots[16].Image;
-  w.discard(1, 0x85);
-  EXPECT_EQ(t.LastDiscardTile, 0x85);
+  w.discard(1, "5p"_t);
+  EXPECT_EQ(t.LastDiscardTile, "5p"_t);
   EXPECT_EQ(t.LastDiscardSeat, 1);
   EXPECT_EQ(t.LastDiscardImage, image);
   EXPECT_EQ(t.Players[1].HandCount, 12);
@@ -74,13 +74,13 @@ TEST(SideDiscardTest, TheClipNamesTheTileAndSoundOffPlaysNothing) {
   w.newHand(40);
   w.deal(kWatchedTiles);
   w.takeSound();
-  const std::pair<std::int16_t, const char*> clips[] = {{0x45, "85.wav"}, {0x15, "15.wav"}, {0x29, "29.wav"}};
+  const std::pair<std::int16_t, const char*> clips[] = {{"5m"_t, "85.wav"}, {"Rd"_t, "15.wav"}, {"9s"_t, "29.wav"}};
   for (const auto& [tile, clip] : clips) {
     w.discard(2, tile);
     EXPECT_EQ(w.takeSound(), (std::vector<std::string>{"stop", "effect:" + voiceOf(2, clip), "volume:0"}));
   }
   w.c.win.SoundOn = 0;
-  w.discard(3, 0x11);
+  w.discard(3, "E"_t);
   EXPECT_TRUE(w.takeSound().empty());
   EXPECT_EQ(w.c.table.Players[3].HandCount, 12) << "everything but the sound unchanged";
 }
@@ -94,10 +94,10 @@ TEST(SideDiscardTest, AfterARestoreEachSeatsTileIsShownEnlargedAtTheCentreForOne
     double rowLeft, rowTop;
   };
   const Case cases[] = {
-      {0, 0x43, 43.2, 60, false, 358, 438},
-      {1, 0x43, 57.6, 42, true, 287, 238},
-      {2, 0x43, 36, 43.2, true, 635, 238},
-      {3, 0x43, 57.6, 42, false, 758, 438},
+      {0, "3m"_t, 43.2, 60, false, 358, 438},
+      {1, "3m"_t, 57.6, 42, true, 287, 238},
+      {2, "3m"_t, 36, 43.2, true, 635, 238},
+      {3, "3m"_t, 57.6, 42, false, 758, 438},
   };
   for (const Case& k : cases) {
     Watch w;
@@ -138,7 +138,7 @@ TEST(SideDiscardTest, TheWorkedExampleAtTheSmallScale) {
   w.c.table.RestoreDone = -1;
   std::vector<Seen> seen;
   watchSleep(w, seen);
-  w.discard(3, 0x22);
+  w.discard(3, "2s"_t);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NEAR(seen[0].width, 45.6, 1e-9);
   EXPECT_NEAR(seen[0].height, 32.4, 1e-9);
@@ -158,19 +158,19 @@ TEST(SideDiscardTest, ASeatWithoutConcealedTilesLeavesItsMeldsAlone) {
   w.newHand(40);
   TableState& t = w.c.table;
   PlayerRecord& r = t.Players[2];
-  r.Slots[3] = {slot::Pong, 0x21, 100};
+  r.Slots[3] = {slot::Pong, "1s"_t, 100};
   r.HandCount = 0;
   t.LastDiscardImage = 77;
-  t.LastDiscardTile = 0x45;
+  t.LastDiscardTile = "5m"_t;
   int picture = Watch::pictureOf(w.tile(100));
   double left = w.tile(100).Left;
-  EXPECT_THROW(w.discard(2, 0x21), rt::RuntimeFault);
+  EXPECT_THROW(w.discard(2, "1s"_t), rt::RuntimeFault);
   EXPECT_EQ(r.Slots[3].Image, 100);
   EXPECT_EQ(Watch::pictureOf(w.tile(100)), picture);
   EXPECT_DOUBLE_EQ(w.tile(100).Left, left);
   EXPECT_EQ(r.HandCount, 0);
   EXPECT_EQ(t.LastDiscardImage, 77);
-  EXPECT_EQ(t.LastDiscardTile, 0x45);
+  EXPECT_EQ(t.LastDiscardTile, "5m"_t);
   EXPECT_EQ(r.RiverX, r.RiverRowX);
 }
 

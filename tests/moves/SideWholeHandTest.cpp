@@ -90,34 +90,34 @@ struct Hand {
 
   // Pong, an added kong on it, chow, exposed kong and concealed kong of seat p.
   void everyMeldOf(int p) {
-    std::int16_t pong = static_cast<std::int16_t>(0x11 + p);
+    std::int16_t pong = static_cast<std::int16_t>("E"_t + p);
     offer(p, pong);
     claim(8, p, {pong, pong, pong}, p, "02.wav");
     discard(p, 0x19);
     draw(p, pong);
     claim(64, p, {pong, pong, pong}, -1, "03.wav");
     draw(p);  // the replacement from the wall back
-    discard(p, 0x29);
-    offer(p, 0x43);
-    claim(4, p, {0x41, 0x42, 0x43}, p, "01.wav");
-    discard(p, 0x88);
-    std::int16_t kong = static_cast<std::int16_t>(0x25 + p);
+    discard(p, "9s"_t);
+    offer(p, "3m"_t);
+    claim(4, p, {"1m"_t, "2m"_t, "3m"_t}, p, "01.wav");
+    discard(p, "8p"_t);
+    std::int16_t kong = static_cast<std::int16_t>("5s"_t + p);
     offer(p, kong);
     claim(16, p, {kong, kong, kong}, -1, "03.wav");
     draw(p);
-    discard(p, 0x81);
-    std::int16_t hidden = static_cast<std::int16_t>(0x85 + p);
+    discard(p, "1p"_t);
+    std::int16_t hidden = static_cast<std::int16_t>("5p"_t + p);
     draw(p, hidden);
     claim(32, p, {hidden, hidden, hidden}, -1, "06.wav");
     draw(p);
-    discard(p, 0x82);
+    discard(p, "2p"_t);
   }
 };
 
 TEST(SideWholeHandTest, EveryClaimKindOfEverySeatKeepsEachTileImageInOnePlace) {
   Hand h;
   Watch& w = h.w;
-  const std::vector<std::int16_t> tiles{0x11, 0x29, 0x43, 0x85, 0x85, 0x17, 0x21, 0x49, 0x33, 0x88, 0x13, 0x45, 0x26, 0x87};
+  const std::vector<std::int16_t> tiles{"E"_t, "9s"_t, "3m"_t, "5p"_t, "5p"_t, "Wd"_t, "1s"_t, "9m"_t, 0x33, "8p"_t, "W"_t, "5m"_t, "6s"_t, "7p"_t};
   w.deal(tiles);
   h.check(0, "deal");
   for (int i = 0; i < 14; ++i) {
@@ -125,7 +125,7 @@ TEST(SideWholeHandTest, EveryClaimKindOfEverySeatKeepsEachTileImageInOnePlace) {
     EXPECT_EQ(sl.Tile, tiles[i]);
     EXPECT_EQ(Watch::pictureOf(w.tile(sl.Image)), 208) << "the watched hand is face down";
   }
-  h.discard(0, 0x87);
+  h.discard(0, "7p"_t);
   for (int p : {3, 2, 1, 0}) h.everyMeldOf(p);
 
   // Four melds each in the onlooker's sizes; every concealed tile of every seat still a back.
@@ -146,12 +146,12 @@ TEST(SideWholeHandTest, EveryClaimKindOfEverySeatKeepsEachTileImageInOnePlace) {
   EXPECT_EQ(w.c.table.KongCount, 0) << "the onlooker keeps no kong record";
   EXPECT_EQ(w.c.table.KongTable, (std::array<std::array<std::int16_t, 27>, 4>{}));
 
-  h.draw(2, 0x47);
+  h.draw(2, "7m"_t);
   h.claim(128, 2, {0, 0, 0}, 2, "09.wav");
   EXPECT_EQ(w.c.table.WinnerSeat, 2);
   EXPECT_EQ(w.c.Score().ID(2).ForeColor, rt::rgb(255, 0, 0));
   for (int p : {1, 3, 2}) {
-    std::array<std::int16_t, 4> v{0, 0, p == 2 ? std::int16_t{0x47} : std::int16_t{0}, static_cast<std::int16_t>(0x14 + p)};
+    std::array<std::int16_t, 4> v{0, 0, p == 2 ? std::int16_t{"7m"_t} : std::int16_t{0}, static_cast<std::int16_t>("N"_t + p)};
     RevealHands(w.c, kSeatBits[p], v);
   }
   h.check(-2, "reveal");

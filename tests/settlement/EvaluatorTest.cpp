@@ -34,17 +34,17 @@ class EvaluatorTest : public ::testing::Test {
 
 TEST_F(EvaluatorTest, SuitValuesWithNothingSeen) {
   const SuitCase cases[] = {
-      {"one chow", {Bamboo(1), Bamboo(2), Bamboo(3)}, Bamboo(1), 1000},
-      {"single five", {Bamboo(5)}, Bamboo(1), -41},
-      {"chow before pong of the lightest tile", {Bamboo(2), Bamboo(3), Bamboo(4), Bamboo(4), Bamboo(4)}, Bamboo(1), 986},
-      {"downward chow from rank 7", {Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(6), Bamboo(7)}, Bamboo(1), 987},
-      {"two passes", {Bamboo(1), Bamboo(2), Bamboo(3), Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(7), Bamboo(9)}, Bamboo(1), 1932},
-      {"single East", {Honour(1)}, Honour(1), -100},
-      {"pair of East", {Honour(1), Honour(1)}, Honour(1), -30},
-      {"three East", {Honour(1), Honour(1), Honour(1)}, Honour(1), 1000},
-      {"four and six", {Bamboo(4), Bamboo(6)}, Bamboo(1), -76},
-      {"other suits are not looked at", {Dots(1), Dots(2), Dots(3), Bamboo(5)}, Bamboo(1), -41},
-      {"wild and indicator tiles are not counted", {Bamboo(5), Honour(7), Honour(6)}, Bamboo(1), -41},
+      {"one chow", {"1s"_t, "2s"_t, "3s"_t}, "1s"_t, 1000},
+      {"single five", {"5s"_t}, "1s"_t, -41},
+      {"chow before pong of the lightest tile", {"2s"_t, "3s"_t, "4s"_t, "4s"_t, "4s"_t}, "1s"_t, 986},
+      {"downward chow from rank 7", {"5s"_t, "5s"_t, "5s"_t, "6s"_t, "7s"_t}, "1s"_t, 987},
+      {"two passes", {"1s"_t, "2s"_t, "3s"_t, "5s"_t, "5s"_t, "5s"_t, "7s"_t, "9s"_t}, "1s"_t, 1932},
+      {"single East", {"E"_t}, "E"_t, -100},
+      {"pair of East", {"E"_t, "E"_t}, "E"_t, -30},
+      {"three East", {"E"_t, "E"_t, "E"_t}, "E"_t, 1000},
+      {"four and six", {"4s"_t, "6s"_t}, "1s"_t, -76},
+      {"other suits are not looked at", {"1p"_t, "2p"_t, "3p"_t, "5s"_t}, "1s"_t, -41},
+      {"wild and indicator tiles are not counted", {"5s"_t, "Wd"_t, "Gd"_t}, "1s"_t, -41},
   };
   for (const SuitCase& k : cases) {
     hand(k.hand);
@@ -53,25 +53,25 @@ TEST_F(EvaluatorTest, SuitValuesWithNothingSeen) {
 }
 
 TEST_F(EvaluatorTest, WildAndIndicatorOfANumberedSuitChangeNothing) {
-  c.table.WildTile = Bamboo(9);
-  c.table.IndicatorTile = Bamboo(8);
-  hand({Bamboo(5), Bamboo(9), Bamboo(8), Bamboo(9)});
-  EXPECT_EQ(value(0, Bamboo(1)), -41);
+  c.table.WildTile = "9s"_t;
+  c.table.IndicatorTile = "8s"_t;
+  hand({"5s"_t, "9s"_t, "8s"_t, "9s"_t});
+  EXPECT_EQ(value(0, "1s"_t), -41);
 }
 
 TEST_F(EvaluatorTest, SeenTilesAndKindOneTakeATileOutForTheEvaluation) {
-  hand({Bamboo(5), Bamboo(5)});
-  EXPECT_EQ(value(1, Bamboo(5)), -41);
+  hand({"5s"_t, "5s"_t});
+  EXPECT_EQ(value(1, "5s"_t), -41);
   // The test tile is counted back at the end.
   EXPECT_EQ(c.settle.ai.AiTileCounts[1][4], 2);
   c.table.SeenTiles[1][4] = 2;
-  EXPECT_EQ(value(1, Bamboo(5)), -45);
+  EXPECT_EQ(value(1, "5s"_t), -45);
 }
 
 TEST_F(EvaluatorTest, CountingKeepsTheLowByteOfEveryHandSlot) {
-  hand({static_cast<std::int16_t>(0x2000 | Bamboo(3)), static_cast<std::int16_t>(0x4100 | Dots(2))});
+  hand({static_cast<std::int16_t>(0x2000 | "3s"_t), static_cast<std::int16_t>(0x4100 | "2p"_t)});
   CountHandTiles(c);
-  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{Bamboo(3), Dots(2)}));
+  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{"3s"_t, "2p"_t}));
   EXPECT_EQ(c.settle.ai.AiTileCounts[1][2], 1);
   EXPECT_EQ(c.settle.ai.AiTileCounts[3][1], 1);
 }
@@ -84,10 +84,10 @@ TEST_F(EvaluatorTest, PongAdviceCompareTheSuitBeforeAndAfter) {
     bool taken;
   };
   const Case cases[] = {
-      {{Bamboo(5), Bamboo(5)}, Bamboo(5), -26, 1000, true},
-      {{Bamboo(5), Bamboo(5), Bamboo(7), Bamboo(8)}, Bamboo(5), -69, 939, true},
-      {{Bamboo(3), Bamboo(4), Bamboo(5), Bamboo(5), Bamboo(6), Bamboo(7)}, Bamboo(5), 2000, 902, false},
-      {{Bamboo(1), Bamboo(2), Bamboo(2), Bamboo(3)}, Bamboo(2), 969, 920, false},
+      {{"5s"_t, "5s"_t}, "5s"_t, -26, 1000, true},
+      {{"5s"_t, "5s"_t, "7s"_t, "8s"_t}, "5s"_t, -69, 939, true},
+      {{"3s"_t, "4s"_t, "5s"_t, "5s"_t, "6s"_t, "7s"_t}, "5s"_t, 2000, 902, false},
+      {{"1s"_t, "2s"_t, "2s"_t, "3s"_t}, "2s"_t, 969, 920, false},
   };
   for (const Case& k : cases) {
     hand(k.hand);
@@ -101,22 +101,22 @@ TEST_F(EvaluatorTest, PongAdviceCompareTheSuitBeforeAndAfter) {
 }
 
 TEST_F(EvaluatorTest, PongAdviceWithoutTwoCountedTilesIsNo) {
-  hand({Honour(7), Honour(7), Bamboo(1)});
-  EXPECT_FALSE(AdviseClaim(c, 2, static_cast<std::uint8_t>(Honour(7))));
+  hand({"Wd"_t, "Wd"_t, "1s"_t});
+  EXPECT_FALSE(AdviseClaim(c, 2, static_cast<std::uint8_t>("Wd"_t)));
   EXPECT_EQ(c.settle.AiClaimTile, 0);
 }
 
 TEST_F(EvaluatorTest, DiscardChoiceKeepsTheBestHand) {
-  hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1)});
-  EXPECT_EQ(ChooseDiscard(c), Honour(1));
+  hand({"1s"_t, "2s"_t, "3s"_t, "E"_t});
+  EXPECT_EQ(ChooseDiscard(c), "E"_t);
   // Equal totals: the first eligible slot.
-  hand({Honour(7), Honour(2), Honour(3), Honour(4)});
-  EXPECT_EQ(ChooseDiscard(c), Honour(2));
+  hand({"Wd"_t, "S"_t, "W"_t, "N"_t});
+  EXPECT_EQ(ChooseDiscard(c), "S"_t);
   // Only wild and indicator tiles: the newest tile.
-  hand({Honour(7), Honour(6), Honour(7)});
-  EXPECT_EQ(ChooseDiscard(c), Honour(7));
-  hand({Honour(7), Honour(7), Honour(6)});
-  EXPECT_EQ(ChooseDiscard(c), Honour(6));
+  hand({"Wd"_t, "Gd"_t, "Wd"_t});
+  EXPECT_EQ(ChooseDiscard(c), "Wd"_t);
+  hand({"Wd"_t, "Wd"_t, "Gd"_t});
+  EXPECT_EQ(ChooseDiscard(c), "Gd"_t);
 }
 
 }  // namespace

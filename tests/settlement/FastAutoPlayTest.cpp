@@ -27,10 +27,10 @@ class FastAutoPlayTest : public ::testing::Test {
 };
 
 TEST_F(FastAutoPlayTest, OnlyAPassOfferedPassesAndDiscardsTheWorstTile) {
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "E"_t, "5p"_t});
   table.prompt({4});
   AutoPlayTurn(c);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "E"_t}}));
   EXPECT_EQ(c.table.LastDiscardImage, 47);
   EXPECT_DOUBLE_EQ(m.MJ_Image(47).Left, (1024 - 48) / 2.0);
   EXPECT_EQ(m.MJ_Image(47).Width, 36);
@@ -42,9 +42,9 @@ TEST_F(FastAutoPlayTest, OnlyAPassOfferedPassesAndDiscardsTheWorstTile) {
 }
 
 TEST_F(FastAutoPlayTest, TheFirstFiveWinsOfAHandPassAndTheSixthIsTaken) {
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t, "4p"_t});
   for (int prompt = 1; prompt <= 5; ++prompt) {
-    table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+    table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t, "4p"_t});
     table.prompt({3, 4});
     AutoPlayTurn(c);
     std::vector<Sent> out = table.sent();
@@ -52,7 +52,7 @@ TEST_F(FastAutoPlayTest, TheFirstFiveWinsOfAHandPassAndTheSixthIsTaken) {
     EXPECT_EQ(out[0], (Sent{7, 2, 1, 0, 0, 0}));
     EXPECT_EQ(out[1].cmd, 2);
   }
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(4)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t, "4p"_t});
   table.prompt({3, 4});
   AutoPlayTurn(c);
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
@@ -62,8 +62,8 @@ TEST_F(FastAutoPlayTest, TheFirstFiveWinsOfAHandPassAndTheSixthIsTaken) {
 
 TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiAWinOnADiscardIsTakenAtOnce) {
   c.table.ShangTaiDone = -1;
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)});
-  discardAtCentre(Dots(4));
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t});
+  discardAtCentre("4p"_t);
   table.prompt({3, 4});
   AutoPlayTurn(c);
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
@@ -78,52 +78,52 @@ TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiAWinOnADiscardIsTakenAtOnce) {
 
 TEST_F(FastAutoPlayTest, AfterTheOwnShangTaiTheNewestTileIsDiscarded) {
   c.table.ShangTaiDone = -1;
-  table.hand({Honour(1), Bamboo(1), Bamboo(2), Bamboo(3), Dots(5)});
+  table.hand({"E"_t, "1s"_t, "2s"_t, "3s"_t, "5p"_t});
   table.prompt({4});
   AutoPlayTurn(c);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Dots(5)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "5p"_t}}));
 }
 
 TEST_F(FastAutoPlayTest, ShangTaiOfferedWithADiscardDuePlaysTheFirstWildOrIndicatorTile) {
-  table.hand({Bamboo(1), Honour(6), Bamboo(3), Honour(7), Dots(5)});
+  table.hand({"1s"_t, "Gd"_t, "3s"_t, "Wd"_t, "5p"_t});
   table.prompt({1, 3, 4, 5});
   c.settle.AiPassedWins = 9;
   AutoPlayTurn(c);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | Honour(6)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | "Gd"_t}}));
   EXPECT_EQ(c.table.LastDiscardImage, 45);
   EXPECT_EQ(c.table.MustDiscard, 0);
   EXPECT_EQ(table.own().HandCount, 4);
 }
 
 TEST_F(FastAutoPlayTest, ShangTaiWithoutSuchATileInTheHandPlaysAPlainTurn) {
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "E"_t, "5p"_t});
   table.prompt({4, 5});
   AutoPlayTurn(c);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "E"_t}}));
 }
 
 TEST_F(FastAutoPlayTest, PongOnlyWhenItGainsMoreThan150) {
   // 3, 4, 5, 5, 6, 7: two chows already; the pong of 5 is refused.
-  table.hand({Bamboo(3), Bamboo(4), Bamboo(5), Bamboo(5), Bamboo(6), Bamboo(7), Dots(9)});
-  discardAtCentre(Bamboo(5));
+  table.hand({"3s"_t, "4s"_t, "5s"_t, "5s"_t, "6s"_t, "7s"_t, "9p"_t});
+  discardAtCentre("5s"_t);
   table.prompt({1, 4});
   AutoPlayTurn(c);
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
 
-  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
-  discardAtCentre(Bamboo(5));
+  table.hand({"5s"_t, "5s"_t, "1p"_t, "9p"_t});
+  discardAtCentre("5s"_t);
   table.prompt({1, 4});
   AutoPlayTurn(c);
   std::vector<Sent> out = table.sent();
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].cmd, 7);
   EXPECT_EQ(out[0].v0, 8);
-  EXPECT_EQ(out[0].v3 & 0xFF, Bamboo(5));
+  EXPECT_EQ(out[0].v3 & 0xFF, "5s"_t);
   EXPECT_EQ(c.table.ClaimAnswered, -1);
 }
 
 TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
-  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
+  table.hand({"5s"_t, "5s"_t, "5s"_t, "5s"_t, "9p"_t});
   c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   AutoPlayTurn(c);
@@ -136,7 +136,7 @@ TEST_F(FastAutoPlayTest, AnOfferedKongIsSentByTheChooser) {
 // With the send ring full the kong packet is dropped, but the kong was chosen and answered:
 // the turn must not go on to a discard of its own as if nothing had been sent.
 TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
-  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Bamboo(5), Dots(9)});
+  table.hand({"5s"_t, "5s"_t, "5s"_t, "5s"_t, "9p"_t});
   c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   table.sent();
@@ -149,7 +149,7 @@ TEST_F(FastAutoPlayTest, AKongChosenWhileTheSendRingIsFullEndsTheTurn) {
 }
 
 TEST_F(FastAutoPlayTest, AKongTheHandCannotMakeStillAnswersThePrompt) {
-  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  table.hand({"5s"_t, "5s"_t, "5s"_t, "1p"_t, "9p"_t});
   c.table.OfferedKongMask = 0x20;
   table.prompt({2, 4});
   AutoPlayTurn(c);

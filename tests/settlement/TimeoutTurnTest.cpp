@@ -16,7 +16,7 @@ class TimeoutTurnTest : public ::testing::Test {
 };
 
 TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4), Dots(9)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t, "9p"_t});
   table.prompt({4});
   c.win.ClaimState = 3;
   c.table.SpecialKongWindow = 2;
@@ -26,7 +26,7 @@ TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
   rt::Image& newest = table.slotImage(8);
   TimeoutTurn(c);
 
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Dots(9)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "9p"_t}}));
   EXPECT_EQ(c.table.ClaimAnswered, -1);
   EXPECT_EQ(c.table.MustDiscard, 0);
   EXPECT_EQ(c.table.LastDiscardImage, 48);
@@ -39,7 +39,7 @@ TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
   EXPECT_EQ(newest.picture().id(), 201 + 3 * 9 + 8);
   EXPECT_EQ(table.own().HandCount, 4);
   // The hand is neither closed up nor sorted, and the own tile size stays lying.
-  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)}));
+  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{"1s"_t, "2s"_t, "3s"_t, "4p"_t}));
   EXPECT_EQ(c.table.SideTileWidth[0], 36);
   EXPECT_EQ(c.table.SpecialKongWindow, 1);
   EXPECT_EQ(c.table.SpecialKongDeclared, 0);
@@ -49,7 +49,7 @@ TEST_F(TimeoutTurnTest, OwnTurnPassesThenDiscardsTheNewestTileAtTheCentre) {
 }
 
 TEST_F(TimeoutTurnTest, AClaimChanceOnlyPasses) {
-  table.hand({Bamboo(1), Bamboo(2), Bamboo(3), Dots(4)});
+  table.hand({"1s"_t, "2s"_t, "3s"_t, "4p"_t});
   table.prompt({1, 4});
   m.Gang(1).Visible = m.Chi(3).Visible = true;
   TimeoutTurn(c);
@@ -61,16 +61,16 @@ TEST_F(TimeoutTurnTest, AClaimChanceOnlyPasses) {
 }
 
 TEST_F(TimeoutTurnTest, APassAlreadySentIsNotRepeated) {
-  table.hand({Bamboo(1), Bamboo(2)});
+  table.hand({"1s"_t, "2s"_t});
   table.prompt({4});
   c.table.ClaimAnswered = -1;
   TimeoutTurn(c);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Bamboo(2)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | "2s"_t}}));
 }
 
 TEST_F(TimeoutTurnTest, SmallScaleLyingSize) {
   Table small(0.78125f);
-  small.hand({Bamboo(1), Bamboo(2)});
+  small.hand({"1s"_t, "2s"_t});
   small.prompt({4});
   TimeoutTurn(small.c);
   EXPECT_EQ(small.slotImage(5).Width, 28);
@@ -81,7 +81,7 @@ TEST_F(TimeoutTurnTest, TheMainTickPlaysARunOutPromptOnce) {
   for (bool fast : {false, true}) {
     Table t;
     t.c.win.FastAutoMode = fast ? -1 : 0;
-    t.hand({Bamboo(1), Bamboo(2), Bamboo(3), Honour(1), Dots(5)});
+    t.hand({"1s"_t, "2s"_t, "3s"_t, "E"_t, "5p"_t});
     // The server's prompt for the own seat: only the pass offered, two seconds to answer.
     CommandRecord prompt;
     prompt.Cmd = 6;
@@ -92,7 +92,7 @@ TEST_F(TimeoutTurnTest, TheMainTickPlaysARunOutPromptOnce) {
     OnClaimPrompt(t.c, prompt);
     t.m.TimerBong.setEnabled(true);
     t.t.v.loop.runForMs(5'000);
-    std::int16_t discard = fast ? Honour(1) : Dots(5);
+    std::int16_t discard = fast ? "E"_t : "5p"_t;
     EXPECT_EQ(t.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, static_cast<std::int16_t>(0x4000 | discard)}})) << fast;
     EXPECT_EQ(t.c.win.ClaimState, 3);
     // A click on a tile now does nothing.

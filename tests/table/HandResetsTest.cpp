@@ -17,7 +17,7 @@ void playSomeHand(Client& c) {
     p.SeatBit = static_cast<std::uint8_t>(1 << i);
     p.ResultAmount = 120;
     p.IsDealer = -1;
-    for (int s = 0; s < kSlots; ++s) p.Slots[s] = {slot::Pong, 0x23, static_cast<std::int16_t>(s + 19 * i)};
+    for (int s = 0; s < kSlots; ++s) p.Slots[s] = {slot::Pong, "3s"_t, static_cast<std::int16_t>(s + 19 * i)};
     p.HandStart = 7;
     p.MeldEnd = 6;
     p.HandCount = 11;
@@ -34,7 +34,7 @@ void playSomeHand(Client& c) {
   t.DrawFromFront = 0;
   c.table.MustDiscard = -1;
   c.table.NamesReceived = 5;
-  t.RevealedTiles[2][3] = 0x41;
+  t.RevealedTiles[2][3] = "1m"_t;
   t.Seat3RiverImages[4] = 77;
   t.Seat3RiverCount = 5;
   t.PutAsideImages[1][2] = 30;
@@ -118,7 +118,7 @@ TEST(HandResetsTest, ReturnToTheHallResetsThePlayersThenClears) {
   playSomeHand(tb.c);
   ResetPlayers(tb.c);
   // Slot 18 lies past the players' reset; only the clearing empties its tile.
-  EXPECT_EQ(tb.c.table.Players[0].Slots[18].Tile, 0x23);
+  EXPECT_EQ(tb.c.table.Players[0].Slots[18].Tile, "3s"_t);
   EXPECT_EQ(tb.c.table.Players[0].Slots[18].State, slot::Pong);
   ClearTable(tb.c);
   expectStartOfHand(tb.c);

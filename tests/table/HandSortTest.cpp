@@ -12,9 +12,6 @@ namespace {
 
 using tabletest::Table;
 
-constexpr std::int16_t East = 0x11, Red = 0x15, B3 = 0x23, C1 = 0x41, C5 = 0x45, C6 = 0x46, D1 = 0x81, D2 = 0x82,
-                       D5 = 0x85, D9 = 0x89;
-
 struct SortFixture : ::testing::Test {
   Table tb;
   // Puts the tiles into the seat's concealed slots from HandStart, on images 40, 41, ...
@@ -43,36 +40,36 @@ struct SortFixture : ::testing::Test {
 };
 
 TEST_F(SortFixture, DisplayOrderDotsCharactersBambooHonours) {
-  deal(0, {B3, D9, C1, East, D2});
+  deal(0, {"3s"_t, "9p"_t, "1m"_t, "E"_t, "2p"_t});
   SortHand(tb.c, 0, 5);
-  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{D2, D9, C1, B3, East}));
+  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{"2p"_t, "9p"_t, "1m"_t, "3s"_t, "E"_t}));
   EXPECT_EQ(images(0), (std::vector<std::int16_t>{40, 41, 42, 43, 44})) << "images keep their slots";
 }
 
 TEST_F(SortFixture, IndicatorTilesFirstThenWildTilesThenTheRest) {
-  tb.c.table.IndicatorTile = C5;
-  tb.c.table.WildTile = C6;
-  deal(0, {C6, D1, C5, C6, East});
+  tb.c.table.IndicatorTile = "5m"_t;
+  tb.c.table.WildTile = "6m"_t;
+  deal(0, {"6m"_t, "1p"_t, "5m"_t, "6m"_t, "E"_t});
   SortHand(tb.c, 0, 5);
-  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{C5, C6, C6, D1, East}));
+  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{"5m"_t, "6m"_t, "6m"_t, "1p"_t, "E"_t}));
   EXPECT_EQ(tb.c.table.Players[0].IndicatorCount, 1);
   EXPECT_EQ(tb.c.table.Players[0].WildCount, 2);
 }
 
 TEST_F(SortFixture, IndicatorBeforeAWildTileThatWouldSortFirst) {
-  tb.c.table.IndicatorTile = Red;
-  tb.c.table.WildTile = D1;
-  deal(0, {D5, Red, D1, B3, D1, Red, C1}, 7);
+  tb.c.table.IndicatorTile = "Rd"_t;
+  tb.c.table.WildTile = "1p"_t;
+  deal(0, {"5p"_t, "Rd"_t, "1p"_t, "3s"_t, "1p"_t, "Rd"_t, "1m"_t}, 7);
   SortHand(tb.c, 0, 7);
-  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{Red, Red, D1, D1, D5, C1, B3}));
+  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{"Rd"_t, "Rd"_t, "1p"_t, "1p"_t, "5p"_t, "1m"_t, "3s"_t}));
 }
 
 TEST_F(SortFixture, BeforeTheFirstRevealNothingCountsAsWildOrIndicator) {
   ASSERT_FALSE(tb.c.table.IndicatorTile.has_value());
-  deal(0, {East, D1});
+  deal(0, {"E"_t, "1p"_t});
   tb.c.table.Players[0].IndicatorCount = 3;  // left from an earlier hand
   SortHand(tb.c, 0, 2);
-  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{D1, East}));
+  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{"1p"_t, "E"_t}));
   EXPECT_EQ(tb.c.table.Players[0].IndicatorCount, 0);
   EXPECT_EQ(tb.c.table.Players[0].WildCount, 0);
 }
@@ -80,7 +77,7 @@ TEST_F(SortFixture, BeforeTheFirstRevealNothingCountsAsWildOrIndicator) {
 // While the hand is dealt every own image is re-pictured; afterwards only those whose tile
 // changed, but every image comes to the front in slot order.
 TEST_F(SortFixture, OwnHandRepicturesOnlyChangedSlotsAfterTheDeal) {
-  deal(0, {D2, D9, C1, B3, East});
+  deal(0, {"2p"_t, "9p"_t, "1m"_t, "3s"_t, "E"_t});
   tb.c.table.DealState = -1;
   SortHand(tb.c, 0, 5);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(pictureOf(40 + i), face(4, hand(0)[static_cast<std::size_t>(i)]));
@@ -90,13 +87,13 @@ TEST_F(SortFixture, OwnHandRepicturesOnlyChangedSlotsAfterTheDeal) {
   tb.c.table.DealState = 1;
   for (int i = 0; i < 5; ++i) tb.m.MJ_Image(40 + i).setPicture(tb.t.v.pictures.byId(600 + i));
   PlayerRecord& own = tb.c.table.Players[0];
-  std::swap(own.Slots[5].Tile, own.Slots[6].Tile);  // D9 and C1
+  std::swap(own.Slots[5].Tile, own.Slots[6].Tile);  // "9p"_t and "1m"_t
   tb.m.MJ_Image(43).ZOrder(1);
   SortHand(tb.c, 0, 5);
-  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{D2, D9, C1, B3, East}));
+  EXPECT_EQ(hand(0), (std::vector<std::int16_t>{"2p"_t, "9p"_t, "1m"_t, "3s"_t, "E"_t}));
   EXPECT_EQ(pictureOf(40), 600);
-  EXPECT_EQ(pictureOf(41), face(4, D9));
-  EXPECT_EQ(pictureOf(42), face(4, C1));
+  EXPECT_EQ(pictureOf(41), face(4, "9p"_t));
+  EXPECT_EQ(pictureOf(42), face(4, "1m"_t));
   EXPECT_EQ(pictureOf(43), 603);
   EXPECT_EQ(pictureOf(44), 604);
   std::vector<int> order = tb.tileOrder();
@@ -104,7 +101,7 @@ TEST_F(SortFixture, OwnHandRepicturesOnlyChangedSlotsAfterTheDeal) {
 }
 
 TEST_F(SortFixture, AHandRestoredFaceDownTurnsFaceUpAtItsFirstSort) {
-  deal(0, {D2, D9, C1, B3, East});
+  deal(0, {"2p"_t, "9p"_t, "1m"_t, "3s"_t, "E"_t});
   tb.c.table.DealState = 1;  // the deal is long over
   for (int i = 0; i < 5; ++i) ShowTile(tb.c, static_cast<std::int16_t>(40 + i), StandingBack(0));
   SortHand(tb.c, 0, 5);
@@ -113,41 +110,41 @@ TEST_F(SortFixture, AHandRestoredFaceDownTurnsFaceUpAtItsFirstSort) {
 
 TEST_F(SortFixture, OtherSeatsAlwaysRepictureWithTheirLyingFaces) {
   for (int seat = 1; seat <= 3; ++seat) {
-    deal(seat, {East, D2, B3});
+    deal(seat, {"E"_t, "2p"_t, "3s"_t});
     tb.c.table.DealState = 1;
     for (int i = 0; i < 3; ++i) tb.m.MJ_Image(40 + i).setPicture(tb.t.v.pictures.byId(600));
     std::vector<int> before = tb.tileOrder();
     SortHand(tb.c, static_cast<std::uint8_t>(seat), 3);
-    EXPECT_EQ(hand(seat), (std::vector<std::int16_t>{D2, B3, East}));
+    EXPECT_EQ(hand(seat), (std::vector<std::int16_t>{"2p"_t, "3s"_t, "E"_t}));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pictureOf(40 + i), face(seat, hand(seat)[static_cast<std::size_t>(i)]));
     EXPECT_EQ(tb.tileOrder(), before) << "another seat's arrangement keeps the stacking order";
   }
 }
 
 TEST_F(SortFixture, EmptyAndSingleRanges) {
-  deal(0, {D2});
-  tb.c.table.WildTile = D2;
+  deal(0, {"2p"_t});
+  tb.c.table.WildTile = "2p"_t;
   tb.c.table.Players[0].WildCount = 4;
   SortHand(tb.c, 0, 0);
   EXPECT_EQ(tb.c.table.Players[0].WildCount, 0);
   EXPECT_EQ(pictureOf(40), 0) << "nothing pictured";
   SortHand(tb.c, 0, 1);
   EXPECT_EQ(tb.c.table.Players[0].WildCount, 1);
-  EXPECT_EQ(pictureOf(40), face(4, D2));
+  EXPECT_EQ(pictureOf(40), face(4, "2p"_t));
 }
 
 TEST_F(SortFixture, ARangePastTheLastSlotIsARuntimeFault) {
-  deal(0, {D2}, 17);
+  deal(0, {"2p"_t}, 17);
   EXPECT_THROW(SortHand(tb.c, 0, 3), rt::RuntimeFault);
 }
 
 TEST(SortTilesTest, SortsTheFirstCountTiles) {
-  std::array<std::int16_t, 5> t{0x23, 0x81, 0x23, 0x11, 0x42};
+  std::array<std::int16_t, 5> t{"3s"_t, "1p"_t, "3s"_t, "E"_t, "2m"_t};
   SortTiles(t, 5);
-  EXPECT_EQ(t, (std::array<std::int16_t, 5>{0x81, 0x42, 0x23, 0x23, 0x11}));
-  std::array<std::int16_t, 5> u{0x23, 0x81, 0x11, 0x89, 0x42};
+  EXPECT_EQ(t, (std::array<std::int16_t, 5>{"1p"_t, "2m"_t, "3s"_t, "3s"_t, "E"_t}));
+  std::array<std::int16_t, 5> u{"3s"_t, "1p"_t, "E"_t, "9p"_t, "2m"_t};
   SortTiles(u, 3);
-  EXPECT_EQ(u, (std::array<std::int16_t, 5>{0x81, 0x23, 0x11, 0x89, 0x42}));
+  EXPECT_EQ(u, (std::array<std::int16_t, 5>{"1p"_t, "3s"_t, "E"_t, "9p"_t, "2m"_t}));
   EXPECT_THROW(SortTiles(u, 6), rt::RuntimeFault);
 }
 

@@ -12,7 +12,7 @@ struct MayDiscardTest : ::testing::Test {
     own.HandStart = 4;
     own.HandCount = 14;
     for (int i = 0; i < 14; ++i) {
-      own.Slots[4 + i] = {slot::InHand, static_cast<std::int16_t>(0x21 + i % 9), static_cast<std::int16_t>(20 + i)};
+      own.Slots[4 + i] = {slot::InHand, static_cast<std::int16_t>("1s"_t + i % 9), static_cast<std::int16_t>(20 + i)};
     }
   }
 };
@@ -48,7 +48,7 @@ TEST_F(MayDiscardTest, DubaoSelectionAllowsOnlyItsTiles) {
   t.c.table.DubaoTiles[0] = 0;
   for (int img = 20; img < 34; ++img) EXPECT_FALSE(MayDiscard(t.c, static_cast<std::int16_t>(img)));
   t.c.table.DubaoTiles[0] = 1;
-  t.c.table.DubaoTiles[1] = 0x23;  // slots 6 and 15 hold it
+  t.c.table.DubaoTiles[1] = "3s"_t;  // slots 6 and 15 hold it
   EXPECT_TRUE(MayDiscard(t.c, 22));
   EXPECT_TRUE(MayDiscard(t.c, 31));
   EXPECT_FALSE(MayDiscard(t.c, 21));

@@ -153,7 +153,7 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   m.lblDifen.Caption = "8";
   m.lbwealth.Caption = "500";
   PlayerRecord& own = c.table.Players[0];
-  own.Slots[18] = {slot::InHand, 0x23, 40};
+  own.Slots[18] = {slot::InHand, "3s"_t, 40};
   own.HandCount = 5;
   c.table.WallFront = 44;
   c.table.DubaoSelect = -1;
@@ -164,7 +164,7 @@ TEST(ClearTableStateTest, HidesTheHandAndClearsItsPerHandState) {
   c.settle.RoundWasDrawn = c.settle.AiPassedWins = 3;
   c.items.ChestDisplayCleared = -1;
   c.table.SpecialKongDeclared = 1;
-  c.table.SpecialKongDraws = {2, 0x11, 0x12, 0, 0};
+  c.table.SpecialKongDraws = {2, "E"_t, "S"_t, 0, 0};
 
   ClearTable(c);
 

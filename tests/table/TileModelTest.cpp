@@ -55,9 +55,9 @@ TEST(TileModelTest, TileNames) {
 }
 
 TEST(TileModelTest, PictureIndexOfTiles) {
-  EXPECT_EQ(PictureIndexOf(0, 0x11), 0);     // East, view 0
-  EXPECT_EQ(PictureIndexOf(4, 0x89), 179);   // 9 dots, own standing hand
-  EXPECT_EQ(PictureIndexOf(1, 0x43), 1 * 36 + 2 * 9 + 2);
+  EXPECT_EQ(PictureIndexOf(0, "E"_t), 0);     // East, view 0
+  EXPECT_EQ(PictureIndexOf(4, "9p"_t), 179);   // 9 dots, own standing hand
+  EXPECT_EQ(PictureIndexOf(1, "3m"_t), 1 * 36 + 2 * 9 + 2);
   EXPECT_EQ(StandingBack(4), 151);
   EXPECT_EQ(LyingBack(0), 8);
   EXPECT_TRUE(MustDiscardCount(14));

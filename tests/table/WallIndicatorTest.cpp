@@ -12,8 +12,6 @@ namespace {
 
 using tabletest::Table;
 
-constexpr std::int16_t C5 = 0x45;
-
 class WallTest : public ::testing::TestWithParam<float> {
  protected:
   void SetUp() override {
@@ -46,10 +44,10 @@ class WallTest : public ::testing::TestWithParam<float> {
 };
 
 TEST_P(WallTest, ShowIndicatorTurnsTheTileFaceUpWhereItLies) {
-  tb.c.table.IndicatorTile = C5;
+  tb.c.table.IndicatorTile = "5m"_t;
   std::vector<int> order = tb.tileOrder();
   ShowIndicator(tb.c, 70);
-  EXPECT_EQ(tb.pictureOf(img(70)), 201 + PictureIndexOf(2, C5));
+  EXPECT_EQ(tb.pictureOf(img(70)), 201 + PictureIndexOf(2, "5m"_t));
   EXPECT_TRUE(img(70).Visible);
   EXPECT_TRUE(moved().empty());
   EXPECT_EQ(img(70).Width, tb.c.table.SideTileWidth[2]);
@@ -59,7 +57,7 @@ TEST_P(WallTest, ShowIndicatorTurnsTheTileFaceUpWhereItLies) {
 // The indicator rides on the stack at the wall back in that side's size and view; the side
 // changes when the back passes a corner.
 TEST_P(WallTest, RedrawIndicatorLiesOnTheBackStackOfItsSide) {
-  tb.c.table.IndicatorTile = C5;
+  tb.c.table.IndicatorTile = "5m"_t;
   struct Case {
     std::int16_t back;
     int side, w, h, lift;
@@ -72,7 +70,7 @@ TEST_P(WallTest, RedrawIndicatorLiesOnTheBackStackOfItsSide) {
     EXPECT_DOUBLE_EQ(img(90).Height, k.h * s);
     EXPECT_DOUBLE_EQ(img(90).Left, img(k.back).Left);
     EXPECT_DOUBLE_EQ(img(90).Top, img(k.back).Top - k.lift * s);
-    EXPECT_EQ(tb.pictureOf(img(90)), 201 + PictureIndexOf(k.side, C5));
+    EXPECT_EQ(tb.pictureOf(img(90)), 201 + PictureIndexOf(k.side, "5m"_t));
     EXPECT_EQ(tb.tileOrder().back(), 90);
     EXPECT_TRUE(img(90).Visible);
   }

@@ -31,8 +31,8 @@ class ClaimButtonsTest : public ::testing::Test {
 };
 
 TEST_F(ClaimButtonsTest, OnlyTheFirstClickOnAnOfferedButtonAnswers) {
-  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
-  discardAtCentre(Bamboo(5));
+  table.hand({"5s"_t, "5s"_t, "1p"_t, "9p"_t});
+  discardAtCentre("5s"_t);
   table.prompt({1, 4});
   ClaimButtonClick(c, 0);  // chow not offered
   EXPECT_EQ(c.win.ClaimState, 0);
@@ -41,7 +41,7 @@ TEST_F(ClaimButtonsTest, OnlyTheFirstClickOnAnOfferedButtonAnswers) {
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].cmd, 7);
   EXPECT_EQ(out[0].v0, 8);
-  EXPECT_EQ(out[0].v1, 0x2000 | Bamboo(5));
+  EXPECT_EQ(out[0].v1, 0x2000 | "5s"_t);
   expectPromptClosed();
   for (int i = 0; i <= 4; ++i) EXPECT_FALSE(m.Operation(i).Visible) << i;
   EXPECT_EQ(c.table.ClaimOffered[4], 0);
@@ -51,7 +51,7 @@ TEST_F(ClaimButtonsTest, OnlyTheFirstClickOnAnOfferedButtonAnswers) {
 }
 
 TEST_F(ClaimButtonsTest, PassOnTheOwnTurnKeepsTheCountdownAndTheDiscard) {
-  table.hand({Dots(2), Dots(5), Bamboo(7), Bamboo(3), Honour(1)});
+  table.hand({"2p"_t, "5p"_t, "7s"_t, "3s"_t, "E"_t});
   table.prompt({4});
   input().click(m.Operation(4));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));
@@ -59,11 +59,11 @@ TEST_F(ClaimButtonsTest, PassOnTheOwnTurnKeepsTheCountdownAndTheDiscard) {
   EXPECT_TRUE(m.Time_Img.Visible);
   EXPECT_EQ(c.table.MustDiscard, -1);
   input().click(table.slotImage(8));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Honour(1)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | "E"_t}}));
 }
 
 TEST_F(ClaimButtonsTest, PassOnAnotherSeatsDiscardStopsTheCountdown) {
-  table.hand({Dots(2), Dots(5), Bamboo(7), Bamboo(3)});
+  table.hand({"2p"_t, "5p"_t, "7s"_t, "3s"_t});
   table.prompt({1, 4});
   c.win.TurnCountdownTicks = 13;
   input().click(m.Operation(4));
@@ -75,7 +75,7 @@ TEST_F(ClaimButtonsTest, PassOnAnotherSeatsDiscardStopsTheCountdown) {
 }
 
 TEST_F(ClaimButtonsTest, ShangTaiWithoutADiscardDueOnlyClosesThePrompt) {
-  table.hand({Dots(2), Honour(6), Bamboo(7), Bamboo(3)});
+  table.hand({"2p"_t, "Gd"_t, "7s"_t, "3s"_t});
   table.prompt({4, 5});
   input().click(m.Operation(5));
   EXPECT_TRUE(table.sent().empty());
@@ -84,10 +84,10 @@ TEST_F(ClaimButtonsTest, ShangTaiWithoutADiscardDueOnlyClosesThePrompt) {
 }
 
 TEST_F(ClaimButtonsTest, ShangTaiDiscardsTheFirstWildOrIndicatorTileAfterThePass) {
-  table.hand({Dots(2), Honour(7), Honour(6), Bamboo(3), Bamboo(4)});
+  table.hand({"2p"_t, "Wd"_t, "Gd"_t, "3s"_t, "4s"_t});
   table.prompt({4, 5});
   input().click(m.Operation(5));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | Honour(7)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 1, 0, 0x4000 | "Wd"_t}}));
   EXPECT_EQ(c.table.LastDiscardImage, 45);
   EXPECT_EQ(m.MJ_Image(45).Width, 36);
   EXPECT_EQ(table.own().HandCount, 4);
@@ -97,21 +97,21 @@ TEST_F(ClaimButtonsTest, ShangTaiDiscardsTheFirstWildOrIndicatorTileAfterThePass
 }
 
 TEST_F(ClaimButtonsTest, ShangTaiWithoutSuchATileLeavesTheTurnOpen) {
-  table.hand({Dots(2), Dots(3), Bamboo(3), Bamboo(4), Bamboo(9)});
+  table.hand({"2p"_t, "3p"_t, "3s"_t, "4s"_t, "9s"_t});
   table.prompt({4, 5});
   input().click(m.Operation(5));
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(c.table.MustDiscard, -1);
   input().click(table.slotImage(8));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Bamboo(9)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "9s"_t}}));
 }
 
 TEST_F(ClaimButtonsTest, DubaoRaisesTheListedTilesAndWaitsForTheClick) {
-  table.hand({Dots(2), Bamboo(7), Dots(5), Bamboo(7), Bamboo(3)});
+  table.hand({"2p"_t, "7s"_t, "5p"_t, "7s"_t, "3s"_t});
   table.prompt({4, 6});
   c.table.DubaoTiles[0] = 2;
-  c.table.DubaoTiles[1] = Bamboo(7);
-  c.table.DubaoTiles[2] = Bamboo(3);
+  c.table.DubaoTiles[1] = "7s"_t;
+  c.table.DubaoTiles[2] = "3s"_t;
   input().click(m.Operation(6));
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(c.table.DubaoSelect, -1);
@@ -122,12 +122,12 @@ TEST_F(ClaimButtonsTest, DubaoRaisesTheListedTilesAndWaitsForTheClick) {
   EXPECT_EQ(table.slotImage(7).Top, y - 10);
   EXPECT_EQ(table.slotImage(8).Top, y - 10);
   input().click(table.slotImage(8));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | Bamboo(3)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | "3s"_t}}));
 }
 
 TEST_F(ClaimButtonsTest, WinSendsTheWinAnswer) {
-  table.hand({Dots(2), Dots(2), Bamboo(7), Bamboo(8)});
-  discardAtCentre(Bamboo(9));
+  table.hand({"2p"_t, "2p"_t, "7s"_t, "8s"_t});
+  discardAtCentre("9s"_t);
   table.prompt({3, 4});
   input().click(m.Operation(3));
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 128, 0, 0, 0}}));
@@ -136,8 +136,8 @@ TEST_F(ClaimButtonsTest, WinSendsTheWinAnswer) {
 }
 
 TEST_F(ClaimButtonsTest, ChowWithTwoPairsWaitsForTheChoice) {
-  table.hand({Bamboo(3), Bamboo(4), Bamboo(6), Bamboo(7)});
-  discardAtCentre(Bamboo(5));
+  table.hand({"3s"_t, "4s"_t, "6s"_t, "7s"_t});
+  discardAtCentre("5s"_t);
   table.prompt({0, 4});
   input().click(m.Operation(0));
   EXPECT_TRUE(table.sent().empty());
@@ -152,8 +152,8 @@ TEST_F(ClaimButtonsTest, ChowWithTwoPairsWaitsForTheChoice) {
 }
 
 TEST_F(ClaimButtonsTest, KongWithOneCandidateIsSentAtOnce) {
-  table.hand({Bamboo(5), Bamboo(5), Bamboo(5), Dots(1)});
-  discardAtCentre(Bamboo(5));
+  table.hand({"5s"_t, "5s"_t, "5s"_t, "1p"_t});
+  discardAtCentre("5s"_t);
   c.table.OfferedKongMask = 0x10;
   table.prompt({1, 2, 4});
   input().click(m.Operation(2));
@@ -165,7 +165,7 @@ TEST_F(ClaimButtonsTest, KongWithOneCandidateIsSentAtOnce) {
 }
 
 TEST_F(ClaimButtonsTest, NothingAwayFromTheTable) {
-  table.hand({Bamboo(5), Bamboo(5), Dots(1), Dots(9)});
+  table.hand({"5s"_t, "5s"_t, "1p"_t, "9p"_t});
   table.prompt({4});
   c.table.AtTable = 0;
   input().click(m.Operation(4));

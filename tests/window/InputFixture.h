@@ -16,12 +16,6 @@
 
 namespace inputtest {
 
-// Tile codes.
-constexpr std::int16_t Bamboo(int r) { return static_cast<std::int16_t>(0x20 + r); }
-constexpr std::int16_t Characters(int r) { return static_cast<std::int16_t>(0x40 + r); }
-constexpr std::int16_t Dots(int r) { return static_cast<std::int16_t>(0x80 + r); }
-constexpr std::int16_t Honour(int r) { return static_cast<std::int16_t>(0x10 + r); }
-
 struct Sent {
   int cmd, seat;
   std::int16_t v0, v1, v2, v3;
@@ -52,8 +46,8 @@ struct Table {
     c.table.AtTable = -1;
     c.win.ButtonLatch[2] = -1;
     c.win.TurnSeconds = 15;
-    c.table.WildTile = Honour(7);
-    c.table.IndicatorTile = Honour(6);
+    c.table.WildTile = "Wd"_t;
+    c.table.IndicatorTile = "Gd"_t;
   }
 
   TestClient t;

@@ -17,7 +17,7 @@ TEST(OwnTurnFlow, TheClickedTileGoesFromTheCentreIntoTheOwnRowAtTheNextDraw) {
   c.table.Players[1].SeatBit = 1;
   c.table.Players[2].SeatBit = 8;
   c.table.Players[3].SeatBit = 4;
-  t.hand({Dots(2), Dots(5), Characters(1), Bamboo(7), Bamboo(3)});
+  t.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t, "3s"_t});
   CommandRecord prompt;
   prompt.Cmd = 6;
   prompt.Seat = 2;
@@ -29,18 +29,18 @@ TEST(OwnTurnFlow, TheClickedTileGoesFromTheCentreIntoTheOwnRowAtTheNextDraw) {
 
   rt::Image& tile = t.slotImage(6);
   t.t.v.rt.input.click(tile);
-  EXPECT_EQ(t.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Characters(1)}}));
+  EXPECT_EQ(t.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "1m"_t}}));
   double centreLeft = tile.Left, centreTop = tile.Top;
 
   // The echo finds the tile in place and leaves the hand alone.
   CommandRecord echo;
   echo.Cmd = 2;
   echo.Seat = 2;
-  echo.V[3] = Characters(1);
+  echo.V[3] = "1m"_t;
   OnDiscard(c, echo);
   EXPECT_EQ(t.own().HandCount, 4);
   EXPECT_DOUBLE_EQ(tile.Left, centreLeft);
-  EXPECT_EQ(c.table.LastDiscardTile, Characters(1));
+  EXPECT_EQ(c.table.LastDiscardTile, "1m"_t);
 
   // The seat on the right (seat bit 4) draws next: the discard is laid into the own row.
   CommandRecord draw;

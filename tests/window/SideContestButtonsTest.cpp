@@ -83,7 +83,7 @@ TEST_F(SideContestButtonsTest, OneChallengeButtonShowsItsHoverPictureAtATime) {
   input().hover(m.operZ(2));
   EXPECT_EQ(m.operZ(2).picture().id(), 0);
   // Over a tile, then the next button may hover.
-  table.hand({Dots(1)});
+  table.hand({"1p"_t});
   input().hover(table.slotImage(4));
   EXPECT_EQ(m.operZ(0).picture().id(), 431);
   EXPECT_EQ(c.win.BetHover, 0);

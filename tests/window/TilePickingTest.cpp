@@ -10,7 +10,7 @@ class TilePickingTest : public ::testing::Test {
  protected:
   TilePickingTest() {
     // Five tiles from slot 4 on: the own turn (3n + 2) with the pass offered.
-    table.hand({Dots(2), Dots(5), Characters(1), Bamboo(7), Bamboo(3)});
+    table.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t, "3s"_t});
     table.prompt({4});
   }
   Table table;
@@ -26,7 +26,7 @@ class TilePickingTest : public ::testing::Test {
 TEST_F(TilePickingTest, AClickDiscardsAtOnceAfterThePass) {
   rt::Image& picked = table.slotImage(6);  // Characters 1, image 46
   input().click(picked);
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | Characters(1)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 0, 0, 0x4000 | "1m"_t}}));
   EXPECT_EQ(c.table.ClaimAnswered, -1);
   EXPECT_EQ(c.win.ClaimState, 2);
   EXPECT_EQ(c.table.MustDiscard, 0);
@@ -44,7 +44,7 @@ TEST_F(TilePickingTest, AClickDiscardsAtOnceAfterThePass) {
   EXPECT_EQ(picked.picture().id(), 201 + 2 * 9 + 0);
   // The hand closed up and arranged: dots, characters, bamboo.
   EXPECT_EQ(table.own().HandCount, 4);
-  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{Dots(2), Dots(5), Bamboo(3), Bamboo(7)}));
+  EXPECT_EQ(table.handTiles(), (std::vector<std::int16_t>{"2p"_t, "5p"_t, "3s"_t, "7s"_t}));
   for (int s = 4; s <= 7; ++s) {
     EXPECT_DOUBLE_EQ(table.slotImage(s).Left, table.own().HandX + 48 * s) << s;
     EXPECT_EQ(table.slotImage(s).Top, handY()) << s;
@@ -57,25 +57,25 @@ TEST_F(TilePickingTest, AClickDiscardsAtOnceAfterThePass) {
 TEST_F(TilePickingTest, EveryMouseButtonDiscards) {
   for (int button : {2, 4}) {
     Table t;
-    t.hand({Dots(2), Dots(5)});
+    t.hand({"2p"_t, "5p"_t});
     t.prompt({4});
     t.t.v.rt.input.mouseDown(t.m, 0, 0);  // nothing there: no capture left behind
     t.t.v.rt.input.mouseUp(t.m, 0, 0);
     t.t.v.rt.input.click(t.slotImage(5), button);
     std::vector<Sent> out = t.sent();
     ASSERT_EQ(out.size(), 2u) << button;
-    EXPECT_EQ(out[1], (Sent{2, 2, 0, 0, 0, 0x4000 | Dots(5)}));
+    EXPECT_EQ(out[1], (Sent{2, 2, 0, 0, 0, 0x4000 | "5p"_t}));
   }
 }
 
 TEST_F(TilePickingTest, APassAlreadySentLeavesOnlyTheDiscard) {
   c.table.ClaimAnswered = -1;
   input().click(table.slotImage(4));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | Dots(2)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{2, 2, 0, 0, 0, 0x4000 | "2p"_t}}));
 }
 
 TEST_F(TilePickingTest, OutsideTheOwnTurnTilesLiftButDoNotGo) {
-  table.hand({Dots(2), Dots(5), Characters(1), Bamboo(7)});
+  table.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t});
   input().hover(table.slotImage(5));
   EXPECT_EQ(table.slotImage(5).Top, handY() - 10);
   EXPECT_EQ(table.slotImage(5).MousePointer, 99);
@@ -83,7 +83,7 @@ TEST_F(TilePickingTest, OutsideTheOwnTurnTilesLiftButDoNotGo) {
   EXPECT_TRUE(table.sent().empty());
   EXPECT_EQ(table.own().HandCount, 4);
 
-  table.hand({Dots(2), Dots(5), Characters(1), Bamboo(7), Bamboo(3)});
+  table.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t, "3s"_t});
   c.table.MustDiscard = 0;
   input().click(table.slotImage(5));
   EXPECT_TRUE(table.sent().empty());
@@ -136,14 +136,14 @@ TEST_F(TilePickingTest, AfterTheOwnShangTaiOnlyTheNewestTileLiftsAndGoes) {
   input().hover(table.slotImage(8));
   EXPECT_EQ(table.slotImage(8).Top, handY() - 10);
   input().click(table.slotImage(8));
-  EXPECT_EQ(table.sent().back(), (Sent{2, 2, 0, 0, 0, 0x4000 | Bamboo(3)}));
+  EXPECT_EQ(table.sent().back(), (Sent{2, 2, 0, 0, 0, 0x4000 | "3s"_t}));
 }
 
 TEST_F(TilePickingTest, DubaoSelectionDiscardsOnlyListedTilesWithItsMark) {
   c.table.DubaoSelect = -1;
   c.table.DubaoTiles[0] = 2;
-  c.table.DubaoTiles[1] = Bamboo(7);
-  c.table.DubaoTiles[2] = Dots(9);
+  c.table.DubaoTiles[1] = "7s"_t;
+  c.table.DubaoTiles[2] = "9p"_t;
   table.slotImage(7).Top = handY() - 10;
   input().hover(table.slotImage(5));
   EXPECT_EQ(table.slotImage(5).Top, handY());
@@ -153,14 +153,14 @@ TEST_F(TilePickingTest, DubaoSelectionDiscardsOnlyListedTilesWithItsMark) {
   input().click(table.slotImage(5));
   EXPECT_TRUE(table.sent().empty());
   input().click(table.slotImage(7));
-  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | Bamboo(7)}}));
+  EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}, {2, 2, 0, 2, 0, 0x4000 | "7s"_t}}));
   EXPECT_EQ(c.table.DubaoSelect, 0);
   EXPECT_EQ(c.table.DubaoTiles[0], 0);
 }
 
 TEST_F(TilePickingTest, SmallScaleCentreTileAndSteps) {
   Table small(0.78125f);
-  small.hand({Dots(2), Dots(5), Characters(1), Bamboo(7), Bamboo(3)});
+  small.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t, "3s"_t});
   small.prompt({4});
   small.t.v.rt.input.click(small.slotImage(4));
   rt::Image& centre = small.m.MJ_Image(44);
@@ -182,7 +182,7 @@ TEST_F(TilePickingTest, TheSpecialSetWindowCountsDiscards) {
 
 TEST_F(TilePickingTest, RightClickOnTheTablePassesAnOpenPrompt) {
   c.Score().Show();
-  table.hand({Dots(2), Dots(5), Characters(1), Bamboo(7)});
+  table.hand({"2p"_t, "5p"_t, "1m"_t, "7s"_t});
   input().click(m.Pic1, 2);
   EXPECT_FALSE(c.Score().Visible);
   EXPECT_EQ(table.sent(), (std::vector<Sent>{{7, 2, 1, 0, 0, 0}}));

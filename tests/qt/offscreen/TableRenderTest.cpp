@@ -73,8 +73,8 @@ struct TableScreen : AppFirst {
     seat(dealer).IsDealer = -1;
     c.table.WallFront = 20;
     c.table.WallBack = (20 + 134) % 136;
-    const std::vector<std::int16_t> own = {0x41, 0x42, 0x43, 0x25, 0x25, 0x26, 0x87,
-                                           0x88, 0x89, 0x11, 0x11, 0x15, 0x16, 0x44};
+    const std::vector<std::int16_t> own = {"1m"_t, "2m"_t, "3m"_t, "5s"_t, "5s"_t, "6s"_t, "7p"_t,
+                                           "8p"_t, "9p"_t, "E"_t, "E"_t, "Rd"_t, "Gd"_t, "4m"_t};
     int ownIndex = FlagToIndex(seat(0).SeatBit);
     for (int r = 0; r < 3; ++r)
       for (int j = 0; j < 4; ++j) {
@@ -84,18 +84,18 @@ struct TableScreen : AppFirst {
       }
     for (int n = 0; n < 4; ++n) {
       int p = (dealer - n + 4) % 4;
-      draw(p, p == 0 ? own[12] : 0x81);
+      draw(p, p == 0 ? own[12] : "1p"_t);
     }
-    draw(dealer, 0x81);
+    draw(dealer, "1p"_t);
     // Discards: each player in turn, the next one draws; the own seat throws what it drew.
-    const std::int16_t discards[] = {0x17, 0x29, 0x83, 0x12, 0x47, 0x21, 0x14, 0x86, 0x49, 0x13, 0x28};
-    const std::int16_t ownDraws[] = {0x44, 0x19, 0x45, 0x84};
+    const std::int16_t discards[] = {"Wd"_t, "9s"_t, "3p"_t, "S"_t, "7m"_t, "1s"_t, "N"_t, "6p"_t, "9m"_t, "W"_t, "8s"_t};
+    const std::int16_t ownDraws[] = {"4m"_t, 0x19, "5m"_t, "4p"_t};
     int p = dealer, ownTurn = 0;
     for (std::int16_t tile : discards) {
       if (p == 0) discardOwn(ownDraws[ownTurn - 1]);
       else ShowDiscard(c, seat(p).SeatBit, tile);
       p = (p + 3) % 4;
-      draw(p, p == 0 ? ownDraws[ownTurn++] : 0x81);
+      draw(p, p == 0 ? ownDraws[ownTurn++] : "1p"_t);
     }
     m.setWindowState(0);
   }
