@@ -1,5 +1,5 @@
 #include "state/Client.h"
-#include "window/Reconnection.h"
+#include "window/HallWindow.h"
 
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
@@ -15,17 +15,29 @@
 
 #include "dispatch/ChatReceive.h"
 #include "items/Chests.h"
+#include "window/DialogButtons.h"
 #include "window/DialogInput.h"
 #include "app/StartTable.h"
 #include "window/TableInput.h"
 #include "table/WebPanels.h"
 
+namespace {
+
+// A dialog with its buttons connected to what they do.
+template <class Dialog>
+std::unique_ptr<Dialog> wired(Client& c, std::unique_ptr<Dialog> dialog, void (*wire)(Client&, Dialog&)) {
+  wire(c, *dialog);
+  return dialog;
+}
+
+}  // namespace
+
 Client::Client(rt::Runtime& runtime)
     : rt(runtime),
       MainForm([this] { return makeMainForm(); }),
-      frmReconnect([this] { return std::make_unique<::frmReconnect>(*this); }),
-      frmOtherExit([this] { return std::make_unique<::frmOtherExit>(*this); }),
-      frmExit([this] { return std::make_unique<::frmExit>(*this); }),
+      frmReconnect([this] { return wired(*this, std::make_unique<::frmReconnect>(*this), WireReconnectWindow); }),
+      frmOtherExit([this] { return wired(*this, std::make_unique<::frmOtherExit>(*this), WireOtherExitDialog); }),
+      frmExit([this] { return wired(*this, std::make_unique<::frmExit>(*this), WireExitDialog); }),
       Score([this] { return std::make_unique<ScoreForm>(*this); }),
       Talk([this] { return std::make_unique<TalkForm>(*this); }),
       huifu([this] { return std::make_unique<HuifuForm>(*this); }),

@@ -10,7 +10,7 @@
 #include "runtime/qt/QtRuntime.h"
 #include "runtime/qt/QuitSignals.h"
 #include "state/ExitCodes.h"
-#include "window/frmExit.h"
+#include "window/LeaveTable.h"
 
 int main(int argc, char** argv) {
   if (std::string why = rtqt::displayProblem(); !why.empty()) {

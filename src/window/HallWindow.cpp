@@ -19,20 +19,8 @@
 
 namespace {
 
-bool socketConnected(Client& c) {
-  rt::Socket* s = c.main().Winsock1.get();
-  return s && s->State() == rt::sock::Connected;
-}
-
 void showStartPicture(Client& c) {
   LoadGifPicture(c, PictureId(c.table.pics.ButtonPictureIds[4]), "GIF", c.main().AnNiu(2));
-}
-
-void leaveIfConnected(Client& c) {
-  if (!socketConnected(c)) return;
-  c.link.LinkWatchOn = false;
-  c.link.LinkWatchTicks = 0;
-  LeaveTable(c);
 }
 
 void connectRequest(Client& c) {
@@ -80,12 +68,12 @@ int HallWndProc(Client& c, int message) {
         PostToHall(c, TableMsgState);
         return 0;
       }
-      leaveIfConnected(c);
+      LeaveTableIfConnected(c);
       ResetTableToIdle(c);
       PostToHall(c, TableMsgIdle);
       return 0;
     case TableMsgIdle:
-      leaveIfConnected(c);
+      LeaveTableIfConnected(c);
       ResetTableToIdle(c);
       return 0;
     case TableMsgConnect:
@@ -166,4 +154,15 @@ void ResetTableToIdle(Client& c) {
   c.table.SeatWealth.fill(0);
   m.imgShowHuangGang.Visible = false;
   c.win.DrawnKongRule = 0;
+}
+
+void ProxyExchangeFailed(Client& c, const char* message) {
+  if (Reconnecting(c)) {
+    ReconnectAttemptFailed(c);
+    return;
+  }
+  c.rt.services.MsgBox(message);
+  RestoreHallWindow(c);
+  ResetTableToIdle(c);
+  PostToHall(c, TableMsgIdle);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The window procedure that answers the hall's messages, and the return to an idle table.
+// The window procedure that answers the hall's messages, the return to an idle table, and the
+// return to the hall when the proxy fails outside a reconnection.
 #include "wire/HallMessages.h"
 
 struct Client;
@@ -9,3 +10,6 @@ struct Client;
 int HallWndProc(Client& c, int message);
 // Returns the client to an idle, minimised table without a connection.
 void ResetTableToIdle(Client& c);
+// A SOCKS5 exchange failed with this message: within a reconnection the attempt failed;
+// otherwise the message is shown, the hall restored and told that the table is idle again.
+void ProxyExchangeFailed(Client& c, const char* message);

@@ -29,6 +29,22 @@ void LeaveTable(Client& c) {
   c.table.ShufflePending = c.table.ShuffleRunning = 0;
 }
 
+void LeaveTableIfConnected(Client& c) {
+  rt::Socket* s = c.main().Winsock1.get();
+  if (!s || s->State() != rt::sock::Connected) return;
+  c.link.LinkWatchOn = false;
+  c.link.LinkWatchTicks = 0;
+  LeaveTable(c);
+}
+
+void QuitFromOutside(Client& c) {
+  if (c.MainForm.isLoaded()) {
+    LeaveTableIfConnected(c);
+    c.MainForm.Unload();
+  }
+  c.rt.services.End();
+}
+
 void CloseTable(Client& c) {
   MainForm& m = c.main();
   for (int i = 1; i <= 3; ++i) {

@@ -5,7 +5,7 @@
 #include "window/frmReconnect.h"
 #include "wire/Codec.h"
 #include "wire/Connection.h"
-#include "window/HallWindow.h"
+#include "wire/HallMessages.h"
 
 namespace {
 
@@ -179,15 +179,4 @@ void ReconnectOnce(Client& c, Packet272& packet) {
     l.LoginPending = false;
     ConnectViaProxy(c);
   }
-}
-
-void ProxyExchangeFailed(Client& c, const char* message) {
-  if (Reconnecting(c)) {
-    ReconnectAttemptFailed(c);
-    return;
-  }
-  c.rt.services.MsgBox(message);
-  RestoreHallWindow(c);
-  ResetTableToIdle(c);
-  PostToHall(c, TableMsgIdle);
 }

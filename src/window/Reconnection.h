@@ -20,7 +20,8 @@
 //   LinkLost            the main tick's link watch: the socket is down while at the table, or
 //                       while the login of a connect still waits for its answer.
 //   RedialTick          frmReconnect.TimerCount, every 3 s.
-//   ReconnectAttemptFailed  the proxy exchange of an attempt failed (Connection.cpp).
+//   ReconnectAttemptFailed  the proxy exchange of an attempt failed (Connection.cpp, through
+//                       ProxyExchangeFailed in HallWindow.cpp).
 //   ReconnectAnswered, LoginAnswered, RestoreStands, CommandDispatched  the dispatcher.
 //   StopReconnection    ResetTableToIdle and the unload of the table; ResetReconnection a
 //                       connect request of the hall.
@@ -41,9 +42,6 @@ void RestoreStands(Client& c);
 // Every dispatched command but the reconnect answer and the restore ends the restoring state.
 void CommandDispatched(Client& c, int command);
 void StopReconnection(Client& c);
-// A SOCKS5 exchange failed with this message: within a reconnection the attempt failed;
-// otherwise the message is shown, the hall restored and told that the table is idle again.
-void ProxyExchangeFailed(Client& c, const char* message);
 void ResetReconnection(Client& c);
 
 // One attempt: after an answered login the login packet becomes the reconnect request (command

@@ -1,6 +1,7 @@
 #pragma once
 // The exit dialog of the table: asks the player to confirm leaving and, during a hand, warns
 // that deserting costs points. Esc and the exit button show and hide it without unloading it.
+// What its buttons do is in window/DialogButtons.cpp.
 #include "runtime/Runtime.h"
 
 struct Client;
@@ -19,15 +20,3 @@ class frmExit : public rt::Form {
  private:
   Client& c_;
 };
-
-// Cancel: the dialog is unloaded.
-void frmExit_pbCancel_Click(Client& c);
-// Confirm: the player leaves the table; the table goes idle and minimised and the hall comes
-// back, or the program ends when the hall's window is gone.
-void frmExit_pbCloseMe_Click(Client& c);
-// The program is asked from outside to end (a termination signal): as the player's own quit,
-// the leave command when connected, then the table window's unload step, which ends it.
-void QuitFromOutside(Client& c);
-// The table goes idle and empty, the dialog that asked is unloaded, the table window is
-// minimised and the hall restored; the program ends when the hall's window is gone.
-void ReturnToHall(Client& c);

@@ -1,7 +1,6 @@
 #include "window/frmOtherExit.h"
 
 #include "state/Client.h"
-#include "window/frmExit.h"
 
 frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt::ScaleMode::Pixels) {
   Caption = "退出";
@@ -17,9 +16,6 @@ frmOtherExit::frmOtherExit(Client& c) : rt::Form(c.rt.forms, "frmOtherExit", rt:
   imgCancel.setPicture(c.rt.pictures.byId(132));
   imgOK.Move(38, 88);
   imgCancel.Move(142, 88);
-  // The handlers pass the client on: the dialog may be gone when they return.
-  imgOK.Click = [&c](int) { frmOtherExit_imgOK_Click(c); };
-  imgCancel.Click = [&c](int) { frmOtherExit_imgCancel_Click(c); };
 }
 
 void frmOtherExit::Form_Load() {
@@ -28,16 +24,4 @@ void frmOtherExit::Form_Load() {
     b->Width = 70;
     b->Height = 30;
   }
-}
-
-void frmOtherExit_imgCancel_Click(Client& c) {
-  if (c.table.HandInProgress) return;
-  c.table.TableBroken = -1;
-  c.main().setWindowState(0);
-  c.frmOtherExit.Unload();
-}
-
-void frmOtherExit_imgOK_Click(Client& c) {
-  if (c.table.HandInProgress) return;
-  ReturnToHall(c);
 }

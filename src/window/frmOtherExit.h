@@ -1,7 +1,7 @@
 #pragma once
 // The dialog shown when the table was closed by the others: its text says why. Leave returns
 // to the hall; stay keeps the table window up (the next Start then returns to the hall). Both
-// buttons do nothing during a hand.
+// buttons do nothing during a hand; what they do is in window/DialogButtons.cpp.
 #include "runtime/Runtime.h"
 
 struct Client;
@@ -15,6 +15,3 @@ class frmOtherExit : public rt::Form {
   rt::Image imgOK{*this, "imgOK"};
   rt::Image imgCancel{*this, "imgCancel"};
 };
-
-void frmOtherExit_imgCancel_Click(Client& c);
-void frmOtherExit_imgOK_Click(Client& c);

@@ -1,14 +1,7 @@
 #include "window/frmReconnect.h"
 
 #include "state/Client.h"
-#include "wire/Protocol.h"
-#include "wire/Codec.h"
-#include "window/Reconnection.h"
-#include "table/HandResets.h"
-#include "table/TableClear.h"
-#include "table/TableLayout.h"
 #include "table/PictureTables.h"
-#include "window/HallWindow.h"
 
 frmReconnect::frmReconnect(Client& c)
     : rt::Form(c.rt.forms, "frmReconnect"),
@@ -22,9 +15,7 @@ frmReconnect::frmReconnect(Client& c)
   Picture = c.rt.pictures.byName("frmReconnect");
   lbReconnect.Caption = "发现网络断开，需要重连吗？";
   pbReconnect.Click = [this](int) { pbReconnect_Click(); };
-  pbCancel.Click = [this](int) { pbCancel_Click(); };
   TimerReconnect.OnTimer = [this] { TimerReconnect_Timer(); };
-  TimerCount.OnTimer = [this] { TimerCount_Timer(); };
 }
 
 void frmReconnect::Form_Load() {
@@ -57,9 +48,6 @@ void frmReconnect::TimerReconnect_Timer() {
   Hide();
 }
 
-// Every 3 s: the reconnection's next step (src/window/Reconnection.h).
-void frmReconnect::TimerCount_Timer() { RedialTick(c_); }
-
 void frmReconnect::pbReconnect_Click() {
   TimerReconnect.setEnabled(false);
   c_.link.ReconnectCountdown = 1;
@@ -68,16 +56,3 @@ void frmReconnect::pbReconnect_Click() {
   Hide();
 }
 
-void frmReconnect::pbCancel_Click() {
-  rt::Socket* s = c_.main().Winsock1.get();
-  if (!s || s->State() != rt::sock::Connected) {
-    c_.main().setWindowState(1);
-    RestoreHallWindow(c_);
-    c_.win.FirstHandReady = 0;
-    ResetTableToIdle(c_);
-    ResetPlayers(c_);
-    ClearTable(c_);  // the return to idle stopped the reconnection
-    return;
-  }
-  ResetReconnection(c_);
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden reconnection window: after a lost link its two timers tick the reconnection
-// (src/window/Reconnection.h), up to 21 attempts 3 s apart.
-#include "window/Reconnection.h"
+// (src/window/Reconnection.h), up to 21 attempts 3 s apart. The redial timer TimerCount and the
+// cancel button are connected in window/DialogButtons.cpp.
 #include "runtime/Runtime.h"
 
 struct Client;
@@ -19,9 +19,7 @@ class frmReconnect : public rt::Form {
   rt::Timer TimerCount;
 
   void TimerReconnect_Timer();
-  void TimerCount_Timer();
   void pbReconnect_Click();
-  void pbCancel_Click();
 
  private:
   void showCountdown();

@@ -173,7 +173,7 @@ TEST(Reconnect, CancelWhileDisconnectedReturnsToAnIdleMinimisedTable) {
   LostLink tb;
   tb.untilNoticed();
   tb.main().setWindowState(0);
-  tb.c.frmReconnect().pbCancel_Click();
+  tb.c.frmReconnect().pbCancel.Click(0);
   tb.loop().runForMs(1);
   EXPECT_FALSE(tb.c.frmReconnect.isLoaded());
   EXPECT_EQ(tb.main().windowState(), 1);
