@@ -1,14 +1,13 @@
 #include "runtime/qt/SdlSound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+
+#include "runtime/qt/SdlLibrary.h"
 
 namespace rtqt {
 
@@ -20,38 +19,102 @@ namespace {
 // concern: the client says itself when it has no sound.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// How often an open device is asked whether anything still plays.
+constexpr int kQuietCheckMs = 500;
+
 }  // namespace
+
+SdlSound::SdlSound() : sdl_(std::make_unique<SdlLibrary>()) {
+  first_.setSingleShot(true);
+  first_.setInterval(0);
+  QObject::connect(&first_, &QTimer::timeout, [this] { openFirst(); });
+  quiet_.setInterval(kQuietCheckMs);
+  QObject::connect(&quiet_, &QTimer::timeout, [this] { closeWhenQuiet(); });
+}
 
 SdlSound::~SdlSound() { close(); }
 
 bool SdlSound::open() {
-  if (open_) return true;
-  // The program handles SIGTERM and SIGINT itself (a quit through its loop); SDL would take
-  // them over and turn them into events that nothing reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  snd_lib_error_set_handler(quietAlsa);
-  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (ok && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ok = false;
+  if (noDevice_) return false;
+  if (!opened_) {
+    opened_ = true;
+    if (!firstDone_) first_.start();
   }
-  if (!ok) {
-    if (!saidNoDevice_) std::fprintf(stderr, "dwrx: no sound device (%s): the game is silent\n", SDL_GetError());
-    saidNoDevice_ = true;
-    return false;
-  }
-  Mix_AllocateChannels(1 + kVoiceChannels);
-  open_ = true;
   return true;
 }
 
 void SdlSound::close() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
+  opened_ = false;
+  first_.stop();
+  waiting_.clear();
+  closeDevice();
+  effectLoaded_ = false;
+}
+
+// Once the loop runs: the device opens (or says it is missing) whether or not a sound waits,
+// and closes again after the quiet while if none does.
+void SdlSound::openFirst() {
+  if (!opened_ || firstDone_) return;
+  bool ok = openDevice();
+  std::vector<std::function<void()>> requests;
+  requests.swap(waiting_);
+  if (ok)
+    for (auto& r : requests) r();
+}
+
+bool SdlSound::kept(std::function<void()> request) {
+  if (firstDone_) return false;
+  waiting_.push_back(std::move(request));
+  return true;
+}
+
+bool SdlSound::openDevice() {
+  if (deviceOpen_) return true;
+  if (noDevice_) return false;
+  firstDone_ = true;
+  std::string why;
+  if (!sdl_->load()) {
+    why = sdl_->why();
+  } else {
+    // The program handles SIGTERM and SIGINT itself (a quit through its loop); SDL would take
+    // them over and turn them into events that nothing reads.
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->SetAlsaErrorHandler) sdl_->SetAlsaErrorHandler(quietAlsa);
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = sdl_->GetError();
+    } else if (sdl_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      why = sdl_->GetError();
+      sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  if (!why.empty()) {
+    std::fprintf(stderr, "dwrx: no sound device (%s): the game is silent\n", why.c_str());
+    noDevice_ = true;
+    waiting_.clear();
+    return false;
+  }
+  sdl_->AllocateChannels(1 + kVoiceChannels);
+  deviceOpen_ = true;
+  sinceSound_.start();
+  quiet_.start();
+  return true;
+}
+
+// The subsystem goes with the device: kept, it would keep the driver's own threads.
+void SdlSound::closeDevice() {
+  if (!deviceOpen_) return;
+  quiet_.stop();
+  sdl_->HaltChannel(-1);
   for (int i = 0; i < 1 + kVoiceChannels; ++i) drop(i);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  open_ = false;
+  sdl_->CloseAudio();
+  sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen_ = false;
+}
+
+void SdlSound::closeWhenQuiet() {
+  if (!deviceOpen_) return;
+  if (sdl_->Playing(-1) > 0) sinceSound_.start();
+  else if (sinceSound_.elapsed() >= kQuietMs) closeDevice();
 }
 
 int SdlSound::mixVolume(int hundredthsDb) {
@@ -87,14 +150,16 @@ std::string SdlSound::findFile(const std::string& path) {
   return fs::is_regular_file(out, ec) ? out.string() : std::string();
 }
 
-Mix_Chunk* SdlSound::load(const std::string& path) {
-  if (path.empty()) return nullptr;  // a sound the game has no file for: silence, nothing to say
+std::string SdlSound::locate(const std::string& path) {
+  if (path.empty()) return {};  // a sound the game has no file for: silence, nothing to say
   std::string file = findFile(path);
-  if (file.empty()) {
-    sayMissing(path);
-    return nullptr;
-  }
-  return Mix_LoadWAV(file.c_str());
+  if (file.empty()) sayMissing(path);
+  return file;
+}
+
+Mix_Chunk* SdlSound::load(const std::string& file) {
+  if (file.empty() || !openDevice()) return nullptr;
+  return sdl_->LoadWAV(file.c_str());
 }
 
 void SdlSound::sayMissing(const std::string& path) {
@@ -109,45 +174,59 @@ void SdlSound::sayMissing(const std::string& path) {
 
 void SdlSound::drop(int channel) {
   if (!chunks_[channel]) return;
-  Mix_HaltChannel(channel);
-  Mix_FreeChunk(chunks_[channel]);
+  sdl_->HaltChannel(channel);
+  sdl_->FreeChunk(chunks_[channel]);
   chunks_[channel] = nullptr;
 }
 
 bool SdlSound::playEffect(const std::string& path, bool loop) {
-  if (!open_) return false;
+  if (!usable()) return false;
+  if (kept([this, path, loop] { playEffect(path, loop); }))
+    return effectLoaded_ = !path.empty() && !findFile(path).empty();
   drop(0);
-  Mix_Chunk* chunk = load(path);
+  effectLoaded_ = false;
+  Mix_Chunk* chunk = load(locate(path));
   if (!chunk) return false;
   chunks_[0] = chunk;
-  Mix_Volume(0, MIX_MAX_VOLUME);
-  return Mix_PlayChannel(0, chunk, loop ? -1 : 0) == 0;
+  effectLoaded_ = true;
+  sdl_->Volume(0, MIX_MAX_VOLUME);
+  sinceSound_.start();
+  return sdl_->PlayChannel(0, chunk, loop ? -1 : 0) == 0;
 }
 
 void SdlSound::stopEffect() {
   // Stopped and rewound: the sound stays loaded, so its volume can still be set.
-  if (open_) Mix_HaltChannel(0);
+  if (!usable() || kept([this] { stopEffect(); })) return;
+  if (deviceOpen_) sdl_->HaltChannel(0);
 }
 
 bool SdlSound::setEffectVolume(int hundredthsDb) {
-  if (!open_ || !chunks_[0]) return false;
-  Mix_Volume(0, mixVolume(hundredthsDb));
+  if (!usable()) return false;
+  if (kept([this, hundredthsDb] { setEffectVolume(hundredthsDb); })) return effectLoaded_;
+  if (!effectLoaded_) return false;
+  // A device closed meanwhile has nothing playing: the next effect sets its own volume.
+  if (deviceOpen_) sdl_->Volume(0, mixVolume(hundredthsDb));
   return true;
 }
 
 bool SdlSound::playVoice(int channel, const std::string& path, int hundredthsDb) {
-  if (!open_ || channel < 0 || channel >= kVoiceChannels) return false;
+  if (!usable() || channel < 0 || channel >= kVoiceChannels) return false;
+  if (kept([this, channel, path, hundredthsDb] { playVoice(channel, path, hundredthsDb); }))
+    return !path.empty() && !findFile(path).empty();
   int mix = 1 + channel;
   drop(mix);
-  Mix_Chunk* chunk = load(path);
+  Mix_Chunk* chunk = load(locate(path));
   if (!chunk) return false;
   chunks_[mix] = chunk;
-  Mix_Volume(mix, mixVolume(hundredthsDb));
-  return Mix_PlayChannel(mix, chunk, 0) == mix;
+  sdl_->Volume(mix, mixVolume(hundredthsDb));
+  sinceSound_.start();
+  return sdl_->PlayChannel(mix, chunk, 0) == mix;
 }
 
 void SdlSound::stopVoice(int channel) {
-  if (open_ && channel >= 0 && channel < kVoiceChannels) Mix_HaltChannel(1 + channel);
+  if (!usable() || channel < 0 || channel >= kVoiceChannels) return;
+  if (kept([this, channel] { stopVoice(channel); })) return;
+  if (deviceOpen_) sdl_->HaltChannel(1 + channel);
 }
 
 }  // namespace rtqt

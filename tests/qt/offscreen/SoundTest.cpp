@@ -8,7 +8,11 @@
 #include <fstream>
 #include <thread>
 
+#include <QElapsedTimer>
+#include <QTest>
+
 #include "runtime/qt/SdlSound.h"
+#include "support/QtTestApp.h"
 
 namespace {
 
@@ -46,8 +50,21 @@ std::string framesOf(const std::vector<std::int16_t>& mono, int from, int n) {
   return wav(std::vector<std::int16_t>(mono.begin() + from, mono.begin() + from + n)).substr(44);
 }
 
+// The audio threads of this process (SDL names them SDLAudio...).
+int audioThreads() {
+  int n = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name.rfind("SDLAudio", 0) == 0) ++n;
+  }
+  return n;
+}
+
 struct SoundTest : ::testing::Test {
   SoundTest() {
+    qttest::app();
     dir = fs::temp_directory_path() / ("dwrx-sound-" + std::to_string(::getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
@@ -69,7 +86,23 @@ struct SoundTest : ::testing::Test {
     std::ifstream in(out, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  static void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  // The device opens once the loop runs.
+  void start() {
+    ASSERT_TRUE(sound.open());
+    wait(0);
+    ASSERT_TRUE(sound.deviceOpen());
+  }
+  static void wait(int ms) {
+    QCoreApplication::processEvents();
+    QTest::qWait(ms);
+  }
+  // Waits until the device closes; the milliseconds it took, or -1 when it stayed open.
+  int waitForClose(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (sound.deviceOpen() && t.elapsed() < ms) QTest::qWait(20);
+    return sound.deviceOpen() ? -1 : static_cast<int>(t.elapsed());
+  }
 
   fs::path dir;
   std::string out;
@@ -79,7 +112,7 @@ struct SoundTest : ::testing::Test {
 TEST_F(SoundTest, TheBytesOfAnEffectArriveInTheOutput) {
   auto a = pattern(44100 / 4, 1);
   std::string path = write("dapai.wav", a);
-  ASSERT_TRUE(sound.open());
+  start();
   ASSERT_TRUE(sound.playEffect(path, false));
   EXPECT_TRUE(sound.setEffectVolume(0));
   wait(600);
@@ -92,7 +125,7 @@ TEST_F(SoundTest, ASecondSoundStopsTheFirst) {
   auto a = pattern(44100 * 2, 2);    // 2 s
   auto b = pattern(44100 / 5, 3);   // 0.2 s
   std::string pa = write("majiang.wav", a), pb = write("zhise.wav", b);
-  ASSERT_TRUE(sound.open());
+  start();
   ASSERT_TRUE(sound.playEffect(pa, true));
   wait(300);
   ASSERT_TRUE(sound.playEffect(pb, false));
@@ -112,7 +145,7 @@ TEST_F(SoundTest, ASecondSoundStopsTheFirst) {
 TEST_F(SoundTest, VoiceChannelsPlayBesideTheEffectAndAMissingFileIsSilence) {
   auto v = pattern(44100 / 10, 4);
   std::string pv = write("v27011a1.wav", v);
-  ASSERT_TRUE(sound.open());
+  start();
   EXPECT_FALSE(sound.playEffect((dir / "none.wav").string(), false));
   EXPECT_FALSE(sound.setEffectVolume(0));  // nothing loaded
   EXPECT_FALSE(sound.playVoice(4, pv, 0));
@@ -133,12 +166,88 @@ TEST_F(SoundTest, FilesAreFoundWhateverTheCaseOfTheirNameAndSeparators) {
 TEST_F(SoundTest, WithoutADeviceNothingPlaysAndNothingCrashes) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::string path = write("dapai.wav", pattern(100, 6));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(sound.open());  // not known before the loop runs
+  wait(0);
+  EXPECT_FALSE(sound.deviceOpen());
   EXPECT_FALSE(sound.open());
   EXPECT_FALSE(sound.playEffect(path, false));
   EXPECT_FALSE(sound.setEffectVolume(0));
   EXPECT_FALSE(sound.playVoice(0, path, -800));
   sound.stopEffect();
   sound.stopVoice(0);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("dwrx: no sound device ("), std::string::npos) << said;
+  EXPECT_EQ(said.find("no sound device"), said.rfind("no sound device")) << said;  // once
+}
+
+// What the program asks before its loop runs (the music at the start) waits for the device,
+// which opens only then, and plays in order: the volume set after the music applies to it.
+TEST_F(SoundTest, RequestsBeforeTheLoopRunsPlayOnceItDoes) {
+  auto a = pattern(44100 / 5, 7);
+  std::string path = write("majiang.wav", a);
+  ASSERT_TRUE(sound.open());
+  EXPECT_TRUE(sound.playEffect(path, false));
+  EXPECT_TRUE(sound.setEffectVolume(0));
+  EXPECT_FALSE(sound.deviceOpen());
+  EXPECT_EQ(audioThreads(), 0);
+  wait(0);
+  EXPECT_TRUE(sound.deviceOpen());
+  wait(500);
+  std::string bytes = played();
+  EXPECT_NE(bytes.find(framesOf(a, 0, 256)), std::string::npos);
+  EXPECT_NE(bytes.find(framesOf(a, 44100 / 5 - 256, 256)), std::string::npos);
+}
+
+// A silent table has no audio thread: the device closes a quiet while after the last sound
+// (checked every half second), and the next sound opens it again and plays from its first frame, at once.
+TEST_F(SoundTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
+  auto a = pattern(44100 / 5, 8), b = pattern(44100 / 4, 9);
+  std::string pa = write("dapai.wav", a), pb = write("qupai.wav", b);
+  start();
+  ASSERT_TRUE(sound.playEffect(pa, false));
+  QElapsedTimer since;
+  since.start();
+  wait(50);  // the thread names itself once it runs
+  EXPECT_GE(audioThreads(), 1);
+  ASSERT_GE(waitForClose(rtqt::SdlSound::kQuietMs + 3000), 0) << "the device stayed open";
+  EXPECT_GE(since.elapsed(), rtqt::SdlSound::kQuietMs);
+  EXPECT_EQ(audioThreads(), 0);
+  ASSERT_TRUE(sound.playEffect(pb, false));
+  EXPECT_TRUE(sound.deviceOpen());
+  wait(500);
+  std::string bytes = played();  // the output of the second opening
+  std::size_t bStart = bytes.find(framesOf(b, 0, 256));
+  ASSERT_NE(bStart, std::string::npos);
+  EXPECT_LT(bStart, 4u * 2048) << "the sound began " << bStart / 4 << " frames late";
+  EXPECT_NE(bytes.find(framesOf(b, 44100 / 4 - 256, 256)), std::string::npos);
+}
+
+// Sounds in a row keep the device open and each plays whole: a voice on each channel, one
+// after another, then after a pause shorter than the quiet while an effect.
+TEST_F(SoundTest, SoundsInARowEachPlayWhole) {
+  std::vector<std::vector<std::int16_t>> v;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) {
+    v.push_back(pattern(44100 / 10, 20 + static_cast<std::uint32_t>(i)));
+    paths.push_back(write("s" + std::to_string(i) + ".wav", v.back()));
+  }
+  start();
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(sound.playVoice(i, paths[static_cast<std::size_t>(i)], 0));
+    wait(150);
+  }
+  wait(600);
+  EXPECT_TRUE(sound.deviceOpen());
+  ASSERT_TRUE(sound.playEffect(paths[4], false));
+  wait(300);
+  std::string bytes = played();  // all of it from one opening
+  for (int i = 0; i < 5; ++i) {
+    const auto& s = v[static_cast<std::size_t>(i)];
+    std::size_t from = bytes.find(framesOf(s, 0, 256));
+    ASSERT_NE(from, std::string::npos) << "sound " << i;
+    EXPECT_NE(bytes.find(framesOf(s, 44100 / 10 - 256, 256), from), std::string::npos) << "sound " << i << " was cut";
+  }
 }
 
 TEST(SoundVolumeTest, HundredthsOfADecibelBecomeMixerVolumes) {
