@@ -1,8 +1,11 @@
-# Embeds resources/pictures/NNN.gif (by number) and resources/design/NAME.gif (by name)
-# into the program: an assembler file pulls the bytes in with .incbin, and a C++ file
-# lists them for the picture store.
-file(GLOB DWRX_NUMBERED_GIFS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*.gif)
-file(GLOB DWRX_DESIGN_GIFS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/design/*.gif)
+# Embeds resources/pictures/NNN.gif (by number) and resources/design/NAME.gif (by name), and
+# the same pictures drawn at the small table's size in the folders' small/ subfolders, into the
+# program: an assembler file pulls the bytes in with .incbin, and a C++ file lists them for the
+# picture store.
+file(GLOB DWRX_NUMBERED_GIFS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/pictures/*.gif
+  ${CMAKE_SOURCE_DIR}/resources/pictures/small/*.gif)
+file(GLOB DWRX_DESIGN_GIFS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/design/*.gif
+  ${CMAKE_SOURCE_DIR}/resources/design/small/*.gif)
 
 set(gen ${CMAKE_BINARY_DIR}/generated)
 set(asm ".section .note.GNU-stack,\"\",@progbits\n.section .rodata\n")
@@ -12,13 +15,19 @@ set(n 0)
 foreach(path IN LISTS DWRX_NUMBERED_GIFS DWRX_DESIGN_GIFS)
   get_filename_component(stem ${path} NAME_WE)
   get_filename_component(dir ${path} DIRECTORY)
+  get_filename_component(parent ${dir} DIRECTORY)
   get_filename_component(dir ${dir} NAME)
+  set(small false)
+  if(dir STREQUAL "small")
+    set(small true)
+    get_filename_component(dir ${parent} NAME)
+  endif()
   string(APPEND asm ".balign 4\n.global dwrx_pic_${n}\n.hidden dwrx_pic_${n}\ndwrx_pic_${n}:\n.incbin \"${path}\"\n.global dwrx_pic_${n}_end\n.hidden dwrx_pic_${n}_end\ndwrx_pic_${n}_end:\n")
   string(APPEND cxx "extern \"C\" const unsigned char dwrx_pic_${n}[], dwrx_pic_${n}_end[];\n")
   if(dir STREQUAL "pictures")
-    string(APPEND rows "  {${stem}, \"\", dwrx_pic_${n}, dwrx_pic_${n}_end},\n")
+    string(APPEND rows "  {${stem}, \"\", dwrx_pic_${n}, dwrx_pic_${n}_end, ${small}},\n")
   else()
-    string(APPEND rows "  {0, \"${stem}\", dwrx_pic_${n}, dwrx_pic_${n}_end},\n")
+    string(APPEND rows "  {0, \"${stem}\", dwrx_pic_${n}, dwrx_pic_${n}_end, ${small}},\n")
   endif()
   math(EXPR n "${n} + 1")
 endforeach()

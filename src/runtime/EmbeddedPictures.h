@@ -9,6 +9,7 @@ struct EmbeddedPicture {
   const char* name;  // NAME of resources/design/NAME.gif, "" for a numbered one
   const unsigned char* begin;
   const unsigned char* end;
+  bool small = false;  // the picture of that id or name drawn at the size the small table shows it
 };
 
 std::span<const EmbeddedPicture> embeddedPictures();

@@ -15,6 +15,9 @@ struct PictureData {
   std::span<const std::uint8_t> bytes;
   int width = 0;            // natural size in pixels
   int height = 0;
+  // The same picture drawn at the size the small table stretches it to (text drawn at that size
+  // stays sharp), or null.
+  std::shared_ptr<const PictureData> small;
 };
 
 class Picture {

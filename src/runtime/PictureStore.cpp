@@ -13,16 +13,33 @@ const std::string& Picture::name() const { return data_ ? data_->name : kEmpty; 
 
 PictureStore::PictureStore() : PictureStore(embeddedPictures()) {}
 
-PictureStore::PictureStore(std::span<const EmbeddedPicture> set) {
-  for (const EmbeddedPicture& e : set) add(e);
-}
-
-void PictureStore::add(const EmbeddedPicture& e) {
+namespace {
+std::shared_ptr<PictureData> dataOf(const EmbeddedPicture& e) {
   auto d = std::make_shared<PictureData>();
   d->id = e.id;
   d->name = e.name ? e.name : "";
   d->bytes = {reinterpret_cast<const std::uint8_t*>(e.begin), static_cast<std::size_t>(e.end - e.begin)};
-  if (!gifSize(d->bytes, d->width, d->height)) return;
+  if (!PictureStore::gifSize(d->bytes, d->width, d->height)) return nullptr;
+  return d;
+}
+}  // namespace
+
+PictureStore::PictureStore(std::span<const EmbeddedPicture> set) {
+  std::map<std::pair<int, std::string>, std::shared_ptr<const PictureData>> small;
+  for (const EmbeddedPicture& e : set)
+    if (e.small)
+      if (auto d = dataOf(e)) small[{d->id, d->name}] = std::move(d);
+  for (const EmbeddedPicture& e : set) {
+    if (e.small) continue;
+    auto it = small.find({e.id, e.name ? e.name : ""});
+    add(e, it == small.end() ? nullptr : it->second);
+  }
+}
+
+void PictureStore::add(const EmbeddedPicture& e, std::shared_ptr<const PictureData> small) {
+  auto d = dataOf(e);
+  if (!d) return;
+  d->small = std::move(small);
   Picture p(std::move(d));
   if (e.id != 0) byId_[e.id] = p;
   else byName_[p.name()] = p;

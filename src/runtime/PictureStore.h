@@ -1,6 +1,7 @@
 #pragma once
 // The picture resources by number and the design pictures by name. Read once from the
-// program's embedded set; a lookup of an id that names no resource gives an empty picture.
+// program's embedded set; a lookup of an id that names no resource gives an empty picture. A
+// picture of the set drawn at the small table's size goes with the picture of its id or name.
 #include <map>
 #include <memory>
 #include <span>
@@ -27,7 +28,7 @@ class PictureStore {
   static bool gifSize(std::span<const std::uint8_t> bytes, int& width, int& height);
 
  private:
-  void add(const EmbeddedPicture& e);
+  void add(const EmbeddedPicture& e, std::shared_ptr<const PictureData> small);
   std::map<int, Picture> byId_;
   std::map<std::string, Picture> byName_;
 };

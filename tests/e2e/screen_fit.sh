@@ -112,14 +112,23 @@ if [ $small -eq 1 ]; then
   [ $((bx + bw)) -le $ew ] && [ $((by + bh)) -le $eh ] || fail "the bottom-right box reaches past the window"
   look_like "bottom-right box" "$(piece_distance "$shot" $bx $by $bw $bh "$design/Bird.gif" 0 0 82 80)" 0.12
   # The captions of the button bar are sharp: in the middle of each button (two rows of four
-  # from 648, 699 on the full table at a pitch of 70 and 32) at least a share of the
-  # neighbouring pixels step from the caption's body to its outline at once. A caption brought
-  # down from a larger picture, or resampled, blurs those steps into ramps.
+  # from 648, 699 on the full table at a pitch of 70 and 32, the send button at 573, 730) at
+  # least a share of the neighbouring pixels step from the caption's body to its outline at
+  # once. A caption brought down from a larger picture, or resampled, blurs those steps into
+  # ramps.
   for row in 0 1; do
     for col in 0 1 2 3; do
       cx=$((px + $(s $((648 + 70 * col))) + 5)) cy=$((py + $(s $((699 + 32 * row))) + 4))
       look_sharp "caption of bar button $((1 + col + 4 * row))" "$(edge_share "$shot" $cx $cy 32 14)"
     done
   done
+  look_sharp "caption of the send button" "$(edge_share "$shot" $((px + $(s 573) + 4)) $((py + $(s 730) + 4)) 28 14)"
+  # The send, chat and leave buttons are their pictures drawn at the small size, pixel for pixel
+  # (compared without their outer two pixels, where the table shows through).
+  r() { awk -v v="$1" 'BEGIN { printf "%d", v * 0.78125 + 0.5 }'; }
+  small=$E2E_ROOT/resources/pictures/small
+  look_like "send button" "$(best_distance $((px + $(r 573) + 2)) $((py + $(r 730) + 2)) 35 19 "$small/101.gif" 2 2)" 0.02
+  look_like "chat button" "$(best_distance $((px + $(r 648) + 2)) $((py + $(r 699) + 2)) 43 19 "$small/381.gif" 2 2)" 0.02
+  look_like "leave button" "$(best_distance $((px + $(r 858) + 2)) $((py + $(r 731) + 2)) 43 19 "$small/397.gif" 2 2)" 0.02
 fi
 pass

@@ -90,6 +90,17 @@ def skip_sub_blocks(b, i):
         i += n
 
 
+def small_sizes():
+    """The numbered pictures drawn again at the size the small table stretches them to."""
+    sizes = {}
+    for ids, size in (([101, 102], (39, 23)), (range(381, 399), (47, 23)),
+                      (list(range(144, 156)) + [504, 505], (39, 55)),
+                      (list(range(430, 438)) + list(range(452, 456)), (52, 30))):
+        for i in ids:
+            sizes[i] = size
+    return sizes
+
+
 def gif_info(path):
     """(width, height, frames, has global palette) of a GIF; raises ValueError when malformed."""
     with open(path, "rb") as f:
@@ -146,14 +157,18 @@ def main():
         check(os.path.join(ROOT, "resources", "pictures", "%03d.gif" % pid), size, faults)
     for name, size in sorted(DESIGN_SIZES.items()):
         check(os.path.join(ROOT, "resources", "design", name + ".gif"), size, faults)
-    known = {"%03d.gif" % p for p in numbered}
-    for f in sorted(os.listdir(os.path.join(ROOT, "resources", "pictures"))):
-        if f not in known:
-            faults.append("unexpected picture: %s" % f)
+    small = small_sizes()
+    for pid, size in sorted(small.items()):
+        check(os.path.join(ROOT, "resources", "pictures", "small", "%03d.gif" % pid), size, faults)
+    for folder, known in (("", {"%03d.gif" % p for p in numbered} | {"small"}),
+                          ("small", {"%03d.gif" % p for p in small})):
+        for f in sorted(os.listdir(os.path.join(ROOT, "resources", "pictures", folder))):
+            if f not in known:
+                faults.append("unexpected picture: %s" % os.path.join(folder, f))
     for f in faults:
         print(f)
-    print("%d numbered and %d design pictures checked, %d faults"
-          % (len(numbered), len(DESIGN_SIZES), len(faults)))
+    print("%d numbered, %d small and %d design pictures checked, %d faults"
+          % (len(numbered), len(small), len(DESIGN_SIZES), len(faults)))
     return 1 if faults else 0
 
 

@@ -6,6 +6,8 @@ Lanczos filter and written as a single-frame palette GIF:
 
   resources/pictures/NNN.gif   the numbered pictures the client loads by id
   resources/design/NAME.gif    the pictures the window design carries by name
+  resources/pictures/small/NNN.gif   pictures with text drawn again at the size the small
+                                     table stretches them to (the client draws those 1:1)
 
 Run from the repository root:  /usr/bin/python3 tools/pictures/draw.py
 Needs python3-pil and fonts-wqy-zenhei.  The output is committed, so a build never runs this.
@@ -25,6 +27,8 @@ SS = 4  # supersampling factor of the drawing canvas
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT_PICTURES = os.path.join(ROOT, "resources", "pictures")
 OUT_DESIGN = os.path.join(ROOT, "resources", "design")
+OUT_SMALL_PICTURES = os.path.join(OUT_PICTURES, "small")
+SMALL = 0.78125  # the small table's scale (an 800 x 600 screen)
 
 # ---------------------------------------------------------------------------------------------
 # Colours shared by the whole set
@@ -216,6 +220,12 @@ def text_mask(size, box, lines, px, stroke, gap=0.08, align="center"):
     return m
 
 
+def sharp_fits(text, box, px=12):
+    """Whether one line of pixel glyphs at px fits box with its outline."""
+    l, t, r, b = ImageFont.truetype(FONT_PATH, px, index=SHARP_FACE).getbbox(text)
+    return r - l + 2 <= box[2] - box[0] and b - t + 2 <= box[3] - box[1]
+
+
 def sharp_text(img, box, text, fill, outline, px=12):
     """Draws one line of text centred in box on a picture at its natural size, from the font's
     pixel glyphs (12 to 16 pixels) with a one-pixel outline: text drawn large and brought down
@@ -318,6 +328,15 @@ WRITTEN = []
 
 def out_id(n):
     return os.path.join(OUT_PICTURES, "%03d.gif" % n)
+
+
+def small_id(n):
+    return os.path.join(OUT_SMALL_PICTURES, "%03d.gif" % n)
+
+
+def small_size(w, h):
+    """The size in whole pixels at which the small table shows a place of w x h on the full one."""
+    return (int(round(w * SMALL)), int(round(h * SMALL)))
 
 
 def out_name(name):
@@ -729,7 +748,7 @@ THEMES = {
 def button(pid_or_path, size, label, theme, glow_on=False, pressed=False, radius=0.28,
            matte=FELT, text_frac=0.62, min_px_ratio=0.4, sharp=False):
     """A rounded button with its label; sharp draws the label from pixel glyphs at the natural
-    size (for buttons shown at the small table's size)."""
+    size where it fits them (for buttons shown at the small table's size)."""
     w, h = size
     art = Art(w, h)
     img = art.img
@@ -756,7 +775,7 @@ def button(pid_or_path, size, label, theme, glow_on=False, pressed=False, radius
     gloss = rr_mask(img.size, (gx0 + k, gy0 + k * 0.5, gx1 - k, gy0 + (gy1 - gy0) * 0.48), r * 0.6)
     paint(img, (255, 255, 255), gloss.point(lambda v: v * 70 // 255))
     after = None
-    if label and sharp:
+    if label and sharp and sharp_fits(label, [v / k for v in inner]):
         after = lambda small: sharp_text(small, [v / k for v in inner], label, text, outline)
     elif label:
         tw = (gx1 - gx0) * 0.88
@@ -777,9 +796,13 @@ def draw_bar_buttons():
             theme = "bar_hi" if hi else "bar"
             if i == 0:
                 button(101 + hi, (48, 30), label, theme, glow_on=bool(hi))
+                button(small_id(101 + hi), small_size(50, 30), label, theme, glow_on=bool(hi),
+                       sharp=True)
                 continue
             button(101 + 2 * i + hi, (55, 31), label, theme, glow_on=bool(hi))
             button(379 + 2 * i + hi, (43, 24), label, theme, glow_on=bool(hi), sharp=True)
+            button(small_id(379 + 2 * i + hi), small_size(60, 30), label, theme, glow_on=bool(hi),
+                   sharp=True)
     button(450, (55, 31), "仓库", "jade")
     button(451, (55, 31), "仓库", "jade_hi", glow_on=True)
 
@@ -794,7 +817,7 @@ CLAIM_COLOURS = {
 }
 
 
-def claim_button(pid, size, label, state):
+def claim_button(pid_or_path, size, label, state):
     """Tall claim button: 'grey' not offered, 'on' offered, 'hi' highlighted."""
     w, h = size
     art = Art(w, h)
@@ -828,20 +851,23 @@ def claim_button(pid, size, label, state):
     text = label if len(label) == 1 else "\n".join(label)
     pad = (gx1 - gx0) * 0.1
     draw_text(img, (gx0 + pad, gy0 + pad * 1.5, gx1 - pad, gy1 - pad * 1.5), text, layers)
-    art.save(out_id(pid))
+    art.save(out_id(pid_or_path) if isinstance(pid_or_path, int) else pid_or_path)
 
 
 def draw_claim_buttons():
+    # The small table stretches every claim button into a place of 50 x 71.
+    small = small_size(50, 71)
     for k, label in enumerate("碰杠胡过"):
         base = 144 + 3 * k
-        claim_button(base, (50, 69), label, "grey")
-        claim_button(base + 1, (50, 69), label, "on")
-        claim_button(base + 2, (50, 71), label, "hi")
+        for i, state in enumerate(("grey", "on", "hi")):
+            claim_button(base + i, (50, 71 if state == "hi" else 69), label, state)
+            claim_button(small_id(base + i), small, label, state)
     button(156, (70, 28), "报告错误", "grey")
     button(157, (70, 28), "报告错误", "brick")
     button(158, (70, 28), "报告错误", "brick_hi", glow_on=True)
-    claim_button(504, (50, 71), "上台", "on")
-    claim_button(505, (50, 71), "独暴", "on")
+    for pid, label in ((504, "上台"), (505, "独暴")):
+        claim_button(pid, (50, 71), label, "on")
+        claim_button(small_id(pid), small, label, "on")
 
 
 def draw_dialog_buttons():
@@ -858,14 +884,18 @@ def draw_dialog_buttons():
 def draw_challenge_buttons():
     labels = ["拉庄", "再拉一下", "庄踹", "过"]
     themes = ["brick", "brick", "bar", "slate"]
+    # Each also drawn at the size of its place on the small table (66 x 38 on the full one).
+    small = small_size(66, 38)
     for i, (label, theme) in enumerate(zip(labels, themes)):
-        button(430 + i, (66, 38), label, theme, text_frac=0.58)
-        hi = theme + "_hi"
-        button(434 + i, (66, 38), label, hi, glow_on=True, text_frac=0.58)
+        for pid, hi in ((430 + i, False), (434 + i, True)):
+            for where, size in ((pid, (66, 38)), (small_id(pid), small)):
+                button(where, size, label, theme + ("_hi" if hi else ""), glow_on=hi, text_frac=0.58,
+                       sharp=where != pid)
     for i, label in enumerate(["黄庄黄杠", "黄庄不黄杠"]):
-        button(452 + 2 * i, (66, 38), label, "jade", text_frac=0.72, min_px_ratio=0.36)
-        button(453 + 2 * i, (66, 38), label, "jade_hi", glow_on=True, text_frac=0.72,
-               min_px_ratio=0.36)
+        for pid, hi in ((452 + 2 * i, False), (453 + 2 * i, True)):
+            for where, size in ((pid, (66, 38)), (small_id(pid), small)):
+                button(where, size, label, "jade_hi" if hi else "jade", glow_on=hi, text_frac=0.72,
+                       min_px_ratio=0.36, sharp=where != pid)
 
 
 def draw_phrase_buttons():

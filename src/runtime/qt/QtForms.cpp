@@ -109,6 +109,16 @@ QSizeF textSize(const rt::Label& l) {
   return QFontMetricsF(fontOf(l.Font)).size(0, caption);
 }
 
+// Where a stretched picture is drawn from its copy drawn at the small table's size: where the
+// copy fills the place to within a pixel, it is drawn pixel for pixel from the nearest whole
+// pixel, so that its text stays as sharp as it was drawn. Empty where it is not.
+QRect smallCopyPlace(const rt::Image& im, const QRectF& r) {
+  const rt::PictureData* d = im.Stretch ? im.picture().data() : nullptr;
+  const rt::PictureData* s = d ? d->small.get() : nullptr;
+  if (!s || std::abs(s->width - r.width()) >= 1 || std::abs(s->height - r.height()) >= 1) return {};
+  return {qRound(r.x()), qRound(r.y()), s->width, s->height};
+}
+
 QRect drawnRect(rt::Control& ctl, QtForms& forms) {
   if (!ctl.Visible) return {};
   double ppu = ctl.container().pixelsPerUnit();
@@ -118,6 +128,7 @@ QRect drawnRect(rt::Control& ctl, QtForms& forms) {
     const QImage& pic = forms.image(im->picture());
     if (pic.isNull()) return {};
     if (!im->Stretch) r.setSize(pic.size());
+    return r.toAlignedRect().united(smallCopyPlace(*im, r));
   }
   return r.toAlignedRect();
 }
@@ -253,7 +264,9 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& regio
     QRectF r(ctl->Left * ppu, ctl->Top * ppu, ctl->Width * ppu, ctl->Height * ppu);
     if (auto* im = dynamic_cast<rt::Image*>(ctl)) {
       const QImage& pic = image(im->picture());
-      if (im->Stretch) p.drawImage(r, pic);
+      if (QRect small = smallCopyPlace(*im, r); !small.isEmpty())
+        p.drawImage(small.topLeft(), image(rt::Picture(im->picture().data()->small)));
+      else if (im->Stretch) p.drawImage(r, pic);
       else p.drawImage(r.topLeft(), pic);
       continue;
     }

@@ -108,6 +108,34 @@ TEST_F(RenderTest, StretchedPicturesFillTheImageAndUnstretchedOnesKeepTheirSize)
   EXPECT_EQ(at(f, 125, 12), kBlue);
 }
 
+// A picture drawn again at the small table's size is drawn from that copy, pixel for pixel from
+// the nearest whole pixel, where it is stretched into a place of that size give or take a
+// pixel; into any other place the picture itself is stretched.
+TEST_F(RenderTest, AStretchedPictureWithACopyOfThePlacesSizeIsDrawnFromTheCopyPixelForPixel) {
+  auto checkerboard = [](int x, int y) { return (x + y) % 2; };
+  qttest::TestPictures set{{qttest::solid(4, 40, 40, kRed),
+                            qttest::GifSpec{4, "", 31, 16, {kGreen, kWhite}, checkerboard, true}}};
+  rt::Picture pic = set.store().byId(4);
+  ASSERT_EQ(pic.width(), 40);
+  ASSERT_TRUE(pic.data()->small);
+  f.a.Stretch = f.b.Stretch = true;
+  f.a.Move(10.4, 50.3, 31.3, 15.6);
+  f.a.setPicture(pic);
+  f.b.Move(100, 10, 31, 30);
+  f.b.setPicture(pic);
+  f.list.Visible = false;
+  f.Show();
+
+  QImage shot = q.forms.render(f);
+  int wrong = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 31; ++x)
+      wrong += (shot.pixel(10 + x, 50 + y) & 0xFFFFFF) != (checkerboard(x, y) ? kWhite : kGreen);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(at(f, 41, 58), kBlue);  // right of the copy: the box
+  EXPECT_EQ(at(f, 115, 25), kRed);  // the place's height is no copy's: the picture stretched
+}
+
 TEST_F(RenderTest, LabelsPaintTheirBackStyleAndCaptionInTheirColour) {
   f.lab.Move(120, 40, 70, 30);
   f.lab.BackStyle = 1;

@@ -64,7 +64,8 @@ TestPictures::TestPictures(const std::vector<GifSpec>& specs) {
     names_.push_back(s.name);
   }
   for (std::size_t i = 0; i < specs.size(); ++i)
-    entries_.push_back({specs[i].id, names_[i].c_str(), bytes_[i].data(), bytes_[i].data() + bytes_[i].size()});
+    entries_.push_back({specs[i].id, names_[i].c_str(), bytes_[i].data(), bytes_[i].data() + bytes_[i].size(),
+                        specs[i].small});
   store_ = std::make_unique<rt::PictureStore>(entries_);
 }
 

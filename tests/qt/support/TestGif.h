@@ -17,6 +17,7 @@ struct GifSpec {
   int width = 1, height = 1;
   std::vector<std::uint32_t> palette;            // up to 128 colours
   std::function<int(int x, int y)> pixel;        // palette index of a pixel
+  bool small = false;                            // the picture of that id drawn at the small size
 };
 
 std::vector<std::uint8_t> encodeGif(const GifSpec& gif);
