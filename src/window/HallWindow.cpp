@@ -10,6 +10,7 @@
 #include "window/frmOtherExit.h"
 #include "settlement/HeroForm.h"
 #include "settlement/ScoreForm.h"
+#include "settlement/RoundRecords.h"
 #include "wire/Connection.h"
 #include "window/LeaveTable.h"
 #include "wire/Codec.h"
@@ -47,7 +48,7 @@ void connectRequest(Client& c) {
 // The hand records of the table are dropped with it.
 void removeRecordsFile(Client& c) {
   std::error_code ec;
-  std::filesystem::remove(std::filesystem::path(c.rt.services.programFolder()) / "info.hx", ec);
+  std::filesystem::remove(RoundRecordsPath(c), ec);
 }
 
 }  // namespace
