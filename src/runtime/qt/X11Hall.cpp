@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 namespace rtqt {
 
@@ -26,11 +28,17 @@ X11Hall::X11Hall(QtLoop& loop, const char* display) : loop_(loop) {
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn_));
   for (int i = 0; i < screenNo && it.rem; ++i) xcb_screen_next(&it);
   root_ = it.data ? it.data->root : 0;
-  messageType_ = atom(kMessageType);
-  netWmName_ = atom("_NET_WM_NAME");
-  utf8_ = atom("UTF8_STRING");
-  netActive_ = atom("_NET_ACTIVE_WINDOW");
-  changeState_ = atom("WM_CHANGE_STATE");
+  // All asked at once: one round trip to the server, not one each.
+  std::uint32_t* atoms[] = {&messageType_, &netWmName_, &utf8_, &netActive_, &changeState_};
+  const char* names[] = {kMessageType, "_NET_WM_NAME", "UTF8_STRING", "_NET_ACTIVE_WINDOW", "WM_CHANGE_STATE"};
+  xcb_intern_atom_cookie_t cookies[std::size(names)];
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    cookies[i] = xcb_intern_atom(conn_, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(conn_, cookies[i], nullptr);
+    *atoms[i] = r ? r->atom : 0;
+    std::free(r);
+  }
   if (QCoreApplication::instance()) QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -39,25 +47,24 @@ X11Hall::~X11Hall() {
   if (conn_) xcb_disconnect(conn_);
 }
 
-std::uint32_t X11Hall::atom(const char* name) {
-  xcb_intern_atom_reply_t* r =
-      xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  std::uint32_t a = r ? r->atom : 0;
-  std::free(r);
-  return a;
-}
-
-std::string X11Hall::windowName(std::uint32_t window) {
+// The names of these windows (_NET_WM_NAME, else WM_NAME), each property asked of all of them
+// at once: two round trips to the server for the lot, where a desktop has hundreds of windows.
+std::vector<std::string> X11Hall::windowNames(const std::uint32_t* windows, int n) {
+  std::vector<std::string> names(static_cast<std::size_t>(n));
+  std::vector<xcb_get_property_cookie_t> cookies(names.size());
   for (auto [property, type] : {std::pair{netWmName_, utf8_}, std::pair<std::uint32_t, std::uint32_t>{XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY}}) {
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, window, property, type, 0, 1024), nullptr);
-    if (!r) continue;
-    int len = xcb_get_property_value_length(r);
-    std::string name(static_cast<const char*>(xcb_get_property_value(r)), static_cast<std::size_t>(len > 0 ? len : 0));
-    std::free(r);
-    if (!name.empty()) return name;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i].empty()) cookies[i] = xcb_get_property(conn_, 0, windows[i], property, type, 0, 1024);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (!names[i].empty()) continue;
+      xcb_get_property_reply_t* r = xcb_get_property_reply(conn_, cookies[i], nullptr);
+      if (!r) continue;
+      int len = xcb_get_property_value_length(r);
+      names[i].assign(static_cast<const char*>(xcb_get_property_value(r)), static_cast<std::size_t>(len > 0 ? len : 0));
+      std::free(r);
+    }
   }
-  return {};
+  return names;
 }
 
 rt::WindowHandle X11Hall::search(std::uint32_t window, const std::string& title, int depth) {
@@ -66,10 +73,11 @@ rt::WindowHandle X11Hall::search(std::uint32_t window, const std::string& title,
   xcb_window_t* kids = xcb_query_tree_children(r);
   int n = xcb_query_tree_children_length(r);
   QString wanted = QString::fromStdString(title);
+  std::vector<std::string> names = windowNames(kids, n);
   rt::WindowHandle found = 0;
   // Front to back: the last child is the topmost.
   for (int i = n - 1; i >= 0 && !found; --i)
-    if (QString::fromStdString(windowName(kids[i])).compare(wanted, Qt::CaseInsensitive) == 0) found = kids[i];
+    if (QString::fromStdString(names[static_cast<std::size_t>(i)]).compare(wanted, Qt::CaseInsensitive) == 0) found = kids[i];
   for (int i = n - 1; i >= 0 && !found && depth < kMaxDepth; --i) found = search(kids[i], title, depth + 1);
   std::free(r);
   return found;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/HallLink.h"
 #include "runtime/qt/QtLoop.h"
@@ -44,8 +45,7 @@ class X11Hall : public rt::HallLink, public QAbstractNativeEventFilter {
   bool connected() const { return conn_ != nullptr; }
 
  private:
-  std::uint32_t atom(const char* name);
-  std::string windowName(std::uint32_t window);
+  std::vector<std::string> windowNames(const std::uint32_t* windows, int n);
   rt::WindowHandle search(std::uint32_t window, const std::string& title, int depth);
   bool exists(std::uint32_t window);
   void sendMessage(std::uint32_t window, std::uint32_t type, std::uint32_t l0, std::uint32_t l1);

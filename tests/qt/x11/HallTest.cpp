@@ -31,6 +31,22 @@ TEST_F(HallTest, TheHallIsFoundByTitleOverTheWholeTree) {
   EXPECT_EQ(hall.findWindow("Pelmora"), 0u);  // looked up anew every time
 }
 
+// Every window of a level is looked at by name, topmost first, before any window below them:
+// so among hundreds of frames the lowest hall of the top level wins over one inside a frame.
+TEST_F(HallTest, AmongManyWindowsALevelIsSearchedByNameBeforeTheWindowsBelowIt) {
+  std::uint32_t low = peer.window("Pelmora");
+  for (int i = 0; i < 200; ++i) peer.window("");
+  std::uint32_t frame = peer.window("");
+  std::uint32_t inFrame = peer.window("Pelmora", frame, false);
+  std::uint32_t only = peer.window("Only Hall", frame);
+  for (int i = 0; i < 50; ++i) peer.window("");
+
+  EXPECT_EQ(hall.findWindow("Pelmora"), low);
+  EXPECT_EQ(hall.findWindow("only hall"), only);
+  peer.destroy(low);
+  EXPECT_EQ(hall.findWindow("Pelmora"), inFrame);
+}
+
 TEST_F(HallTest, APostedNumberArrivesAsTheFirstLongOfAClientMessage) {
   std::uint32_t pelmora = peer.window("Pelmora");
   rt::WindowHandle h = hall.findWindow("Pelmora");
