@@ -105,9 +105,11 @@ if [ $small -eq 1 ]; then
   px=$(( sw > 1024 ? 8 : 0 )) py=$(( sh > 768 ? 20 : 0 ))
   hx=$((px + $(s 892))) hy=$((py + $(s 92))) hw=$(( $(s 125) - 2 )) hh=$(( $(s 137) - 2 ))
   [ $((hx + hw)) -le $ew ] || fail "the wild-tile panel reaches past the window's right edge"
-  # Its top part with the label above the tile slots, and the part below the slots.
-  look_like "wild-tile panel, label" "$(piece_distance "$shot" $hx $hy $hw 47 "$design/Hexel.gif" 0 0 123 60)" 0.12
-  look_like "wild-tile panel, below the tiles" "$(piece_distance "$shot" $hx $((hy + 94)) $hw 12 "$design/Hexel.gif" 0 120 123 15)" 0.12
+  # Its top part with the label above the tile slots, and the part below the slots: the panel
+  # drawn at the small size, pixel for pixel, its title sharp.
+  look_like "wild-tile panel, label" "$(best_distance $((hx + 1)) $((hy + 1)) $((hw - 2)) 45 "$design/small/Hexel.gif" 1 1)" 0.05
+  look_sharp "wild-tile panel's title" "$(edge_share "$shot" $((hx + 18)) $((hy + 7)) 60 13)"
+  look_like "wild-tile panel, below the tiles" "$(best_distance $((hx + 1)) $((hy + 94)) $((hw - 2)) 11 "$design/small/Hexel.gif" 1 94)" 0.05
   bx=$((px + $(s 936))) by=$((py + $(s 680))) bw=$(( $(s 82) - 2 )) bh=$(( $(s 80) - 2 ))
   [ $((bx + bw)) -le $ew ] && [ $((by + bh)) -le $eh ] || fail "the bottom-right box reaches past the window"
   look_like "bottom-right box" "$(piece_distance "$shot" $bx $by $bw $bh "$design/Bird.gif" 0 0 82 80)" 0.12

@@ -95,10 +95,14 @@ def small_sizes():
     sizes = {}
     for ids, size in (([101, 102], (39, 23)), (range(381, 399), (47, 23)),
                       (list(range(144, 156)) + [504, 505], (39, 55)),
-                      (list(range(430, 438)) + list(range(452, 456)), (52, 30))):
+                      (list(range(430, 438)) + list(range(452, 456)), (52, 30)),
+                      ([456, 457], (98, 29))):
         for i in ids:
             sizes[i] = size
     return sizes
+
+
+SMALL_DESIGN_SIZES = {"Hexel": (98, 107)}
 
 
 def gif_info(path):
@@ -160,15 +164,18 @@ def main():
     small = small_sizes()
     for pid, size in sorted(small.items()):
         check(os.path.join(ROOT, "resources", "pictures", "small", "%03d.gif" % pid), size, faults)
-    for folder, known in (("", {"%03d.gif" % p for p in numbered} | {"small"}),
-                          ("small", {"%03d.gif" % p for p in small})):
-        for f in sorted(os.listdir(os.path.join(ROOT, "resources", "pictures", folder))):
+    for name, size in sorted(SMALL_DESIGN_SIZES.items()):
+        check(os.path.join(ROOT, "resources", "design", "small", name + ".gif"), size, faults)
+    for folder, known in (("pictures", {"%03d.gif" % p for p in numbered} | {"small"}),
+                          ("pictures/small", {"%03d.gif" % p for p in small}),
+                          ("design/small", {n + ".gif" for n in SMALL_DESIGN_SIZES})):
+        for f in sorted(os.listdir(os.path.join(ROOT, "resources", folder))):
             if f not in known:
                 faults.append("unexpected picture: %s" % os.path.join(folder, f))
     for f in faults:
         print(f)
-    print("%d numbered, %d small and %d design pictures checked, %d faults"
-          % (len(numbered), len(small), len(DESIGN_SIZES), len(faults)))
+    print("%d numbered, %d design and %d small pictures checked, %d faults"
+          % (len(numbered), len(DESIGN_SIZES), len(small) + len(SMALL_DESIGN_SIZES), len(faults)))
     return 1 if faults else 0
 
 

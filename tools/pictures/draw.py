@@ -339,6 +339,10 @@ def small_size(w, h):
     return (int(round(w * SMALL)), int(round(h * SMALL)))
 
 
+def small_name(name):
+    return os.path.join(OUT_DESIGN, "small", name + ".gif")
+
+
 def out_name(name):
     return os.path.join(OUT_DESIGN, name + ".gif")
 
@@ -360,6 +364,11 @@ class Art:
 
     def save(self, path, **kw):
         finish(self.img, self.nat, path, **kw)
+
+    def natural(self, box):
+        """A box on the canvas in pixels of the natural size."""
+        sx, sy = self.nat[0] / self.W, self.nat[1] / self.H
+        return [box[0] * sx, box[1] * sy, box[2] * sx, box[3] * sy]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -775,8 +784,8 @@ def button(pid_or_path, size, label, theme, glow_on=False, pressed=False, radius
     gloss = rr_mask(img.size, (gx0 + k, gy0 + k * 0.5, gx1 - k, gy0 + (gy1 - gy0) * 0.48), r * 0.6)
     paint(img, (255, 255, 255), gloss.point(lambda v: v * 70 // 255))
     after = None
-    if label and sharp and sharp_fits(label, [v / k for v in inner]):
-        after = lambda small: sharp_text(small, [v / k for v in inner], label, text, outline)
+    if label and sharp and sharp_fits(label, art.natural(inner)):
+        after = lambda small: sharp_text(small, art.natural(inner), label, text, outline)
     elif label:
         tw = (gx1 - gx0) * 0.88
         th = (gy1 - gy0) * text_frac
@@ -1426,8 +1435,10 @@ def draw_compass():
         art.save(out_id(126 + own))
 
 
-def notice(pid, text):
-    art = Art(114, 37)
+def notice(path, text, size=(114, 37), sharp=False):
+    """A notice plaque drawn in the proportions of 114 x 37; sharp draws its text from pixel
+    glyphs at the natural size where they fit."""
+    art = Art(size[0], size[1], disp=(114, 37))
     img = art.img
     W, H = img.size
     k = art.k
@@ -1438,13 +1449,21 @@ def notice(pid, text):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle([k * 3.5, k * 3.5, W - 1 - k * 3.5, H - 1 - k * 3.5], radius=H * 0.12,
                         outline=rgba(GOLD), width=int(k * 0.6))
-    draw_text(img, (k * 7, k * 5, W - k * 7, H - k * 5), text, [(0.12, (70, 10, 0)), (0.04, (255, 226, 120))])
-    art.save(out_id(pid))
+    box = (k * 7, k * 5, W - k * 7, H - k * 5)
+    ink, outline = (255, 226, 120), (70, 10, 0)
+    wide = art.natural((k * 4.5, k * 4.5, W - k * 4.5, H - k * 4.5))  # inside the gold line
+    if sharp and sharp_fits(text, wide):
+        art.save(path, after=lambda small: sharp_text(small, wide, text, ink, outline))
+        return
+    draw_text(img, box, text, [(0.12, outline), (0.04, ink)])
+    art.save(path)
 
 
 def draw_notices():
-    notice(456, "本桌黄庄黄杠")
-    notice(457, "本桌黄庄不黄杠")
+    # The tables stretch them into a place of 125 x 37.
+    for pid, text in ((456, "本桌黄庄黄杠"), (457, "本桌黄庄不黄杠")):
+        notice(out_id(pid), text)
+        notice(small_id(pid), text, small_size(125, 37), sharp=True)
 
 
 def framed_panel(art, title=None):
@@ -1639,6 +1658,30 @@ def board(size, name, title, columns, header_h, closes, matte_dark=(60, 24, 14))
     save_design(art, name, opaque=True)
 
 
+def wild_tile_panel(path, size, sharp=False):
+    """The wild-tile panel, drawn in the proportions of 125 x 137: the indicator slot at +24,+64
+    and the wild slot at +65,+64, each 41 x 53. sharp draws its labels from pixel glyphs at the
+    natural size."""
+    art = Art(size[0], size[1], disp=(125, 137))
+    framed_panel(art)
+    img = art.img
+    W, H = img.size
+    k = art.k
+    fill_rr(img, (k * 10, k * 8, W - k * 10, k * 30), k * 10, [(0, (220, 60, 40)), (1, (150, 20, 12))])
+    labels = [((k * 14, k * 10, W - k * 14, k * 28), "本局财神", (255, 230, 130), (70, 10, 0))]
+    for x, label in ((24, "翻牌"), (65, "财神")):
+        labels.append(((x * k, 38 * k, (x + 41) * k, 58 * k), label, (250, 236, 190), None))
+        fill_rr(img, ((x - 1) * k, 63 * k, (x + 42) * k, 118 * k), k * 4, (8, 30, 16))
+    if sharp:
+        # The labels without an outline get a dark one, of the panel's felt.
+        art.save(path, after=lambda small: [sharp_text(small, art.natural(box), text, ink, outline or (8, 30, 16))
+                                            for box, text, ink, outline in labels])
+        return
+    for box, text, ink, outline in labels:
+        draw_text(img, box, text, ([(0.12, outline)] if outline else []) + [(0.04, ink)])
+    art.save(path)
+
+
 def draw_design():
     table_background(1024, 768, out_name("Pic1"), 1.0)
     table_background(800, 600, out_name("Pic2"), 0.78125)
@@ -1765,18 +1808,8 @@ def draw_design():
     draw_text(img, (k * 6, k * 6, W - k * 6, H - k * 6), "听", [(0.12, (100, 30, 0)), (0.04, (255, 255, 240))])
     save_design(art, "imgTing")
 
-    # wild-tile panel: indicator slot at +24,+64 and wild slot at +65,+64, each 41 x 53
-    art = Art(125, 137)
-    framed_panel(art)
-    img = art.img
-    W, H = img.size
-    k = art.k
-    fill_rr(img, (k * 10, k * 8, W - k * 10, k * 30), k * 10, [(0, (220, 60, 40)), (1, (150, 20, 12))])
-    draw_text(img, (k * 14, k * 10, W - k * 14, k * 28), "本局财神", [(0.12, (70, 10, 0)), (0.04, (255, 230, 130))])
-    for x, label in ((24, "翻牌"), (65, "财神")):
-        draw_text(img, (x * k, 38 * k, (x + 41) * k, 58 * k), label, [(0.04, (250, 236, 190))])
-        fill_rr(img, ((x - 1) * k, 63 * k, (x + 42) * k, 118 * k), k * 4, (8, 30, 16))
-    save_design(art, "Hexel")
+    wild_tile_panel(out_name("Hexel"), (125, 137))
+    wild_tile_panel(small_name("Hexel"), small_size(125, 137), sharp=True)
 
     # location and quick-phrase bar
     art = Art(394, 39)
