@@ -11,6 +11,7 @@
 #include "dispatch/DispatchCommon.h"
 #include "dispatch/DispatchProfiles.h"
 #include "wire/PacketFields.h"
+#include "moves/ClaimBubble.h"
 #include "moves/DealDraw.h"
 #include "moves/DiscardDisplay.h"
 #include "moves/Side.h"
@@ -98,10 +99,7 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   m.Words.Visible = false;
   if (k != 0) {
     rt::Image& b = m.Speak(k - 1);
-    if (k == 1) b.Move(8 * x, 280 * y);
-    if (k == 3) b.Move(936 * x, 280 * y);
-    if (k == 2) b.Move(m.Tou(2).Left + 0.8 * m.Tou(2).Width, m.Tou(2).Top + 0.8 * m.Tou(2).Height);
-    m.Words.Move(b.Left + 0.17 * b.Width, b.Top + 0.24 * b.Height);
+    PlaceBubbleAt(c, b, SeatBubblePlace(c, k));
     b.Visible = true;
     b.ZOrder(0);
     m.Words.Visible = true;

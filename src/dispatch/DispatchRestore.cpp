@@ -12,24 +12,14 @@
 #include "wire/PacketFields.h"
 #include "window/Reconnection.h"
 #include "moves/DiscardRows.h"
+#include "moves/MoveHelpers.h"
 #include "runtime/CodePage.h"
 #include "runtime/Errors.h"
-#include "runtime/Vb.h"
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
 
 namespace {
-
-constexpr int kExposedW[4] = {45, 45, 34, 45}, kExposedH[4] = {56, 35, 40, 35};
-constexpr int kConcealedW[4] = {48, 35, 36, 35}, kConcealedH[4] = {78, 66, 50, 66};
-
-void setSizes(Client& c, const int (&w)[4], const int (&h)[4]) {
-  for (std::size_t i = 0; i < 4; ++i) {
-    c.table.SideTileWidth[i] = static_cast<std::int16_t>(rt::roundHalfEven(w[i] * c.win.ScaleX));
-    c.table.SideTileHeight[i] = static_cast<std::int16_t>(rt::roundHalfEven(h[i] * c.win.ScaleY));
-  }
-}
 
 std::int16_t wrap(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
 
@@ -121,7 +111,7 @@ void layExposed(Client& c, int r, const std::vector<std::int16_t>& exposed) {
 void layConcealed(Client& c, int r, const std::vector<std::int16_t>& concealed) {
   PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
   for (std::int16_t t : concealed) {
-    setSizes(c, kConcealedW, kConcealedH);
+    SetSideSizes(c, kStandingTileWidths, kStandingTileHeights);
     int s = pl.HandStart + pl.HandCount;
     if (s < 0 || s >= kSlots) return;
     pl.HandCount += 1;
@@ -277,7 +267,7 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
     if (tag == 2) exposed.push_back(t);
     if (tag == 1 && concealed.size() < 14) concealed.push_back(t);
   }
-  setSizes(c, kExposedW, kExposedH);
+  SetSideSizes(c, kMeldTileWidths, kRestoredMeldTileHeights);
   putAsideScan(c, r, exposed);
   PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
   // The hand starts after the exposed tiles and must still lie inside the 19 slots: exposed

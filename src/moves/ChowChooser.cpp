@@ -87,7 +87,10 @@ void StartChoiceCountdown(Client& c) {
 }
 
 void ChooseChow(Client& c, std::int16_t tile) {
-  SetSideSizes(c, {48, 35, 37, 35}, {78, 66, 50, 66});
+  // The standing hand sizes, the opposite seat's tile one pixel wider than the deal lays it.
+  std::array<int, 4> widths = kStandingTileWidths;
+  widths[2] = 37;
+  SetSideSizes(c, widths, kStandingTileHeights);
   SortHand(c, 0, c.table.Players[0].HandCount);
   RunOfSuit run = FindRun(c, suitOf(tile));
   c.table.Players[0].WildCount = 0;

@@ -117,7 +117,7 @@ void AddedKong(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
 void ApplyAction(Client& c, std::int16_t kind, std::uint8_t seat, std::array<std::int16_t, 3>& tiles) {
   int p = RelativeSeat(c, seat);
   CheckClaim(c, kind, p, tiles);
-  SetSideSizes(c, {45, 45, 34, 45}, {60, 35, 40, 35});
+  SetSideSizes(c, kMeldTileWidths, kMeldTileHeights);
   if (kind == 16 || kind == 32 || kind == 64) RecordKong(c, kind, p, tiles);
   if (p != 0) ShowClaimBubble(c, kind, p, tiles);
   switch (kind) {

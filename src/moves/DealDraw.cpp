@@ -7,6 +7,7 @@
 #include "table/HandSort.h"
 #include "table/WallIndicator.h"
 #include "table/PictureTables.h"
+#include "table/SeatPlaces.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 
@@ -30,27 +31,10 @@ void AdvanceWallFront(Client& c) { c.table.WallFront = static_cast<std::int16_t>
 // A tile of another seat: a standing back at its slot, leaning along its side of the table.
 void PlaceOtherTile(Client& c, int p, int k, int image, bool gap) {
   const TableState& t = c.table;
-  const PlayerRecord& r = t.Players[p];
-  double w = t.SideTileWidth[p], h = t.SideTileHeight[p];
-  double x = c.win.ScaleX, y = c.win.ScaleY;
-  double left = 0, top = 0;
-  int back = 0;
-  if (p == 1) {
-    left = r.HandX - 5 * x * k;
-    top = r.HandY + (w / 2) * k + (gap ? 10 * y : 0);
-    back = StandingBack(1);
-  } else if (p == 2) {
-    left = r.HandX - w * k - (gap ? 10 * x : 0);
-    top = r.HandY;
-    back = StandingBack(2);
-  } else {
-    left = r.HandX - 5 * x * (k + 1);
-    top = r.HandY - (w / 2) * (k + 1) - (gap ? 10 * y : 0);
-    back = StandingBack(3);
-  }
+  TablePlace at = StandingTilePlace(c, p, k, gap);
   rt::Image& img = Tile(c, image);
-  img.Move(left, top, w, h);
-  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(back));
+  img.Move(at.left, at.top, t.SideTileWidth[p], t.SideTileHeight[p]);
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
   if (p == 1) img.ZOrder(0);
   if (p == 3) img.ZOrder(1);
 }
@@ -83,10 +67,9 @@ void DealToOther(Client& c, int p, std::uint8_t count) {
 
 void ShowOwnTile(Client& c, int k, int image, std::int16_t code, double extraLeft) {
   const TableState& t = c.table;
-  const PlayerRecord& r = t.Players[0];
-  double w = t.SideTileWidth[0], h = t.SideTileHeight[0];
+  TablePlace at = StandingTilePlace(c, 0, k);
   ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(PictureIndexOf(4, code)));
-  Tile(c, image).Move(r.HandX + w * k + extraLeft, r.HandY, w, h);
+  Tile(c, image).Move(at.left + extraLeft, at.top, t.SideTileWidth[0], t.SideTileHeight[0]);
 }
 
 void DealRoundToOwn(Client& c, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
@@ -112,8 +95,8 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
   double w = t.SideTileWidth[0];
   if (t.DealState > 0) {
     for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i) {
-      rt::Image& img = Tile(c, SlotAt(r, i).Image);
-      img.Move(r.HandX + w * i, r.HandY);
+      TablePlace at = StandingTilePlace(c, 0, i);
+      Tile(c, SlotAt(r, i).Image).Move(at.left, at.top);
     }
     if (t.DrawFromFront == 0) SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
   }

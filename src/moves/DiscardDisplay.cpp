@@ -28,14 +28,18 @@ void SpeakDiscard(Client& c, int p, std::int16_t tile) {
     clip = "37.wav";
     if (p != 0) ShowChanBubble(c, p);
   } else {
-    int u = (tile / 16) % 16;
-    int d = u == 4 ? 8 : u == 8 ? 4 : u;
-    clip = std::to_string(d) + std::to_string(tile % 16) + ".wav";
+    clip = DiscardClip(tile);
   }
   PlaySound(c, VoiceFile(c, p, clip), 0);
 }
 
 }  // namespace
+
+std::string DiscardClip(std::int16_t tile) {
+  int u = (tile / 16) % 16;
+  int d = u == 4 ? 8 : u == 8 ? 4 : u;
+  return std::to_string(d) + std::to_string(tile % 16) + ".wav";
+}
 
 void ShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   TableState& t = c.table;

@@ -3,6 +3,7 @@
 #include "state/Client.h"
 #include "runtime/Errors.h"
 #include "runtime/Vb.h"
+#include "table/TileModel.h"
 #include "sound/Sound.h"
 
 std::int16_t ScaledX(const Client& c, double design) {
@@ -20,7 +21,7 @@ void SetSideSizes(Client& c, const std::array<int, 4>& widths, const std::array<
   }
 }
 
-void SetHandSizes(Client& c) { SetSideSizes(c, {48, 35, 36, 35}, {78, 66, 50, 66}); }
+void SetHandSizes(Client& c) { SetSideSizes(c, kStandingTileWidths, kStandingTileHeights); }
 
 namespace {
 

@@ -4,26 +4,10 @@
 #include "moves/MoveHelpers.h"
 #include "moves/OwnMelds.h"
 #include "table/PictureTables.h"
+#include "table/SeatPlaces.h"
 #include "table/TileModel.h"
 
 namespace {
-
-// Place of meld slot k of seat p (1..3).
-void SlotPlace(const Client& c, int p, int k, double& left, double& top) {
-  const PlayerRecord& r = c.table.Players[p];
-  double x = c.win.ScaleX, y = c.win.ScaleY;
-  double w = c.table.SideTileWidth[p], h = c.table.SideTileHeight[p];
-  if (p == 1) {
-    left = r.HandX - 5 * x * k;
-    top = r.HandY + k * (h - 17 * y);
-  } else if (p == 2) {
-    left = r.HandX - k * w;
-    top = r.HandY;
-  } else {
-    left = r.HandX - 5 * x * k - 10 * x;
-    top = r.HandY - k * (h - 17 * y);
-  }
-}
 
 void StackAsColumn(rt::Image& img, int p) {
   if (p == 1) img.ZOrder(0);
@@ -35,10 +19,9 @@ void StackAsColumn(rt::Image& img, int p) {
 rt::Image* LayMeldSlot(Client& c, int p, int k) {
   std::int16_t image = SlotAt(c.table.Players[p], k).Image;
   if (image < 0) return nullptr;
-  double left = 0, top = 0;
-  SlotPlace(c, p, k, left, top);
+  TablePlace at = MeldTilePlace(c, p, k);
   rt::Image& img = Tile(c, image);
-  img.Move(left, top, c.table.SideTileWidth[p], c.table.SideTileHeight[p]);
+  img.Move(at.left, at.top, c.table.SideTileWidth[p], c.table.SideTileHeight[p]);
   StackAsColumn(img, p);
   return &img;
 }
@@ -53,16 +36,8 @@ void SetLastTileApart(Client& c, int p) {
   const PlayerRecord& r = c.table.Players[p];
   int l = r.HandStart + r.HandCount - 1;
   if (l - 1 < 0 || SlotAt(r, l).Image < 0) return;
-  double x = c.win.ScaleX, w = c.table.SideTileWidth[p];
-  rt::Image& last = Tile(c, SlotAt(r, l).Image);
-  if (p == 2) {
-    last.Left = r.HandX - (l + 1.3) * w;
-    return;
-  }
-  if (SlotAt(r, l - 1).Image < 0) return;
-  const rt::Image& before = Tile(c, SlotAt(r, l - 1).Image);
-  last.Left = before.Left - 5 * x;
-  last.Top = before.Top + (p == 1 ? 0.65 * w : -0.65 * w);
+  std::int16_t before = SlotAt(r, l - 1).Image;
+  StandLastTileApart(c, p, l, Tile(c, SlotAt(r, l).Image), before >= 0 ? &Tile(c, before) : nullptr);
 }
 
 }  // namespace
@@ -117,7 +92,8 @@ void LayOtherKong(Client& c, int p, int e, std::int16_t kind, const ClaimTiles& 
   f.Width = w;
   f.Height = h;
   if (p == 2) {
-    f.Move(r.HandX - (e - 1) * w, r.HandY - 18 * y);
+    TablePlace at = RaisedMeldPlace(c, p, e - 1);
+    f.Move(at.left, at.top);
   } else if (SlotAt(r, e - 1).Image >= 0) {
     const rt::Image& middle = Tile(c, SlotAt(r, e - 1).Image);
     f.Move(middle.Left, middle.Top - 18 * y);
@@ -149,26 +125,15 @@ void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles) {
   }
   if (j >= 0 && SlotAt(r, j + 1).Tile == tiles[2] && SlotAt(r, j + 1).State == slot::Pong) ++j;
   if (j >= 0 && a >= 0) {
-    double x = c.win.ScaleX, y = c.win.ScaleY, w = t.SideTileWidth[p], h = t.SideTileHeight[p];
     rt::Image& img = Tile(c, a);
-    double left = 0, top = 0;
+    // Over the middle tile of its pong; the own row and the right seat's take the left of the
+    // tile under it.
+    TablePlace at = RaisedMeldPlace(c, p, j);
     if (p == 0 || p == 3) {
       std::int16_t under = SlotAt(r, j).Image;
-      left = under >= 0 ? Tile(c, under).Left : img.Left;
+      at.left = under >= 0 ? Tile(c, under).Left : img.Left;
     }
-    switch (p) {
-      case 0: top = r.HandY - 18 * y; break;
-      case 1:
-        left = r.HandX - 5 * x * j;
-        top = r.HandY + j * (h - 17 * y) - 17 * y;
-        break;
-      case 2:
-        left = r.HandX - j * w;
-        top = r.HandY - 18 * y;
-        break;
-      default: top = r.HandY - j * (h - 17 * y) - 17 * y; break;
-    }
-    img.Move(left, top);
+    img.Move(at.left, at.top);
     ShowFace(c, p, a, tiles[2]);
   }
   if (p != 0 && a >= 0) Tile(c, a).Visible = true;

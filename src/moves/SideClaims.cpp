@@ -1,9 +1,11 @@
 // The onlooker's claim display: another seat's bubble, word and voice, then the claim applied
 // to the claimer's hand and melds. It keeps no kong table and shifts no wall tail.
 #include "state/Client.h"
+#include "moves/ClaimBubble.h"
 #include "moves/MoveChecks.h"
 #include "moves/WinMarking.h"
 #include "moves/MoveHelpers.h"
+#include "moves/OtherMelds.h"
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
 #include "table/PictureTables.h"
@@ -12,22 +14,6 @@
 #include "sound/Sound.h"
 
 namespace {
-
-// The bubble of relative seat p: the side bubbles at fixed places, the top one at 0.8 of the
-// top seat's avatar.
-void PlaceBubble(Client& c, int p, rt::Image& bubble) {
-  MainForm& m = c.main();
-  double x = c.win.ScaleX, y = c.win.ScaleY;
-  if (p == 1) {
-    bubble.Move(8 * x, 280 * y);
-  } else if (p == 3) {
-    bubble.Move(936 * x, 280 * y);
-  } else {
-    rt::Image& tou = m.Tou(2);
-    bubble.Move(tou.Left + 0.8 * tou.Width, tou.Top + 0.8 * tou.Height);
-  }
-  m.Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
-}
 
 // The word of a kind: every kind-32 set shows 暗杠; a chow shows none; a kind not listed leaves
 // the word picture as it was.
@@ -63,7 +49,7 @@ void ShowClaimOfOther(Client& c, std::int16_t kind, int p) {
   MainForm& m = c.main();
   rt::Image& bubble = m.Speak(p - 1);
   if (kind > 1) {
-    PlaceBubble(c, p, bubble);
+    PlaceBubbleAt(c, bubble, SeatBubblePlace(c, p));
     bubble.Visible = m.Words.Visible = true;
     bubble.ZOrder(0);
     m.Words.ZOrder(0);
@@ -110,11 +96,6 @@ void ApplyChowPong(Client& c, std::int16_t kind, int p, std::array<std::int16_t,
   LayWatchChowPong(c, p, e, tiles);
   r.MeldEnd = static_cast<std::int16_t>(e + 3);
   if (p != 0) SetWatchLastTileApart(c, p);
-}
-
-// The three-dragons set: three tiles of the hand, face up, no fourth tile.
-bool IsDragonSet(std::int16_t kind, const std::array<std::int16_t, 3>& tiles) {
-  return kind == 32 && Rank(tiles[0]) != Rank(tiles[1]) && Rank(tiles[0]) >= 5;
 }
 
 void ApplyDragonSet(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
@@ -173,7 +154,8 @@ void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<
     case 4: case 8: ApplyChowPong(c, kind, p, tiles); break;
     case 16: ApplyKong(c, kind, p, tiles); break;
     case 32:
-      if (IsDragonSet(kind, tiles)) {
+      // The three-dragons set: three tiles of the hand, face up, no fourth tile.
+      if (IsDragonSet(tiles)) {
         ApplyDragonSet(c, p, tiles);
       } else {
         ApplyKong(c, kind, p, tiles);

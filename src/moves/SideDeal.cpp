@@ -7,6 +7,7 @@
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
 #include "table/PictureTables.h"
+#include "table/SeatPlaces.h"
 #include "table/TileModel.h"
 
 namespace {
@@ -31,13 +32,12 @@ int NextBack(Client& c) {
 // A watched-hand tile: a standing back at its slot, `extra` pixels right of its place.
 void PlaceWatchedTile(Client& c, int k, int image, double extra) {
   const TableState& t = c.table;
-  const PlayerRecord& r = t.Players[0];
-  double w = t.SideTileWidth[0], h = t.SideTileHeight[0];
   rt::Image& img = Tile(c, image);
-  img.Width = w;
-  img.Height = h;
+  img.Width = t.SideTileWidth[0];
+  img.Height = t.SideTileHeight[0];
   ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(0)));
-  img.Move(r.HandX + w * k + extra, r.HandY);
+  TablePlace at = StandingTilePlace(c, 0, k);
+  img.Move(at.left + extra, at.top);
 }
 
 void DealRoundToWatched(Client& c, int k0, std::uint8_t count, std::array<std::int16_t, 4>& tiles) {
@@ -59,8 +59,10 @@ void DrawToWatched(Client& c, int k, std::array<std::int16_t, 4>& tiles) {
   PlayerRecord& r = t.Players[0];
   double w = t.SideTileWidth[0];
   if (t.DealState > 0) {
-    for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i)
-      Tile(c, SideSlot(r, i).Image).Move(r.HandX + w * i, r.HandY);
+    for (int i = r.HandStart; i <= r.HandStart + r.HandCount - 2; ++i) {
+      TablePlace at = StandingTilePlace(c, 0, i);
+      Tile(c, SideSlot(r, i).Image).Move(at.left, at.top);
+    }
   }
   HandSlot& s = SideSlot(r, k);
   s.Tile = static_cast<std::int16_t>(tiles[3] & 0xFF);
@@ -74,19 +76,9 @@ void DrawToWatched(Client& c, int k, std::array<std::int16_t, 4>& tiles) {
 // Another seat's tile: a standing back at its slot, leaning along its side; no draw gap.
 void PlaceOtherTile(Client& c, int p, int k, int image) {
   const TableState& t = c.table;
-  const PlayerRecord& r = t.Players[p];
-  double w = t.SideTileWidth[p], h = t.SideTileHeight[p];
-  double x = c.win.ScaleX;
-  double left = r.HandX - w * k, top = r.HandY;
-  if (p == 1) {
-    left = r.HandX - 5 * x * k;
-    top = r.HandY + (w / 2) * k;
-  } else if (p == 3) {
-    left = r.HandX - 5 * x * (k + 1);
-    top = r.HandY - (w / 2) * (k + 1);
-  }
+  TablePlace at = StandingTilePlace(c, p, k);
   rt::Image& img = Tile(c, image);
-  img.Move(left, top, w, h);
+  img.Move(at.left, at.top, t.SideTileWidth[p], t.SideTileHeight[p]);
   ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
   if (p == 1) img.ZOrder(0);
   if (p == 3) img.ZOrder(1);

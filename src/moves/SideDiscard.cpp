@@ -1,6 +1,7 @@
 // The onlooker's discard display: every discard is spoken, shown enlarged at the table centre
 // once a table restore has been completed, and laid straight into its discarder's row.
 #include "state/Client.h"
+#include "moves/DiscardDisplay.h"
 #include "moves/DiscardRows.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
@@ -12,14 +13,6 @@
 #include "sound/Sound.h"
 
 namespace {
-
-
-// The tile's clip: the suit digit (1 honours, 2 bamboo, 8 characters, 4 dots), the rank, ".wav".
-std::string DiscardClip(std::int16_t tile) {
-  int u = (tile / 16) % 16;
-  int d = u == 4 ? 8 : u == 8 ? 4 : u;
-  return std::to_string(d) + std::to_string(tile % 16) + ".wav";
-}
 
 // The tile 1.2 times its row size, centred on the table for one second; the program stands
 // still meanwhile.

@@ -6,32 +6,10 @@
 #include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
+#include "table/SeatPlaces.h"
 #include "table/TileModel.h"
 
 namespace {
-
-struct Geometry {
-  double hx, hy, w, h, x, y;
-};
-
-Geometry SeatGeometry(const Client& c, int p) {
-  const TableState& t = c.table;
-  const PlayerRecord& r = t.Players[p];
-  return {static_cast<double>(r.HandX), static_cast<double>(r.HandY), static_cast<double>(t.SideTileWidth[p]),
-          static_cast<double>(t.SideTileHeight[p]), static_cast<double>(c.win.ScaleX),
-          static_cast<double>(c.win.ScaleY)};
-}
-
-// The place of meld slot s of seat p: the watched meld runs right of the anchor, the top one
-// left of it, the side ones down (left seat) or up (right seat) the table in overlapping steps.
-void MeldPlace(const Geometry& g, int p, int s, double& left, double& top) {
-  switch (p) {
-    case 0: left = g.hx + s * (g.w - 2 * g.x); top = g.hy; break;
-    case 1: left = g.hx - 5 * s * g.x; top = g.hy + s * (g.h - 17 * g.y); break;
-    case 2: left = g.hx - s * g.w; top = g.hy; break;
-    default: left = g.hx - 5 * s * g.x - 10 * g.x; top = g.hy - s * (g.h - 17 * g.y); break;
-  }
-}
 
 int Face(const std::array<std::int16_t, 3>& tiles, int k, int view) { return PictureIndexOf(view, tiles[k]); }
 
@@ -42,11 +20,9 @@ void LayMeldTile(Client& c, int p, int s, int pic, bool frontWatched) {
   PlayerRecord& r = c.table.Players[p];
   std::int16_t image = SideSlot(r, s).Image;
   if (image < 0) return;
-  Geometry g = SeatGeometry(c, p);
-  double left = 0, top = 0;
-  MeldPlace(g, p, s, left, top);
+  TablePlace at = MeldTilePlace(c, p, s);
   rt::Image& img = Tile(c, image);
-  img.Move(left, top, g.w, g.h);
+  img.Move(at.left, at.top, c.table.SideTileWidth[p], c.table.SideTileHeight[p]);
   ShowTile(c, image, static_cast<std::int16_t>(pic));
   if (p == 1 || (p == 0 && frontWatched)) img.ZOrder(0);
   if (p == 3) img.ZOrder(1);
@@ -80,7 +56,7 @@ HandSlot& SideSlot(PlayerRecord& r, int k) {
   return r.Slots[static_cast<std::size_t>(k)];
 }
 
-void SetWatchMeldSizes(Client& c) { SetSideSizes(c, {45, 45, 34, 45}, {56, 35, 40, 35}); }
+void SetWatchMeldSizes(Client& c) { SetSideSizes(c, kMeldTileWidths, kRestoredMeldTileHeights); }
 
 void LayWatchChowPong(Client& c, int p, int e, const std::array<std::int16_t, 3>& tiles) {
   for (int s = e - 2; s <= e; ++s) LayMeldTile(c, p, s, Face(tiles, s - e + 2, p), true);
@@ -94,18 +70,13 @@ void SetWatchLastTileApart(Client& c, int p) {
   if (r.HandCount < 2) return;
   std::int16_t image = SideSlot(r, last).Image, before = SideSlot(r, last - 1).Image;
   if (image < 0 || before < 0) return;
-  Geometry g = SeatGeometry(c, p);
-  rt::Image& img = Tile(c, image);
-  const rt::Image& prev = Tile(c, before);
-  if (p == 1) img.Move(prev.Left - 5 * g.x, prev.Top + 0.65 * g.w);
-  if (p == 2) img.Move(g.hx - (last + 1.3) * g.w, img.Top);
-  if (p == 3) img.Move(prev.Left - 5 * g.x, prev.Top - 0.65 * g.w);
+  StandLastTileApart(c, p, last, Tile(c, image), &Tile(c, before));
 }
 
 void LayWatchKong(Client& c, int p, int e, std::int16_t kind, const std::array<std::int16_t, 3>& tiles) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
-  Geometry g = SeatGeometry(c, p);
+  double w = t.SideTileWidth[p], h = t.SideTileHeight[p], y = c.win.ScaleY;
   int pic = kind == 16 ? Face(tiles, 2, p) : LyingBack(p);
   for (int s = e - 2; s <= e; ++s) LayMeldTile(c, p, s, pic, false);
   std::int16_t fourth = t.LastDiscardImage;
@@ -113,9 +84,11 @@ void LayWatchKong(Client& c, int p, int e, std::int16_t kind, const std::array<s
   if (fourth >= 0) {
     rt::Image& img = Tile(c, fourth);
     double midLeft = middle >= 0 ? Tile(c, middle).Left.get() : 0, midTop = middle >= 0 ? Tile(c, middle).Top.get() : 0;
-    if (p == 0) img.Move(midLeft, g.hy - 18 * g.y, g.w, g.h);
-    if (p == 2) img.Move(g.hx - (e - 1) * g.w, g.hy - 18 * g.y, g.w, g.h);
-    if (p == 1 || p == 3) img.Move(midLeft, midTop - 18 * g.y, g.w, g.h);
+    // On the middle tile: the watched row's and the opposite seat's at the raised meld place.
+    TablePlace raised = RaisedMeldPlace(c, p, e - 1);
+    if (p == 0) img.Move(midLeft, raised.top, w, h);
+    if (p == 2) img.Move(raised.left, raised.top, w, h);
+    if (p == 1 || p == 3) img.Move(midLeft, midTop - 18 * y, w, h);
     // Another seat's concealed kong stays hidden; the watched seat's shows its tile on top.
     int fourthPic = kind == 16 || p == 0 ? Face(tiles, 2, p) : LyingBack(p);
     ShowTile(c, fourth, static_cast<std::int16_t>(fourthPic));
@@ -132,23 +105,18 @@ void LayWatchAddedTile(Client& c, int p, int e, const std::array<std::int16_t, 3
   PlayerRecord& r = c.table.Players[p];
   std::int16_t image = SideSlot(r, e - 2).Image;
   if (image < 0) return;
-  Geometry g = SeatGeometry(c, p);
   for (int k = p == 0 ? 1 : 2; k <= e - 5; k += 3) {
     const HandSlot& first = SideSlot(r, k);
     if (first.Tile != tiles[2] || first.State != slot::Pong) continue;
+    // Over the middle tile of the pong; the right seat's takes the left of the tile under it.
     int m = k + 1;
     rt::Image& img = Tile(c, image);
-    switch (p) {
-      case 0: img.Move(g.hx + m * (g.w - 2 * g.x), g.hy - 18 * g.y); break;
-      case 1: img.Move(g.hx - 5 * m * g.x, g.hy + m * (g.h - 17 * g.y) - 17 * g.y); break;
-      case 2: img.Move(g.hx - m * g.w, g.hy - 18 * g.y); break;
-      default: {
-        std::int16_t middle = SideSlot(r, m).Image;
-        double left = middle >= 0 ? Tile(c, middle).Left : img.Left;
-        img.Move(left, g.hy - m * (g.h - 17 * g.y) - 17 * g.y);
-        break;
-      }
+    TablePlace at = RaisedMeldPlace(c, p, m);
+    if (p == 3) {
+      std::int16_t middle = SideSlot(r, m).Image;
+      at.left = middle >= 0 ? Tile(c, middle).Left : img.Left;
     }
+    img.Move(at.left, at.top);
     ShowTile(c, image, static_cast<std::int16_t>(Face(tiles, 2, p)));
     return;
   }

@@ -11,7 +11,7 @@ struct Client;
 // A hand slot by index; an index past the 19 slots is a run-time fault.
 HandSlot& SideSlot(PlayerRecord& r, int k);
 
-// Meld tile sizes of the four seats: watched 45 x 56, left 45 x 35, top 34 x 40, right 45 x 35.
+// The meld tile sizes of the onlooker's view (kMeldTileWidths, kRestoredMeldTileHeights).
 void SetWatchMeldSizes(Client& c);
 // Lays the three tiles of seat p's chow or pong in slots e - 2 .. e, faces up.
 void LayWatchChowPong(Client& c, int p, int e, const std::array<std::int16_t, 3>& tiles);

@@ -8,11 +8,21 @@
 
 struct Client;
 
-// A lying tile's size by relative seat in design pixels (the own row, the left, the opposite and
-// the right seat), and how far a wall stack's upper layer sits above its lower one.
+// The tile sizes by relative seat in design pixels (the own row, the left, the opposite and the
+// right seat), for the player's view and the onlooker's; the places are in table/SeatPlaces.h.
+// A lying tile (the discard rows, the wall), and how far a wall stack's upper layer sits above
+// its lower one.
 constexpr std::array<int, 4> kLyingTileWidths{36, 48, 30, 48};
 constexpr std::array<int, 4> kLyingTileHeights{50, 35, 36, 35};
 constexpr std::array<int, 4> kWallLayerOffsets{22, 20, 16, 20};
+// A standing hand tile.
+constexpr std::array<int, 4> kStandingTileWidths{48, 35, 36, 35};
+constexpr std::array<int, 4> kStandingTileHeights{78, 66, 50, 66};
+// A meld tile: a meld claimed in the player's view lies 60 high in the own row; the onlooker's
+// melds and a restored table's lie 56 high there.
+constexpr std::array<int, 4> kMeldTileWidths{45, 45, 34, 45};
+constexpr std::array<int, 4> kMeldTileHeights{60, 35, 40, 35};
+constexpr std::array<int, 4> kRestoredMeldTileHeights{56, 35, 40, 35};
 
 // Screen place of a seat: 0 own (bottom), 1 left, 2 opposite, 3 right.
 int RelativeSeat(const Client& c, std::uint8_t seatBit);
