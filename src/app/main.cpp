@@ -13,8 +13,9 @@
 #include "window/LeaveTable.h"
 
 int main(int argc, char** argv) {
-  if (std::string why = rtqt::displayProblem(); !why.empty()) {
-    std::fprintf(stderr, "dwrx: %s\n", why.c_str());
+  rtqt::DisplayCheck display = rtqt::checkDisplay();
+  if (!display.problem.empty()) {
+    std::fprintf(stderr, "dwrx: %s\n", display.problem.c_str());
     return exitcode::kNoDisplay;
   }
   rtqt::ProgramArguments programArgs(argc, argv);
@@ -23,9 +24,13 @@ int main(int argc, char** argv) {
   QStringList args = QApplication::arguments();
   args.removeFirst();
 
-  rtqt::QtRuntime runtime(args);
-  const QImage& icon = runtime.forms.image(runtime.rt.pictures.byName("icon"));
-  if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  rtqt::QtRuntime runtime(args, display);
+  // The icon is set once the loop runs, after the table window shows: decoding it (the first
+  // picture, which also looks up Qt's image readers) need not come before the first window.
+  runtime.loop.post([&runtime] {
+    const QImage& icon = runtime.forms.image(runtime.rt.pictures.byName("icon"));
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+  });
   Client client(runtime.rt);
   runtime.forms.closeRequested = [&](rt::Form& f) {
     if (&f == client.MainForm.loaded()) runtime.loop.guarded([&] { client.MainForm.Unload(); });

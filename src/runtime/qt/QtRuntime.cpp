@@ -7,20 +7,25 @@
 
 namespace rtqt {
 
-std::string displayProblem() {
+DisplayCheck checkDisplay() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0) return {};  // offscreen, ...
-  const char* display = std::getenv("DISPLAY");
-  xcb_connection_t* conn = xcb_connect(nullptr, nullptr);
-  bool failed = xcb_connection_has_error(conn) != 0;
+  DisplayCheck check;
+  xcb_connection_t* conn = xcb_connect(nullptr, &check.screen);
+  if (!xcb_connection_has_error(conn)) {
+    check.connection = conn;
+    return check;
+  }
   xcb_disconnect(conn);
-  if (!failed) return {};
+  const char* display = std::getenv("DISPLAY");
   std::string name = display && *display ? display : "";
-  return name.empty() ? "no X display (DISPLAY is not set): the table window needs one"
-                      : "cannot open the X display \"" + name + "\": the table window needs one";
+  check.problem = name.empty() ? "no X display (DISPLAY is not set): the table window needs one"
+                               : "cannot open the X display \"" + name + "\": the table window needs one";
+  return check;
 }
 
-QtRuntime::QtRuntime(const QStringList& args) : services(args) {
+QtRuntime::QtRuntime(const QStringList& args, DisplayCheck display)
+    : services(args), hall(loop, display.connection, display.screen) {
   QApplication::setQuitOnLastWindowClosed(false);
   loop.afterEvent = [this] { forms.sync(); };
   loop.beforeSleep = [this] { forms.paintNow(); };

@@ -2,6 +2,7 @@
 // The real runtime: the layer's services on Qt, SDL2_mixer and X11, bundled as rt::Runtime.
 // A QApplication must exist before it is built.
 #include <QStringList>
+#include <string>
 
 #include "runtime/Runtime.h"
 #include "runtime/qt/QtForms.h"
@@ -14,13 +15,21 @@
 
 namespace rtqt {
 
-// Empty when the window system Qt will use can be reached; otherwise why not (no X display
-// to connect to). Asked before the QApplication is built, which would abort without one.
-std::string displayProblem();
+// Whether the window system Qt will use can be reached, asked before the QApplication is built,
+// which would abort without one. The connection made to ask is kept for the hall link, which
+// talks to the display through a connection of its own: one connection less on the way to the
+// first window.
+struct DisplayCheck {
+  std::string problem;                     // empty when it can be reached (no X display, ...)
+  xcb_connection_t* connection = nullptr;  // the X connection made, for the runtime to take
+  int screen = 0;
+};
+DisplayCheck checkDisplay();
 
 struct QtRuntime {
   // args: the program's arguments without the program name.
-  explicit QtRuntime(const QStringList& args);
+  // display: the check made before the QApplication, whose connection the hall link takes.
+  explicit QtRuntime(const QStringList& args, DisplayCheck display = {});
   QtRuntime(const QtRuntime&) = delete;
   QtRuntime& operator=(const QtRuntime&) = delete;
 
@@ -30,7 +39,7 @@ struct QtRuntime {
   QtLoop loop;
   QtServices services;
   SdlSound sound;
-  X11Hall hall{loop};
+  X11Hall hall;
   QtNetwork network{loop};
   rt::PictureStore pictures;
   rt::Runtime rt{loop, services, sound, hall, &network, pictures};

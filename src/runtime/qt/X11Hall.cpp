@@ -14,16 +14,32 @@ namespace rtqt {
 namespace {
 constexpr int kMaxDepth = 8;  // reparenting window managers nest clients a few levels deep
 constexpr std::uint32_t kIconicState = 3;
+
+// A connection to the display, or null.
+xcb_connection_t* connectTo(const char* display, int& screen) {
+  if (!display && !std::getenv("DISPLAY")) return nullptr;
+  xcb_connection_t* c = xcb_connect(display, &screen);
+  if (c && xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    c = nullptr;
+  }
+  return c;
+}
+
 }  // namespace
 
 X11Hall::X11Hall(QtLoop& loop, const char* display) : loop_(loop) {
-  if (!display && !std::getenv("DISPLAY")) return;
-  int screenNo = 0;
-  xcb_connection_t* c = xcb_connect(display, &screenNo);
-  if (!c || xcb_connection_has_error(c)) {
-    if (c) xcb_disconnect(c);
-    return;
-  }
+  int screen = 0;
+  xcb_connection_t* c = connectTo(display, screen);
+  if (c) adopt(c, screen);
+}
+
+X11Hall::X11Hall(QtLoop& loop, xcb_connection_t* connection, int screen) : loop_(loop) {
+  if (!connection) connection = connectTo(nullptr, screen);
+  if (connection) adopt(connection, screen);
+}
+
+void X11Hall::adopt(xcb_connection_t* c, int screenNo) {
   conn_ = c;
   xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(conn_));
   for (int i = 0; i < screenNo && it.rem; ++i) xcb_screen_next(&it);

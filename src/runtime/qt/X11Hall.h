@@ -29,6 +29,8 @@ class X11Hall : public rt::HallLink, public QAbstractNativeEventFilter {
 
   // Connects to the display of $DISPLAY (or the one named); without a display no hall is found.
   explicit X11Hall(QtLoop& loop, const char* display = nullptr);
+  // Takes a connection made already (to this screen of its display); null: connects as above.
+  X11Hall(QtLoop& loop, xcb_connection_t* connection, int screen);
   ~X11Hall() override;
   X11Hall(const X11Hall&) = delete;
   X11Hall& operator=(const X11Hall&) = delete;
@@ -45,6 +47,7 @@ class X11Hall : public rt::HallLink, public QAbstractNativeEventFilter {
   bool connected() const { return conn_ != nullptr; }
 
  private:
+  void adopt(xcb_connection_t* connection, int screen);
   std::vector<std::string> windowNames(const std::uint32_t* windows, int n);
   rt::WindowHandle search(std::uint32_t window, const std::string& title, int depth);
   bool exists(std::uint32_t window);
