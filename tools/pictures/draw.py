@@ -6,8 +6,11 @@ Lanczos filter and written as a single-frame palette GIF:
 
   resources/pictures/NNN.gif   the numbered pictures the client loads by id
   resources/design/NAME.gif    the pictures the window design carries by name
-  resources/pictures/small/NNN.gif   pictures with text drawn again at the size the small
-                                     table stretches them to (the client draws those 1:1)
+  resources/pictures/small/NNN.gif, resources/design/small/NAME.gif
+                               pictures with text drawn again at the size the small table
+                               stretches them to (the client draws those pixel for pixel);
+                               their small captions come from the font's pixel glyphs, drawn
+                               at the natural size
 
 Run from the repository root:  /usr/bin/python3 tools/pictures/draw.py
 Needs python3-pil and fonts-wqy-zenhei.  The output is committed, so a build never runs this.
