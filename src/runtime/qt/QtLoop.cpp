@@ -63,17 +63,21 @@ void QtLoop::post(std::function<void()> fn, std::int64_t delayMicros) {
 
 void QtLoop::timerChanged(rt::Timer& t) {
   alive_.insert(&t);
+  auto at = std::find(timers_.begin(), timers_.end(), &t);
   if (t.enabled() && t.periodMicros() > 0) {
     t.nextDue = nowMicros() + t.periodMicros();
-    timers_.insert(&t);
-  } else {
-    timers_.erase(&t);
+    if (at == timers_.end()) timers_.push_back(&t);
+  } else if (at != timers_.end()) {
+    timers_.erase(at);
   }
-  arm();
+  // A running timer (one that switches itself off and on in its handler, as the main tick
+  // does) takes no part in the schedule until its handler returns, and the loop that ran it
+  // arms the scheduler then.
+  if (!t.running) arm();
 }
 
 void QtLoop::timerDestroyed(rt::Timer& t) {
-  timers_.erase(&t);
+  if (auto at = std::find(timers_.begin(), timers_.end(), &t); at != timers_.end()) timers_.erase(at);
   alive_.erase(&t);
 }
 
@@ -142,8 +146,13 @@ void QtLoop::arm() {
     scheduler_.stop();
     return;
   }
-  std::int64_t wait = std::max<std::int64_t>(0, next - nowMicros());
-  scheduler_.start(static_cast<int>((wait + 999) / 1000));
+  // Armed already for this moment (to the millisecond it fires at): restarting Qt's timer
+  // would only cost its bookkeeping.
+  std::int64_t now = nowMicros();
+  if (scheduler_.isActive() && armedFor_ >= next && armedFor_ - next < 1000) return;
+  std::int64_t waitMs = (std::max<std::int64_t>(0, next - now) + 999) / 1000;
+  armedFor_ = now + waitMs * 1000;
+  scheduler_.start(static_cast<int>(waitMs));
 }
 
 int QtLoop::run() { return QApplication::exec(); }

@@ -52,8 +52,9 @@ class QtLoop : public rt::Loop {
   std::chrono::steady_clock::time_point start_;
   QTimer scheduler_;
   std::vector<Task> tasks_;
-  std::set<rt::Timer*> timers_;  // enabled
+  std::vector<rt::Timer*> timers_;  // enabled (a few: no allocation as they go on and off)
   std::set<rt::Timer*> alive_;   // not destroyed
+  std::int64_t armedFor_ = 0;  // when the scheduler fires, while it is active
   std::uint64_t seq_ = 0;
   int depth_ = 0;
 };
