@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QBitmap>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 
 #include "runtime/CodePage.h"
 #include "runtime/qt/KeyCodes.h"
+#include "runtime/qt/Captions.h"
 
 namespace rtqt {
 
@@ -33,15 +33,6 @@ namespace {
 QColor colour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
-
-// Fonts in points at 96 dots per inch; the Chinese faces fall back to the installed CJK font.
-QFont fontOf(const rt::Font& f) {
-  QFont q;
-  q.setFamilies({text(f.Name), "SimSun", "WenQuanYi Zen Hei", "Noto Sans CJK SC", "DejaVu Sans"});
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.Size * 96.0 / 72.0))));
-  q.setBold(f.Bold);
-  return q;
-}
 
 QRect rectOf(const rt::Control& c) {
   double ppu = c.container().pixelsPerUnit();
@@ -99,16 +90,6 @@ void showNormal(QWidget* w) {
   if (w->winId()) setStateHint(w, false);
 }
 
-// Where a windowless control draws, in its container's pixels (an unstretched picture draws at
-// its natural size whatever the control's); empty when it draws nothing.
-// A label that sizes itself to its text (without wrapping) shows the whole text from its corner.
-bool sizedToText(const rt::Label& l) { return l.AutoSize && !l.WordWrap && !l.Caption.empty(); }
-QSizeF textSize(const rt::Label& l) {
-  QString caption = text(l.Caption);
-  caption.remove('\r');
-  return QFontMetricsF(fontOf(l.Font)).size(0, caption);
-}
-
 // Where a stretched picture is drawn from its copy drawn at the small table's size: where the
 // copy fills the place to within a pixel, it is drawn pixel for pixel from the nearest whole
 // pixel, so that its text stays as sharp as it was drawn. Empty where it is not.
@@ -119,11 +100,14 @@ QRect smallCopyPlace(const rt::Image& im, const QRectF& r) {
   return {qRound(r.x()), qRound(r.y()), s->width, s->height};
 }
 
-QRect drawnRect(rt::Control& ctl, QtForms& forms) {
+// Where a windowless control draws, in its container's pixels (an unstretched picture draws at
+// its natural size whatever the control's); empty when it draws nothing.
+// A label sized to its text shows the whole text from its corner.
+QRect drawnRect(rt::Control& ctl, QtForms& forms, Captions& captions) {
   if (!ctl.Visible) return {};
   double ppu = ctl.container().pixelsPerUnit();
   QRectF r(ctl.Left * ppu, ctl.Top * ppu, ctl.Width * ppu, ctl.Height * ppu);
-  if (auto* l = dynamic_cast<rt::Label*>(&ctl); l && sizedToText(*l)) r.setSize(textSize(*l));
+  if (auto* l = dynamic_cast<rt::Label*>(&ctl); l && sizedToText(*l)) r.setSize(captions.textSize(*l));
   if (auto* im = dynamic_cast<rt::Image*>(&ctl)) {
     const QImage& pic = forms.image(im->picture());
     if (pic.isNull()) return {};
@@ -167,7 +151,7 @@ class Surface : public QWidget {
   void paintEvent(QPaintEvent* e) override {
     if (!forms_.isLive(form_)) return;
     QPainter p(this);
-    forms_.paintContainer(p, *container_, e->region());
+    forms_.paintContainer(p, this, *container_, e->region());
   }
   void mousePressEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
@@ -235,7 +219,8 @@ const QImage& QtForms::image(const rt::Picture& p) {
 
 // Paints the part of a surface within the region: its background, the form's persistent
 // drawing, then each windowless control that reaches into the region, back to front.
-void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& region) {
+void QtForms::paintContainer(QPainter& p, const QWidget* surface, rt::Container& c, const QRegion& region) {
+  Captions& captions = surfaces_[surface].captions;
   auto* box = dynamic_cast<rt::PictureBox*>(&c);
   auto* form = dynamic_cast<rt::Form*>(&c);
   p.setClipRegion(region);
@@ -258,7 +243,7 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& regio
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (rt::Control* ctl : c.windowlessChildren()) {
-    QRect drawn = drawnRect(*ctl, *this);
+    QRect drawn = drawnRect(*ctl, *this, captions);
     if (drawn.isEmpty() || !bounds.intersects(drawn) || !region.intersects(drawn)) continue;
     double ppu = c.pixelsPerUnit();
     QRectF r(ctl->Left * ppu, ctl->Top * ppu, ctl->Width * ppu, ctl->Height * ppu);
@@ -274,16 +259,12 @@ void QtForms::paintContainer(QPainter& p, rt::Container& c, const QRegion& regio
     if (!l) continue;
     if (l->BackStyle == 1) p.fillRect(r, colour(l->BackColor));
     if (l->Caption.empty()) continue;
-    QString caption = text(l->Caption);
-    caption.remove('\r');
-    int align = l->Alignment == 1 ? Qt::AlignRight : l->Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    p.setFont(fontOf(l->Font));
     p.setPen(colour(l->ForeColor));
-    if (sizedToText(*l)) r.setSize(textSize(*l));
+    if (sizedToText(*l)) r.setSize(captions.textSize(*l));
     // The runtime's labels wrap at word boundaries within their width and clip to it.
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, caption);
+    captions.draw(p, *l, r);
     p.restore();
   }
 }
@@ -715,6 +696,7 @@ QRegion QtForms::damaged(rt::Container& c, SurfaceView& sv) {
           before.erase(it);
         }
       for (const auto& [gone, place] : before) {
+        sv.captions.forget(gone);
         if (auto d = sv.drawn.find(gone); d != sv.drawn.end()) {
           damage += d->second.rect;
           sv.drawn.erase(d);
@@ -730,7 +712,7 @@ QRegion QtForms::damaged(rt::Container& c, SurfaceView& sv) {
   for (rt::Control* ctl : sv.windowless) {
     SurfaceView::Drawn& d = sv.drawn[ctl];
     if (d.revision == ctl->revision().count()) continue;
-    QRect r = drawnRect(*ctl, *this);
+    QRect r = drawnRect(*ctl, *this, sv.captions);
     damage += d.rect;
     damage += r;
     d = {ctl->revision().count(), r};

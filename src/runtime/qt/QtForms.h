@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "runtime/Runtime.h"
+#include "runtime/qt/Captions.h"
 #include "runtime/qt/QtLoop.h"
 
 namespace rtqt {
@@ -60,7 +61,7 @@ class QtForms : public QObject {
   std::function<void(rt::WebPanel&, QWidget* host)> webHostMade;
 
   // Used by the surfaces.
-  void paintContainer(QPainter& p, rt::Container& c, const QRegion& region);
+  void paintContainer(QPainter& p, const QWidget* surface, rt::Container& c, const QRegion& region);
   void mouseEvent(QWidget* w, rt::Form& f, QEvent* e);
   void mouseLeft(rt::Form& f);
   void keyEvent(rt::Form& f, QKeyEvent* e);
@@ -116,6 +117,7 @@ class QtForms : public QObject {
     Background background;
     std::vector<rt::Control*> windowless;  // back to front
     std::unordered_map<const rt::Control*, Drawn> drawn;
+    Captions captions;  // its labels' captions as laid out for the last paint
   };
 
   void syncForm(rt::Form& f);

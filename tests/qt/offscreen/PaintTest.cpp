@@ -92,6 +92,26 @@ struct PaintTest : ::testing::TestWithParam<SceneCase> {
     throw std::runtime_error("no table surface in the scene");
   }
 
+  // The form drawn by a form of its own, loaded from the same scene, where the label (by its
+  // place among the table's controls) has the caption from the start.
+  QImage freshWithCaption(const rt::Label& label, const std::string& caption) {
+    std::vector<rt::Control*> mine = table().windowlessChildren();
+    auto at = std::find(mine.begin(), mine.end(), &label) - mine.begin();
+    QString base = QString(DWRX_QT_REFERENCE) + "/" + GetParam().name;
+    qttest::SceneForm fresh(q.rt.forms, q.rt.pictures, readFile(base + ".scene"));
+    fresh.Width = form->Width;
+    fresh.Height = form->Height;
+    rt::Label* same = nullptr;
+    for (rt::Control* c : fresh.controls())
+      if (auto* box = dynamic_cast<rt::PictureBox*>(c); box && box->windowedChildren().size() >= 3)
+        same = dynamic_cast<rt::Label*>(box->windowlessChildren().at(static_cast<std::size_t>(at)));
+    if (!same) return {};
+    same->Caption = caption;
+    fresh.Show();
+    settle();
+    return q.forms.render(fresh).convertToFormat(reference.format());
+  }
+
   rtqt::QtRuntime q{{}};
   std::unique_ptr<qttest::SceneForm> form;
   QImage reference;
@@ -161,6 +181,8 @@ TEST_P(PaintTest, ChangingOneWindowlessControlRepaintsOnlyItsPlace) {
   EXPECT_GT(rec.paints, 0);
   EXPECT_TRUE((rec.painted - (QRegion(was) + placeOf(*tile))).isEmpty());
   EXPECT_EQ(screen(), q.forms.render(*form).convertToFormat(reference.format()));
+  tile->Move(tile->Left - 7, tile->Top + 5);
+  settle();
 
   rec.clear();
   std::string caption = label->Caption;
@@ -168,10 +190,14 @@ TEST_P(PaintTest, ChangingOneWindowlessControlRepaintsOnlyItsPlace) {
   settle();
   EXPECT_GT(rec.paints, 0);
   EXPECT_TRUE((rec.painted - QRegion(placeOf(*label))).isEmpty());
+  // The caption laid out before gave way to the new one: the screen shows the new text, as a
+  // table drawn afresh with that caption shows it.
+  QImage changed = screen();
+  EXPECT_NE(changed, reference);
+  EXPECT_EQ(changed, freshWithCaption(*label, caption + "!"));
 
   // Put back, the screen shows the table as it was.
   label->Caption = caption;
-  tile->Move(tile->Left - 7, tile->Top + 5);
   settle();
   EXPECT_EQ(screen(), reference);
 }
