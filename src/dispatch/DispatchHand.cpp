@@ -32,9 +32,6 @@ namespace handStart {
 constexpr int DiceDoubling = 18;
 }  // namespace handStart
 
-// A wall index taken into 0..135 (also for values below 0 that odd dice would give).
-std::int16_t wallIndex(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
-
 bool onlooker(const Client& c) { return c.win.OnlookerMode == -1; }
 
 // A held item packet goes out at the hand start once its trap has fired.
@@ -210,8 +207,8 @@ void OnHandStart(Client& c, CommandRecord& rec) {
     RollDice(c, c.table.HandDice, 2);
     int v0 = rec.V[0], v1 = rec.V[1];
     int side = (((k + 13 - v0 - v1) % 4) + 4) % 4;
-    t.WallFront = wallIndex((v0 + side * 17 + v1 + rec.V[2] + rec.V[3]) * 2);
-    t.WallBack = wallIndex(t.WallFront + 134);
+    t.WallFront = WallPlace((v0 + side * 17 + v1 + rec.V[2] + rec.V[3]) * 2);
+    t.WallBack = WallPlace(t.WallFront + 134);
     break;
   }
   c.win.ChallengeOffersToMe = 0;
@@ -241,7 +238,7 @@ void OnWildTile(Client& c, CommandRecord& rec) {
   c.table.HandDice[0] = rec.V[0];
   c.table.HandDice[1] = rec.V[1];
   int twice = 2 * (rec.V[0] + rec.V[1]);
-  t.IndicatorPos = wallIndex(t.WallBack - twice + 138);
+  t.IndicatorPos = WallPlace(t.WallBack - twice + 138);
   RollDice(c, c.table.HandDice, 1);
   t.WildTile = rec.V[2];
   t.IndicatorTile = rec.V[3];
@@ -249,13 +246,13 @@ void OnWildTile(Client& c, CommandRecord& rec) {
   if (IsTileCode(rec.V[3])) ShowIndicator(c, t.IndicatorPos);
   showSpecialTile(c, m.HXP_Image, rec.V[3]);
   showSpecialTile(c, m.HX_Image, rec.V[2]);
-  t.WallTailPos = wallIndex(t.IndicatorPos + 135);
+  t.WallTailPos = WallPlace(t.IndicatorPos + 135);
   int b = t.WallBack / 34, s = t.IndicatorPos / 34;
   if (b == s) {
-    ShiftWallTiles(c, static_cast<std::int16_t>(b), static_cast<std::int16_t>(twice), wallIndex(t.WallBack + 1));
+    ShiftWallTiles(c, static_cast<std::int16_t>(b), static_cast<std::int16_t>(twice), WallPlace(t.WallBack + 1));
   } else {
     int n = (t.WallBack + 1) % 34 + 1;
-    ShiftWallTiles(c, static_cast<std::int16_t>(b), static_cast<std::int16_t>(n), wallIndex(t.WallBack + 1));
+    ShiftWallTiles(c, static_cast<std::int16_t>(b), static_cast<std::int16_t>(n), WallPlace(t.WallBack + 1));
     ShiftWallTiles(c, static_cast<std::int16_t>(s), static_cast<std::int16_t>(twice - n),
                    static_cast<std::int16_t>(34 * (s + 1) - 1));
   }

@@ -18,13 +18,13 @@
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
+#include "table/WallBuild.h"
 
 namespace {
 
-std::int16_t wrap(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
 
 // The next wall image of the restore; RestoreTaken grows once the caller has placed it.
-std::int16_t nextImage(const Client& c) { return wrap(c.table.WallFront + c.table.RestoreTaken); }
+std::int16_t nextImage(const Client& c) { return WallPlace(c.table.WallFront + c.table.RestoreTaken); }
 
 rt::Image& tile(Client& c, int image) { return c.main().MJ_Image(image); }
 
@@ -99,7 +99,7 @@ void layExposed(Client& c, int r, const std::vector<std::int16_t>& exposed) {
     if (r == 3) img.ZOrder(1);
     c.table.RestoreTaken += 1;
     if (i > 2 && exposed[i] == exposed[i - 3]) {
-      rt::Image& below = tile(c, wrap(image - 2));
+      rt::Image& below = tile(c, WallPlace(image - 2));
       img.Move(below.Left, below.Top - 17);
       img.ZOrder(0);
     } else {
@@ -135,7 +135,7 @@ void zOrderRepair(Client& c, int r) {
   if (r != 1 && r != 3) return;
   PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
   auto& aside = c.table.PutAsideImages[static_cast<std::size_t>(r)];
-  auto order = [&](int image, int z) { tile(c, wrap(image)).ZOrder(z); };
+  auto order = [&](int image, int z) { tile(c, WallPlace(image)).ZOrder(z); };
   for (int s = pl.HandStart; s < pl.HandStart + pl.HandCount && s < kSlots; ++s) {
     if (s < 0) continue;
     HandSlot& slot = pl.Slots[static_cast<std::size_t>(s)];
@@ -159,10 +159,10 @@ void zOrderRepair(Client& c, int r) {
 // True for an image the restore has already laid into a hand, a meld or a put-aside column.
 // The rest of the wall can run round past image 135 up to the first images the restore took
 // (an onlooker's wall back sits two places before its front); those stay where they were laid.
-bool takenByRestore(const Client& c, int image) { return wrap(image - c.table.WallFront) < c.table.RestoreTaken; }
+bool takenByRestore(const Client& c, int image) { return WallPlace(image - c.table.WallFront) < c.table.RestoreTaken; }
 
 void showWallImage(Client& c, int image) {
-  std::int16_t i = wrap(image);
+  std::int16_t i = WallPlace(image);
   if (takenByRestore(c, i)) return;
   tile(c, i).Visible = true;
   ShowTile(c, i, static_cast<std::int16_t>(LyingBack(i / 34)));
@@ -197,8 +197,8 @@ void completeRestore(Client& c) {
   m.HX_Image.Visible = true;
   int back = c.table.RestoreMinBack, front = c.table.RestoreMaxTaken;
   bool odd = back % 2 != 0;
-  t.WallBack = wrap(t.WallBack + back + (odd ? 1 : 3));
-  int f = wrap(t.WallFront + front);
+  t.WallBack = WallPlace(t.WallBack + back + (odd ? 1 : 3));
+  int f = WallPlace(t.WallFront + front);
   if (f <= t.WallBack) {
     for (int i = f; i <= t.WallBack; ++i) showWallImage(c, i);
   } else {
@@ -208,11 +208,11 @@ void completeRestore(Client& c) {
   if (odd)
     showWallImage(c, t.WallBack + 1);
   else if (!takenByRestore(c, t.WallBack - 1))
-    tile(c, wrap(t.WallBack - 1)).Visible = false;
+    tile(c, WallPlace(t.WallBack - 1)).Visible = false;
   c.table.RestoreTaken += 1;
   RestoreDiscardRows(c);
   c.table.RestoreDone = -1;
-  t.WallFront = wrap(t.WallFront + front);
+  t.WallFront = WallPlace(t.WallFront + front);
   resumeHand(c);
   RestoreStands(c);
 }

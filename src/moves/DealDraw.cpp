@@ -10,6 +10,7 @@
 #include "table/SeatPlaces.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
+#include "table/WallBuild.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void LayCentreTile(Client& c, std::uint8_t seat, std::uint8_t count) {
   t.BlinkCount = 3;
 }
 
-void AdvanceWallFront(Client& c) { c.table.WallFront = static_cast<std::int16_t>((c.table.WallFront + 1) % kWallSize); }
+void AdvanceWallFront(Client& c) { c.table.WallFront = NextFrontPlace(c.table.WallFront); }
 
 // A tile of another seat: a standing back at its slot, leaning along its side of the table.
 void PlaceOtherTile(Client& c, int p, int k, int image, bool gap) {
@@ -136,8 +137,7 @@ void CheckDeal(Client& c, int p, std::uint8_t count, const std::array<std::int16
 
 void AdvanceWallBack(Client& c) {
   TableState& t = c.table;
-  int step = t.WallBack % 2 == 0 ? 1 : 133;
-  t.WallBack = static_cast<std::int16_t>((t.WallBack + step) % kWallSize);
+  t.WallBack = NextBackPlace(t.WallBack);
   if (t.WallBack == t.IndicatorPos) {
     t.BackReachedIndicator = -1;
     t.WallBack = static_cast<std::int16_t>(t.IndicatorPos + 1);

@@ -9,23 +9,22 @@
 #include "table/PictureTables.h"
 #include "table/SeatPlaces.h"
 #include "table/TileModel.h"
+#include "table/WallBuild.h"
 
 namespace {
 
 int NextFront(Client& c) {
   TableState& t = c.table;
   int image = t.WallFront;
-  t.WallFront = static_cast<std::int16_t>((t.WallFront + 1) % kWallSize);
+  t.WallFront = NextFrontPlace(t.WallFront);
   return image;
 }
 
-// The back takes a stack's upper tile, then its lower tile, then the stack before it. The
-// onlooker's back draws do not look at the indicator's place.
+// The onlooker's back draws do not look at the indicator's place.
 int NextBack(Client& c) {
   TableState& t = c.table;
   int image = t.WallBack;
-  int step = t.WallBack % 2 == 0 ? 1 : 133;
-  t.WallBack = static_cast<std::int16_t>((t.WallBack + step) % kWallSize);
+  t.WallBack = NextBackPlace(t.WallBack);
   return image;
 }
 

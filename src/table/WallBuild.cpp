@@ -7,6 +7,15 @@
 #include "wire/HallMessages.h"
 #include "sound/Sound.h"
 
+std::int16_t WallPlace(int v) { return static_cast<std::int16_t>(((v % kWallSize) + kWallSize) % kWallSize); }
+
+std::int16_t NextFrontPlace(std::int16_t front) { return static_cast<std::int16_t>((front + 1) % kWallSize); }
+
+std::int16_t NextBackPlace(std::int16_t back) {
+  int step = back % 2 == 0 ? 1 : 133;
+  return static_cast<std::int16_t>((back + step) % kWallSize);
+}
+
 void BuildWall(Client& c) {
   MainForm& m = c.main();
   if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[4], 0);

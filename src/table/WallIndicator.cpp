@@ -3,12 +3,11 @@
 #include "state/Client.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
+#include "table/WallBuild.h"
 
 namespace {
 
-int wallPlace(int p) { return ((p % kWallSize) + kWallSize) % kWallSize; }
-
-rt::Image& tile(Client& c, int p) { return c.main().MJ_Image(wallPlace(p)); }
+rt::Image& tile(Client& c, int p) { return c.main().MJ_Image(WallPlace(p)); }
 
 // The face-up lying picture of the indicator tile in the view of a wall side (an empty
 // indicator counts as code 0, as the variant does in arithmetic).
@@ -71,7 +70,7 @@ void ShiftWallTiles(Client& c, std::int16_t side, std::int16_t count, std::int16
   if (side == 0 || side == 2) {
     for (int p = pos; p > pos - count; --p) {
       moveByTwoStacks(c, side, p);
-      tile(c, p).ZOrder(wallPlace(p) % 2);
+      tile(c, p).ZOrder(WallPlace(p) % 2);
     }
     return;
   }
