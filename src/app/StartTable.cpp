@@ -140,9 +140,9 @@ void fitScreen(Client& c) {
 
 void startSound(Client& c) {
   InitSoundPaths(c);
-  if (!c.win.SoundOn) return;
+  if (!IsSet(c.win.SoundOn)) return;
   InitSound(c);
-  if (!c.win.SoundOn) return;  // no device: no background loop
+  if (!IsSet(c.win.SoundOn)) return;  // no device: no background loop
   StopSound(c);
   PlaySound(c, c.win.SoundPaths[1], 1);
   SetSoundVolume(c, 3000);
@@ -222,7 +222,7 @@ bool ParseCommandLine(Client& c, const std::string& rawLine) {
 
   LinkState& l = c.link;
   WindowState& w = c.win;
-  w.OnlookerMode = onlooker ? -1 : 0;
+  w.OnlookerMode = FlagOf(onlooker);
   w.LoginAccount = f[0];
   c.table.Players[0].Account = f[0];
   w.LoginCredential = f[1];
@@ -241,7 +241,7 @@ bool ParseCommandLine(Client& c, const std::string& rawLine) {
   l.ProxyPassword = password;
   l.ProxyUserLen = static_cast<std::uint8_t>(user.size());
   l.ProxyPasswordLen = static_cast<std::uint8_t>(password.size());
-  w.CustomHall = rt::leadingNumber(f[10]) == 1 ? -1 : 0;
+  w.CustomHall = FlagOf(rt::leadingNumber(f[10]) == 1);
   w.HallTitle = f[11];
   w.TableCaption = f[12];
   w.PropSwitch = *propSwitch;
@@ -296,7 +296,7 @@ void StartTable(Client& c) {
   l.DirectStream = -1;
   BuildLoginPacket(c);
 
-  if (c.win.CustomHall) m.Caption = c.win.TableCaption;
+  if (IsSet(c.win.CustomHall)) m.Caption = c.win.TableCaption;
   else c.win.HallTitle = "Pelmora";
   RestoreHallWindow(c);
   m.Show();
@@ -304,7 +304,7 @@ void StartTable(Client& c) {
   c.table.Players[0].SeatBit = 0;
   l.LongLeaveWait = 0;
   c.table.TableBroken = 0;
-  if (c.win.OnlookerMode) c.table.HandNumber = 0;
+  if (IsSet(c.win.OnlookerMode)) c.table.HandNumber = 0;
   c.rt.hall.windowProcedure = [&c](int message) { HallWndProc(c, message); };
   c.win.HallProcInstalled = -1;
   // The connection starts once the window shows and the hall's messages are taken: the wait
@@ -316,7 +316,7 @@ void StopTable(Client& c) {
   StopReconnection(c);
   c.rt.hall.windowProcedure = nullptr;
   c.win.HallProcInstalled = 0;
-  if (c.win.SoundOn) StopSound(c);
+  if (IsSet(c.win.SoundOn)) StopSound(c);
   if (c.items.PropState > 0) ExitGameDll(c, 1);
   c.items.PropObject.reset();
   c.rt.services.End();
@@ -330,9 +330,9 @@ void MainForm_Resize(Client& c) {
     return;
   }
   m.bringToTop();
-  if (c.win.BossKeyMode) {
+  if (IsSet(c.win.BossKeyMode)) {
     c.win.BossKeyMode = 0;
-    c.win.TurnSeconds = c.win.FastAutoMode ? 0 : 8;
+    c.win.TurnSeconds = IsSet(c.win.FastAutoMode) ? 0 : 8;
   }
   MinimizeHallWindow(c);
   c.table.ActionReset = 0;

@@ -63,7 +63,7 @@ void showPhrase(Client& c, int s, const std::string& text, const CommandRecord& 
   SpeakBubbleForm& box = PrepareSpeakBox(c, s);
   box.Visible = true;
   box.showMe(s, bubble, 210, 8, 4, 2000);
-  if (c.win.SoundOn != 0 && r.V[0] == 1) {
+  if (IsSet(c.win.SoundOn) && r.V[0] == 1) {
     std::string clip = std::string(1, static_cast<char>(r.V[2] & 0x7F)) + std::to_string(r.V[3]) + ".wav";
     PlayVoice(c, SeatVoiceFile(c, s, clip), s);
   }

@@ -51,7 +51,7 @@ void otherSeatPrompt(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   LinkState& l = c.link;
   int k = RelativeSeat(c, rec.Seat);
-  c.win.CountdownSeconds = c.win.BossKeyMode != 0 ? 1 : At(l.Packet, prompt::Countdown);
+  c.win.CountdownSeconds = IsSet(c.win.BossKeyMode) ? 1 : At(l.Packet, prompt::Countdown);
   c.table.OwnPromptOpen = 0;
   double x = c.win.ScaleX, y = c.win.ScaleY;
   if (k == 1) m.Time_Img.Move(m.Host.Left, m.Host.Top + m.Host.Height + 20 * y);
@@ -92,10 +92,10 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
     m.Operation(5).Visible = true;
     m.Operation(5).ZOrder(0);
   }
-  if (c.table.ShangTaiDone != 0) {
+  if (IsSet(c.table.ShangTaiDone)) {
     bool worth = rec.V[2] == 1 || (options & 0x80) != 0 || (options & 0x70) != 0;
-    c.win.CountdownSeconds = worth ? (c.win.FastAutoMode != 0 ? 0 : c.win.TurnSeconds) : 0;
-  } else if (c.win.BossKeyMode != 0) {
+    c.win.CountdownSeconds = worth ? (IsSet(c.win.FastAutoMode) ? 0 : c.win.TurnSeconds) : 0;
+  } else if (IsSet(c.win.BossKeyMode)) {
     c.win.CountdownSeconds = 1;
   } else {
     c.win.CountdownSeconds = At(p, prompt::Countdown) < 2 ? 8 : At(p, prompt::Countdown);
@@ -112,7 +112,7 @@ std::string winClip(const Client& c, int k, const Packet272& p) {
   auto hi = [](int b) { return b & 0xF0; };
   bool M = hi(b18) == 0x10 || hi(b18) == 0x20;
   std::string base = lo(b16) == 1 || lo(b16) == 2 ? "10" : "09";
-  bool dubao = c.table.DubaoSeats[static_cast<std::size_t>(k)] != 0;
+  bool dubao = IsSet(c.table.DubaoSeats[static_cast<std::size_t>(k)]);
   if (lo(b19) == 2 && M) return base + "12";
   if (lo(b19) == 2) return base + "11";
   if (lo(b17) == 1 && M && lo(b18) == 1) return base + "10";
@@ -147,7 +147,7 @@ void OnClaimPrompt(Client& c, CommandRecord& rec) {
 
 void OnClaim(Client& c, CommandRecord& rec) {
   std::array<std::int16_t, 3> tiles = {rec.V[1], rec.V[2], rec.V[3]};
-  if (c.win.OnlookerMode == -1) {
+  if (IsSet(c.win.OnlookerMode)) {
     WatchShowClaim(c, rec.V[0], rec.Seat, tiles);
     return;
   }

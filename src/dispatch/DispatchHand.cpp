@@ -32,11 +32,11 @@ namespace handStart {
 constexpr int DiceDoubling = 18;
 }  // namespace handStart
 
-bool onlooker(const Client& c) { return c.win.OnlookerMode == -1; }
+bool onlooker(const Client& c) { return IsSet(c.win.OnlookerMode); }
 
 // A held item packet goes out at the hand start once its trap has fired.
 void sendHeld(Client& c, Packet272& held, std::int16_t armed) {
-  if (held[3] == 0 || armed != 0) return;
+  if (held[3] == 0 || IsSet(armed)) return;
   held[6] = c.table.Players[0].SeatBit;
   Packet272 out = held;
   SendRawPacket(c, out);
@@ -229,7 +229,7 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   m.Zhuang.ZOrder(0);
   c.table.SeenTiles = {};
   resetClaimButtons(c);
-  c.table.SpecialKongWindow = t.Players[0].IsDealer != 0 ? 2 : 1;
+  c.table.SpecialKongWindow = IsSet(t.Players[0].IsDealer) ? 2 : 1;
 }
 
 void OnWildTile(Client& c, CommandRecord& rec) {
@@ -277,7 +277,7 @@ void OnDeal(Client& c, CommandRecord& rec) {
     for (std::size_t v = 0; v < 4; ++v) rec.V[v] = tiles[static_cast<std::size_t>(4 * i) + v];
     for (int j = 0; j < 4; ++j) {
       std::uint8_t seat = IndexToFlag(static_cast<std::uint8_t>((ownIndex + j) % 4));
-      if (c.win.SoundOn == -1) {
+      if (IsSet(c.win.SoundOn)) {
         PlaySound(c, c.win.SoundPaths[3], 0);
         SetSoundVolume(c, 3000);
       }
@@ -310,7 +310,7 @@ void OnDraw(Client& c, CommandRecord& rec) {
 
 void OnDiscard(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
-  if (c.win.SoundOn == -1) {
+  if (IsSet(c.win.SoundOn)) {
     PlaySound(c, c.win.SoundPaths[2], 0);
     SetSoundVolume(c, 3000);
   }

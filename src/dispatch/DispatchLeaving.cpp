@@ -62,7 +62,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   for (int p = 1; p <= 3; ++p)
     if (!name.empty() && c.table.Players[static_cast<std::size_t>(p)].Account == name) clearLeaver(c, p);
 
-  if (c.items.PropState > 0 && c.items.PropObject && c.table.HandStarted != 0 && l.PropRoundResetDue != 0) {
+  if (c.items.PropState > 0 && c.items.PropObject && c.table.HandStarted != 0 && IsSet(l.PropRoundResetDue)) {
     l.PropRoundResetDue = 0;
     for (int p = 1; p <= 3; ++p) {
       c.items.PropObject->rec_state(2, false, p);
@@ -72,17 +72,17 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   }
   for (PlayerRecord& pl : c.table.Players) pl.SeatBit = 0;
 
-  if (c.win.LeftCountdownArmed != 0) {
+  if (IsSet(c.win.LeftCountdownArmed)) {
     c.win.LeftCountdownArmed = 0;
     c.win.ButtonLatch[2] = 0;
     c.table.HandInProgress = 0;
     c.win.StartPressed = 0;
     c.win.FirstHandReady = 0;
-    if (c.win.OnlookerMode == 0) {
+    if (!IsSet(c.win.OnlookerMode)) {
       c.win.ReadyCountdownOn = true;
       c.win.ReadyCountdownTicks = 0;
       c.win.CountdownSeconds = At(l.Packet, packet::ValueLow(1)) == 1 ? 10 : 15;
-      if (c.win.BossKeyMode != 0) c.win.CountdownSeconds = 1;
+      if (IsSet(c.win.BossKeyMode)) c.win.CountdownSeconds = 1;
       m.Number.Caption = std::to_string(c.win.CountdownSeconds);
       m.Number.Visible = true;
       m.Time_Img.Visible = true;
@@ -92,7 +92,7 @@ void OnPlayerLeft(Client& c, CommandRecord&) {
   }
   c.win.LeftCountdownArmed = -1;
   if (!m.TimerKeepAlive.enabled()) m.TimerKeepAlive.setEnabled(true);
-  if (c.win.OnlookerMode == -1) {
+  if (IsSet(c.win.OnlookerMode)) {
     c.rt.services.MsgBox("有用户退出，旁观结束！");
     c.rt.services.End();
   }
@@ -102,7 +102,7 @@ void OnGameAborted(Client& c, CommandRecord&) {
   LinkState& l = c.link;
   std::string text = DecodeChatBody(l.Packet);
   if (text.empty())
-    text = c.settle.RoundComplete == -1 ? "有用户退出，请退出重新开始游戏!"
+    text = IsSet(c.settle.RoundComplete) ? "有用户退出，请退出重新开始游戏!"
                                  : "一圈未打完,有用户退出已被扣分，请退出重新开始游戏!";
   c.frmOtherExit().Label1.Caption = text;
   c.win.ReadyCountdownOn = false;

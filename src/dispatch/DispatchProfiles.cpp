@@ -131,7 +131,7 @@ void voiceDraw(Client& c) {
 
 void endShuffleDisplay(Client& c) {
   MainForm& m = c.main();
-  if (c.table.ShufflePending != 0 || m.TimerShuffle.enabled() || m.LblShuffle.Visible) {
+  if (IsSet(c.table.ShufflePending) || m.TimerShuffle.enabled() || m.LblShuffle.Visible) {
     m.TimerShuffle.setEnabled(false);
     m.LblShuffle.Visible = false;
     m.ImgShuffle.Visible = false;
@@ -142,7 +142,7 @@ void endShuffleDisplay(Client& c) {
 }
 
 void seatDraw(Client& c) {
-  if (c.table.ProfilesPending != -1 || c.table.NamesReceived != 4) return;
+  if (!IsSet(c.table.ProfilesPending) || c.table.NamesReceived != 4) return;
   c.table.ProfilesPending = 0;
   c.table.NamesReceived = 5;
   PlaySeatDraw(c, FlagToIndex(c.table.Players[0].SeatBit));
@@ -231,7 +231,7 @@ void DecodePlayerInfo(PlayerInfoRecord& info, const Packet272& b) {
 void OnPlayerNames(Client& c, CommandRecord&) {
   MainForm& m = c.main();
   c.table.RandomSeatMode = 0;
-  if (c.win.OnlookerMode == 0) m.TimerKeepAlive.setEnabled(false);
+  if (!IsSet(c.win.OnlookerMode)) m.TimerKeepAlive.setEnabled(false);
   for (int p = 0; p < 4; ++p) m.OK(p).Visible = false;
   c.table.NamesReceived += 1;
   c.settle.RoundComplete = 0;
@@ -259,7 +259,7 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
   MainForm& m = c.main();
   rec.Seat &= 15;
   c.table.TableBroken = 0;
-  if (c.win.OnlookerMode == -1) {
+  if (IsSet(c.win.OnlookerMode)) {
     int row = -1;
     for (int k = 0; k < 4 && row < 0; ++k)
       if (c.table.PlayerBlocks[static_cast<std::size_t>(k)][3] == 0) row = k;
@@ -271,7 +271,7 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
   }
   endShuffleDisplay(c);
   std::string account = SingleByteText(l.Packet, profile::Account, profile::AccountLength);
-  if (c.table.ProfilesPending == -1) c.table.NamesReceived += 1;
+  if (IsSet(c.table.ProfilesPending)) c.table.NamesReceived += 1;
 
   std::uint8_t own = c.table.Players[0].SeatBit;
   if (own != 0 && rec.Seat == own) {
@@ -302,7 +302,7 @@ void OnPlayerProfile(Client& c, CommandRecord& rec) {
   }
   allReadyCheck(c);
   showPanel(c, p);
-  if (c.table.OthersPresent == 3 && c.win.FirstHandReady == 0) {
+  if (c.table.OthersPresent == 3 && !IsSet(c.win.FirstHandReady)) {
     ResetTableForNextHand(c);
     c.win.FirstHandReady = -1;
     m.Sysmsg(0).Clear();

@@ -183,7 +183,7 @@ void resumeHand(Client& c) {
   }
   c.table.HandInProgress = -1;
   PlayerRecord& own = c.table.Players[0];
-  if (c.win.OnlookerMode == 0 && own.HandCount > 0) SortHand(c, 0, own.HandCount);
+  if (!IsSet(c.win.OnlookerMode) && own.HandCount > 0) SortHand(c, 0, own.HandCount);
 }
 
 void completeRestore(Client& c) {

@@ -61,7 +61,7 @@ void kickOffer(Client& c) {
 // Another seat's declaration: its voice clip (when the sound is on) and its bubble.
 void showDeclaration(Client& c, int k, const std::string& clip, int bubble) {
   if (k == 0) return;
-  if (c.win.SoundOn != 0) {
+  if (IsSet(c.win.SoundOn)) {
     PlaySound(c, SeatVoiceFile(c, k, clip), 0);
     SetSoundVolume(c, 3000);
   }

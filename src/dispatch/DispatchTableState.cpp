@@ -37,7 +37,7 @@ void showNotice(Client& c, const std::string& text) {
 }
 
 void endWatching(Client& c) {
-  if (c.win.OnlookerMode != -1) return;
+  if (!IsSet(c.win.OnlookerMode)) return;
   c.rt.services.MsgBox("有用户退出，旁观结束！");
   c.rt.services.End();
 }
@@ -71,10 +71,10 @@ void statusBetweenHands(Client& c, const CommandRecord& rec) {
   LinkState& l = c.link;
   MainForm& m = c.main();
   if (rec.V[1] == 0) c.settle.RoundComplete = -1;
-  if (c.win.LeftCountdownArmed != 0) {
+  if (IsSet(c.win.LeftCountdownArmed)) {
     c.win.LeftCountdownArmed = 0;
     c.table.HandInProgress = 0;
-    if (c.win.OnlookerMode == 0) {
+    if (!IsSet(c.win.OnlookerMode)) {
       double x = c.win.ScaleX, y = c.win.ScaleY;
       if (At(l.Packet, packet::ValueLow(1)) == 1) c.table.RandomSeatMode = -1;
       PlaceOwnClock(c);
@@ -113,7 +113,7 @@ void playersLeft(Client& c, const CommandRecord& rec) {
     c.rt.services.End();
   }
   c.win.FirstHandReady = 0;
-  std::string text = c.settle.RoundComplete != 0 ? "玩家" : "一圈未打完，玩家";
+  std::string text = IsSet(c.settle.RoundComplete) ? "玩家" : "一圈未打完，玩家";
   for (int i = 0; i < 4; ++i) {
     std::uint8_t bit = IndexToFlag(static_cast<std::uint8_t>(i));
     if ((present & bit) != 0) continue;
@@ -130,7 +130,7 @@ void playersLeft(Client& c, const CommandRecord& rec) {
   centreOver(m, hero);
   hero.Visible = true;
   hero.Show();
-  if (c.settle.RoundComplete != 0) {
+  if (IsSet(c.settle.RoundComplete)) {
     m.Sysmsg(0).AddItem(text + "退出了游戏！ " + ClockText(c));
     showNotice(c, text + "退出了游戏！游戏结束！");
   } else {
@@ -153,7 +153,7 @@ void nextDealer(Client& c, CommandRecord& rec) {
       p.IsDealer = -1;
       break;
     }
-  if (m.windowState() != 0 && c.win.BossKeyMode == 0) {
+  if (m.windowState() != 0 && !IsSet(c.win.BossKeyMode)) {
     m.setWindowState(0);
     MinimizeHallWindow(c);
     m.bringToTop();

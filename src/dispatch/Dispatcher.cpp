@@ -83,7 +83,7 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
   l.ReconnectAllowed = -1;
   setTicker(c, "连接服务器成功！", std::string("欢迎进入Quorvan麻将 ") + kMakerSite);
   c.win.TurnSeconds = static_cast<std::int16_t>((rec.V[1] & 15) * 2);
-  if (c.win.FastAutoMode == -1) c.win.TurnSeconds = 1;
+  if (IsSet(c.win.FastAutoMode)) c.win.TurnSeconds = 1;
   l.AdPageAddress = SingleByteText(l.Packet, 16, 100);
   if (!l.AdPageAddress.empty()) {
     c.table.ShufflePageUrl = l.AdPageAddress + ".gamead";

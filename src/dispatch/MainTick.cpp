@@ -76,10 +76,10 @@ void stepSend(Client& c) {
     return;
   }
   Packet272 p = l.SendRing.popPacket();
-  if (p[packet::Cmd] == CmdItem && l.HoldArmedA && itemHoldSubCode(p) == 129) {
+  if (p[packet::Cmd] == CmdItem && IsSet(l.HoldArmedA) && itemHoldSubCode(p) == 129) {
     l.HoldArmedA = 0;
     l.HeldPacketA = p;
-  } else if (p[packet::Cmd] == CmdItem && c.table.HandInProgress == 0 && l.HoldArmedB && itemHoldSubCode(p) == 386) {
+  } else if (p[packet::Cmd] == CmdItem && !IsSet(c.table.HandInProgress) && IsSet(l.HoldArmedB) && itemHoldSubCode(p) == 386) {
     l.HoldArmedB = 0;
     l.HeldPacketB = p;
   } else {
@@ -90,7 +90,7 @@ void stepSend(Client& c) {
 
 void silenceWatchdog(Client& c) {
   LinkState& l = c.link;
-  if (!c.table.HandInProgress) return;
+  if (!IsSet(c.table.HandInProgress)) return;
   if (++l.SilenceTicks < 5000) return;
   l.SilenceTicks = 0;
   if (!FindHallWindow(c)) c.rt.services.End();
@@ -120,13 +120,13 @@ void stepReceive(Client& c) {
   if (l.RecvRing.count() >= kPacketSize) {
     std::int32_t before = l.RecvRing.read;
     DecodePacket(c);
-    if (l.HoldReadyCommand && l.RecvCommand.Cmd == CmdPlayerLeft) {
+    if (IsSet(l.HoldReadyCommand) && l.RecvCommand.Cmd == CmdPlayerLeft) {
       l.RecvRing.read = before;
       MainForm& m = c.main();
       if (l.RecvCommand.Seat != c.table.Players[0].SeatBit && !m.TimerKeepAlive.enabled())
         m.TimerKeepAlive.setEnabled(true);
     } else {
-      if (c.table.HandInProgress) l.SilenceTicks = 0;
+      if (IsSet(c.table.HandInProgress)) l.SilenceTicks = 0;
       DispatchCommand(c, l.RecvCommand);
     }
   }
@@ -141,7 +141,7 @@ void showButton(Client& c, int button, int pictureEntry) {
 void stepBlink(Client& c) {
   if (c.table.BlinkTicks < 8) return;
   c.table.BlinkTicks = 0;
-  if (!c.table.BlinkOn) return;
+  if (!IsSet(c.table.BlinkOn)) return;
   MainForm& m = c.main();
   TableState& t = c.table;
   if (t.BlinkCount > 0) {
@@ -175,18 +175,18 @@ void stepTurnCountdown(Client& c) {
   LinkState& l = c.link;
   if (c.win.TurnCountdownTicks < 20) return;
   c.win.TurnCountdownTicks = 0;
-  if (!c.win.TurnCountdownOn || !c.table.AtTable) return;
+  if (!IsSet(c.win.TurnCountdownOn) || !IsSet(c.table.AtTable)) return;
   if (c.win.CountdownSeconds > 0) {
     --c.win.CountdownSeconds;
     bool warn = c.win.CountdownSeconds < 6;
-    if (warn && c.win.SoundOn) {
+    if (warn && IsSet(c.win.SoundOn)) {
       PlaySound(c, c.win.SoundPaths[6], 0);
       SetSoundVolume(c, 3000);
     }
     showCountdown(c, warn);
     return;
   }
-  if (c.table.OwnPromptOpen == 0) {
+  if (!IsSet(c.table.OwnPromptOpen)) {
     hideCountdown(c);
     c.win.CountdownSeconds = c.win.TurnSeconds;
     c.win.TurnCountdownOn = 0;
@@ -194,7 +194,7 @@ void stepTurnCountdown(Client& c) {
   }
   if (c.win.ClaimState >= 2) return;
   c.win.ClaimState = 3;
-  if (!c.win.BossKeyMode) {
+  if (!IsSet(c.win.BossKeyMode)) {
     ++c.table.ActionReset;
     if (l.TimeoutLimit > 0 && c.table.ActionReset >= l.TimeoutLimit) {
       if (c.items.PropState > 0 && c.items.PropObject) c.items.PropObject->SetKeyDown(112);
@@ -205,21 +205,21 @@ void stepTurnCountdown(Client& c) {
   hideCountdown(c);
   c.win.CountdownSeconds = c.win.TurnSeconds;
   c.win.TurnCountdownOn = 0;
-  if (c.win.FastAutoMode) AutoPlayTurn(c);
+  if (IsSet(c.win.FastAutoMode)) AutoPlayTurn(c);
   else TimeoutTurn(c);
 }
 
 void stepReadyCountdown(Client& c) {
   if (c.win.ReadyCountdownTicks < 20) return;
   c.win.ReadyCountdownTicks = 0;
-  if (!c.win.ReadyCountdownOn || !c.table.AtTable) return;
+  if (!c.win.ReadyCountdownOn || !IsSet(c.table.AtTable)) return;
   if (c.win.CountdownSeconds > 0) {
     --c.win.CountdownSeconds;
     showCountdown(c, c.win.CountdownSeconds < 6);
     return;
   }
   hideCountdown(c);
-  if (c.win.FirstHandReady == 0) {
+  if (!IsSet(c.win.FirstHandReady)) {
     showButton(c, 2, 6);
     c.win.ButtonLatch[2] = -1;
     ResetTableGeometry(c);
@@ -232,14 +232,14 @@ void stepReadyCountdown(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V = {0, 0, 0, 1};
   SendCommand(c, ready);
-  if (c.table.ShufflePending && c.table.RandomSeatMode) StartSeatShuffle(c);
+  if (IsSet(c.table.ShufflePending) && IsSet(c.table.RandomSeatMode)) StartSeatShuffle(c);
   c.win.ReadyCountdownOn = false;
 }
 
 void stepChallenge(Client& c) {
   MainForm& m = c.main();
   for (std::size_t i = 1; i <= 3; ++i) {
-    if (!c.win.ChallengeAnswered[i] || !c.table.AtTable) continue;
+    if (!IsSet(c.win.ChallengeAnswered[i]) || !IsSet(c.table.AtTable)) continue;
     if (c.win.ChallengeBubbleTicks[i] < 1) {
       c.win.ChallengeAnswered[i] = 0;
       m.Speak(static_cast<int>(i) + 2).Visible = false;
@@ -247,7 +247,7 @@ void stepChallenge(Client& c) {
       --c.win.ChallengeBubbleTicks[i];
     }
   }
-  if (c.win.ChallengeOfferKind != 0 && c.table.AtTable) {
+  if (c.win.ChallengeOfferKind != 0 && IsSet(c.table.AtTable)) {
     if (c.win.ChallengeOfferTicks < 1) {
       hideCountdown(c);
       for (int i = 0; i <= 2; ++i) {
@@ -265,7 +265,7 @@ void stepChallenge(Client& c) {
       m.Number.Caption = std::to_string(c.win.ChallengeOfferTicks * 50 / 1000);
     }
   }
-  if (c.win.DrawnKongVote && c.table.AtTable) {
+  if (IsSet(c.win.DrawnKongVote) && IsSet(c.table.AtTable)) {
     if (c.win.KongVoteTicks < 1) {
       c.win.DrawnKongVote = 0;
       hideCountdown(c);
@@ -300,7 +300,7 @@ void stepLinkWatch(Client& c) {
 void stepBubble(Client& c) {
   if (c.table.BubbleTicks < 40) return;
   c.table.BubbleTicks = 0;
-  if (!c.table.BubbleShown) return;
+  if (!IsSet(c.table.BubbleShown)) return;
   c.main().Speak(c.table.BubbleSpeakIndex).Visible = false;
   c.main().Words.Visible = false;
   c.table.BubbleShown = 0;
@@ -359,7 +359,7 @@ void showResult(Client& c) {
 void stepPlugin(Client& c) {
   LinkState& l = c.link;
   ItemsState& it = c.items;
-  if (!l.PropPollOn) return;
+  if (!IsSet(l.PropPollOn)) return;
   if (pluginLoaded(c)) {
     std::int16_t n = it.PropObject->CheckSendBuff();
     for (int i = 0; i < n; ++i) {
@@ -370,13 +370,13 @@ void stepPlugin(Client& c) {
       actOnPluginOutput(c, out);
     }
   }
-  if (c.settle.ResultDisplayDue) {
+  if (IsSet(c.settle.ResultDisplayDue)) {
     if (!pluginLoaded(c)) {
       c.settle.ResultDisplayDue = 0;
       Suanfen(c);
       return;
     }
-    if (!l.PluginRewardPending) {
+    if (!IsSet(l.PluginRewardPending)) {
       c.settle.ResultDisplayDue = 0;
       showResult(c);
     } else if (it.PropObject->GetScoreInfo(it.PropScore) == 1) {
@@ -386,7 +386,7 @@ void stepPlugin(Client& c) {
       else showResult(c);
     }
   }
-  if (it.ChestCountdownOn) ChestCountdownStep(c);
+  if (IsSet(it.ChestCountdownOn)) ChestCountdownStep(c);
 }
 
 void countPass(Client& c) {

@@ -231,7 +231,7 @@ void ChestCountdownStep(Client& c) {
   if (++it.ChestTickCount <= 19) return;
   it.ChestTickCount = 0;
   --it.ChestSecondsLeft;
-  if (it.PropUseBusy) {
+  if (IsSet(it.PropUseBusy)) {
     it.ChestCountdownOn = 0;
     return;
   }
@@ -328,7 +328,7 @@ void TimerProp_Timer(Client& c) {
   ItemsState& it = c.items;
   MainForm& m = c.main();
   m.TimerProp.setEnabled(false);
-  if (it.PropLabelTimed && !it.ChestAnimOn) {
+  if (IsSet(it.PropLabelTimed) && !IsSet(it.ChestAnimOn)) {
     if (++it.PropLabelTicks[0] >= it.PropLabelTicks[1]) {
       m.LbProp.Caption.clear();
       m.LbProp.Visible = false;
@@ -337,7 +337,7 @@ void TimerProp_Timer(Client& c) {
       return;
     }
   }
-  if (!it.ChestAnimOn) {
+  if (!IsSet(it.ChestAnimOn)) {
     m.TimerProp.setEnabled(true);
     return;
   }
@@ -369,7 +369,7 @@ void ImgProp_Click(Client& c, int index) {
   ItemsState& it = c.items;
   MainForm& m = c.main();
   if (it.PropState == 2) {
-    if (it.PropUseBusy != 0) return;
+    if (IsSet(it.PropUseBusy)) return;
     it.PropUseBusy = -1;
     PlayBaoXiang(c, static_cast<std::int16_t>(index));
     return;
@@ -385,7 +385,7 @@ void Bank_Click(Client& c) {
 }
 
 void Bank_MouseMove(Client& c) {
-  if (c.win.BankHoverShown) return;
+  if (IsSet(c.win.BankHoverShown)) return;
   LoadGifPicture(c, kBankHoverPicture, "GIF", c.main().Bank);
   c.win.BankHoverShown = -1;
 }

@@ -79,9 +79,9 @@ void ShowClaimBubble(Client& c, std::int16_t kind, int p, const std::array<std::
   for (int i = 0; i < 3; ++i) m.Speak(i).Visible = false;
   m.Words.Visible = false;
   if (kind > 1) PlaceBubble(c, p);
-  if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[2], 0);
+  if (IsSet(c.win.SoundOn)) PlaySound(c, c.win.SoundPaths[2], 0);
   LoadWord(c, kind, tiles);
-  if (c.win.SoundOn != 0) {
+  if (IsSet(c.win.SoundOn)) {
     std::string clip = ClipOf(c, kind, tiles);
     // An empty request stops the discard sound: a win or a pass is silent.
     PlaySound(c, clip.empty() ? std::string() : VoiceFile(c, p, clip), 0);

@@ -18,7 +18,7 @@ namespace {
 // when the seat whose turn follows (relative seat 3) draws.
 void LayCentreTile(Client& c, std::uint8_t seat, std::uint8_t count) {
   TableState& t = c.table;
-  if (t.CentreTakenByKong != 0 || t.LastDiscardImage < 0) return;
+  if (IsSet(t.CentreTakenByKong) || t.LastDiscardImage < 0) return;
   if (count == 1) SleepSeconds(c, 0.4f);
   int s = t.LastDiscardSeat;
   bool lay = (s >= 1 && s <= 3) || (s == 0 && seat == t.Players[3].SeatBit);
@@ -45,7 +45,7 @@ void DealToOther(Client& c, int p, std::uint8_t count) {
   PlayerRecord& r = t.Players[p];
   int k0 = r.HandStart + r.HandCount;
   r.HandCount = static_cast<std::int16_t>(r.HandCount + count);
-  bool fromFront = count != 1 || t.DrawFromFront != 0;
+  bool fromFront = count != 1 || IsSet(t.DrawFromFront);
   int tiles = fromFront ? count : 1;
   for (int n = 0; n < tiles; ++n) {
     int k = k0 + n;
@@ -99,13 +99,13 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
       TablePlace at = StandingTilePlace(c, 0, i);
       Tile(c, SlotAt(r, i).Image).Move(at.left, at.top);
     }
-    if (t.DrawFromFront == 0) SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
+    if (!IsSet(t.DrawFromFront)) SortHand(c, 0, static_cast<std::int16_t>(r.HandCount - 1));
   }
   auto code = static_cast<std::int16_t>(tiles[3] & 0xFF);
   HandSlot& s = SlotAt(r, k);
   s.Tile = code;
   s.State = slot::InHand;
-  if (t.DrawFromFront != 0) {
+  if (IsSet(t.DrawFromFront)) {
     s.Image = t.WallFront;
     ShowOwnTile(c, k, t.WallFront, code, t.DealState > 0 ? w / 2 : 0);
     AdvanceWallFront(c);
@@ -114,7 +114,7 @@ void DrawToOwn(Client& c, std::array<std::int16_t, 4>& tiles) {
     ShowOwnTile(c, k, t.WallBack, code, w / 2);
     AdvanceWallBack(c);
   }
-  bool complete = (t.DealState < 0 && r.HandCount == 14) || (r.IsDealer == 0 && r.HandCount == 13);
+  bool complete = (t.DealState < 0 && r.HandCount == 14) || (!IsSet(r.IsDealer) && r.HandCount == 13);
   if (!complete) return;
   for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i)
     ShowTile(c, SlotAt(r, i).Image, static_cast<std::int16_t>(StandingBack(0)));
@@ -130,7 +130,7 @@ void CheckDeal(Client& c, int p, std::uint8_t count, const std::array<std::int16
   if (p == 0)
     for (int n = count == 1 ? 3 : 0; n < (count == 1 ? 4 : count); ++n)
       CheckFace(4, static_cast<std::int16_t>(tiles[static_cast<std::size_t>(n)] & 0xFF));
-  if (t.CentreTakenByKong == 0 && t.LastDiscardImage >= 0) CheckImage(c, t.LastDiscardImage);
+  if (!IsSet(t.CentreTakenByKong) && t.LastDiscardImage >= 0) CheckImage(c, t.LastDiscardImage);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ void AdvanceWallBack(Client& c) {
     t.BackReachedIndicator = -1;
     t.WallBack = static_cast<std::int16_t>(t.IndicatorPos + 1);
     RedrawIndicator(c, t.IndicatorPos);
-  } else if (t.BackReachedIndicator != 0) {
+  } else if (IsSet(t.BackReachedIndicator)) {
     RedrawIndicator(c, t.IndicatorPos);
   }
 }

@@ -21,9 +21,9 @@ void ShowChanBubble(Client& c, int p) {
 }
 
 void SpeakDiscard(Client& c, int p, std::int16_t tile) {
-  if (c.win.SoundOn == 0) return;
+  if (!IsSet(c.win.SoundOn)) return;
   std::string clip;
-  if (c.table.ChanPending != 0) {
+  if (IsSet(c.table.ChanPending)) {
     c.table.ChanPending = 0;
     clip = "37.wav";
     if (p != 0) ShowChanBubble(c, p);

@@ -18,7 +18,7 @@ int StoredCount(const Client& c, int k) {
 
 void ShowOwnHand(Client& c) {
   PlayerRecord& r = c.table.Players[0];
-  if (c.win.OnlookerMode == 0) {
+  if (!IsSet(c.win.OnlookerMode)) {
     for (int i = r.HandStart; i < r.HandStart + r.HandCount; ++i) {
       const HandSlot& s = SlotAt(r, i);
       if (s.Image >= 0) ShowTile(c, s.Image, static_cast<std::int16_t>(PictureIndexOf(0, s.Tile)));

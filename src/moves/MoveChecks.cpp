@@ -67,7 +67,7 @@ void CheckDealInto(Client& c, int p, std::uint8_t count) {
   if (count < 1 || count > 4) refuse("a deal of " + std::to_string(count) + " tiles");
   CheckHand(r, 0, count);
   CheckSlotImages(c, r, r.HandStart, r.HandStart + r.HandCount - 1);
-  bool fromFront = count != 1 || t.DrawFromFront != 0;
+  bool fromFront = count != 1 || IsSet(t.DrawFromFront);
   for (int n = 0; n < count; ++n) {
     int image = fromFront ? (t.WallFront + n) % kWallSize : t.WallBack;
     CheckImage(c, image);

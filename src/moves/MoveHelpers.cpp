@@ -50,7 +50,7 @@ std::string VoiceFile(const Client& c, int p, const std::string& clip) {
 }
 
 void PlayOwnVoice(Client& c, const std::string& clip) {
-  if (c.win.SoundOn == 0) return;
+  if (!IsSet(c.win.SoundOn)) return;
   PlaySound(c, VoiceFile(c, 0, clip), 0);
   SetSoundVolume(c, 3000);
 }

@@ -25,7 +25,7 @@ void SetOwnStandingSize(Client& c) { setOwnSize(c, 48, 78); }
 void SetOwnLyingSize(Client& c) { setOwnSize(c, 36, 50); }
 
 void SendPassOnce(Client& c) {
-  if (c.table.ClaimAnswered != 0) return;
+  if (IsSet(c.table.ClaimAnswered)) return;
   SendOwnCommand(c, CmdClaimAnswer, {1, 0, 0, 0});
   c.table.ClaimAnswered = -1;
 }

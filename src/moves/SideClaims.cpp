@@ -55,7 +55,7 @@ void ShowClaimOfOther(Client& c, std::int16_t kind, int p) {
     m.Words.ZOrder(0);
   }
   LoadWord(c, kind);
-  if (c.win.SoundOn != 0) {
+  if (IsSet(c.win.SoundOn)) {
     const char* clip = ClaimClip(kind);
     PlaySound(c, clip ? VoiceFile(c, p, clip) : std::string(), 0, static_cast<std::int16_t>(p));
     SetSoundVolume(c, 3000);
@@ -149,7 +149,7 @@ void WatchShowClaim(Client& c, std::int16_t kind, std::uint8_t seat, std::array<
   int p = RelativeSeat(c, seat);
   CheckClaim(c, kind, p, tiles, true);
   SetWatchMeldSizes(c);
-  if (p != 0 && (c.win.OnlookerMode == 0 || c.table.RestoreDone != 0)) ShowClaimOfOther(c, kind, p);
+  if (p != 0 && (!IsSet(c.win.OnlookerMode) || IsSet(c.table.RestoreDone))) ShowClaimOfOther(c, kind, p);
   switch (kind) {
     case 4: case 8: ApplyChowPong(c, kind, p, tiles); break;
     case 16: ApplyKong(c, kind, p, tiles); break;

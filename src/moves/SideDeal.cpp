@@ -66,7 +66,7 @@ void DrawToWatched(Client& c, int k, std::array<std::int16_t, 4>& tiles) {
   HandSlot& s = SideSlot(r, k);
   s.Tile = static_cast<std::int16_t>(tiles[3] & 0xFF);
   s.State = slot::InHand;
-  bool fromFront = t.DrawFromFront != 0;
+  bool fromFront = IsSet(t.DrawFromFront);
   double extra = fromFront && t.DealState <= 0 ? 0 : w / 2;
   s.Image = static_cast<std::int16_t>(fromFront ? NextFront(c) : NextBack(c));
   PlaceWatchedTile(c, k, s.Image, extra);
@@ -86,7 +86,7 @@ void PlaceOtherTile(Client& c, int p, int k, int image) {
 void AddToOther(Client& c, int p, int k0, std::uint8_t count) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
-  bool fromFront = count != 1 || t.DrawFromFront != 0;
+  bool fromFront = count != 1 || IsSet(t.DrawFromFront);
   int n = fromFront ? count : 1;
   for (int i = 0; i < n; ++i) {
     int k = k0 + i;

@@ -36,7 +36,7 @@ void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   CheckImage(c, held.Slots[static_cast<std::size_t>(held.HandStart + held.HandCount - 1)].Image);
   CheckFace(p, tile);
   t.LastDiscardTile = tile;
-  if (c.win.SoundOn != 0) {
+  if (IsSet(c.win.SoundOn)) {
     PlaySound(c, VoiceFile(c, p, DiscardClip(tile)), 0);
     SetSoundVolume(c, 3000);
   }
@@ -47,7 +47,7 @@ void WatchShowDiscard(Client& c, std::uint8_t seat, std::int16_t tile) {
   t.LastDiscardImage = SideSlot(r, r.HandStart + r.HandCount - 1).Image;
   ShowTile(c, t.LastDiscardImage, static_cast<std::int16_t>(PictureIndexOf(p, tile)));
   rt::Image& img = Tile(c, t.LastDiscardImage);
-  if (c.table.RestoreDone != 0) ShowAtCentre(c, p, img);
+  if (IsSet(c.table.RestoreDone)) ShowAtCentre(c, p, img);
   LayInRow(c, p, t.LastDiscardImage);
   r.HandCount = static_cast<std::int16_t>(r.HandCount - 1);
 }

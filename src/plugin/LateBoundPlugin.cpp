@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Errors.h"
+#include "state/Flag.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ bool truthOf(const PluginValue& v) {
 
 std::int16_t numberOf(const PluginValue& v) {
   if (auto i = std::get_if<std::int32_t>(&v)) return static_cast<std::int16_t>(std::clamp(*i, -32768, 32767));
-  if (auto b = std::get_if<bool>(&v)) return *b ? -1 : 0;
+  if (auto b = std::get_if<bool>(&v)) return FlagOf(*b);
   return 0;
 }
 

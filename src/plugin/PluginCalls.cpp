@@ -11,7 +11,7 @@ constexpr int kChestSlotCount = 15;
 // used for this run; one found but not created (it failed to load) is tried again later.
 bool createPlugin(Client& c) {
   ItemsState& it = c.items;
-  if (c.table.AtTable == 0 || !c.rt.plugins.available(kItemPluginId)) {
+  if (!IsSet(c.table.AtTable) || !c.rt.plugins.available(kItemPluginId)) {
     it.PropState = -1;
     return false;
   }
@@ -41,7 +41,7 @@ bool initialise(Client& c) {
   it.PropPrefixes = {};
 
   if (!it.PropObject && !createPlugin(c)) return false;
-  if (!it.PropObject || c.table.AtTable == 0) {
+  if (!it.PropObject || !IsSet(c.table.AtTable)) {
     it.PropState = -1;
     return false;
   }
@@ -73,7 +73,7 @@ bool InitGameDll(Client& c) {
 
 void ClearPropShow(Client& c) {
   ItemsState& it = c.items;
-  if (it.ChestDisplayCleared != 0) return;
+  if (IsSet(it.ChestDisplayCleared)) return;
   it.ChestDisplayCleared = -1;
   MainForm& m = c.main();
   for (rt::Image* img : m.ImgProp.all()) {

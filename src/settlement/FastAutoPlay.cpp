@@ -16,7 +16,7 @@ int lastHandSlot(const PlayerRecord& own) { return own.HandStart + own.HandCount
 
 bool offered(const Client& c, int button) { return c.table.ClaimOffered[static_cast<std::size_t>(button)] == 2; }
 
-bool open(const Client& c, bool acted) { return c.table.ClaimAnswered == 0 && !acted; }
+bool open(const Client& c, bool acted) { return !IsSet(c.table.ClaimAnswered) && !acted; }
 
 std::int16_t firstWildOrIndicatorSlot(const Client& c) {
   const PlayerRecord& own = c.table.Players[0];
@@ -80,7 +80,7 @@ void discardBest(Client& c) {
   int last = lastHandSlot(own);
   if (last < 0 || last >= kSlots) return;
   std::int16_t tile = own.Slots[static_cast<std::size_t>(last)].Tile;
-  if (c.table.ShangTaiDone == 0) tile = ChooseDiscard(c);
+  if (!IsSet(c.table.ShangTaiDone)) tile = ChooseDiscard(c);
   std::int16_t slot = static_cast<std::int16_t>(last);
   for (int i = own.HandStart; i <= last; ++i) {
     if ((own.Slots[static_cast<std::size_t>(i)].Tile & 0xFF) != tile) continue;
@@ -98,7 +98,7 @@ void AutoPlayTurn(Client& c) {
   CloseClaimPrompt(c);
   if (open(c, acted) && offered(c, 5)) acted = playShangTai(c);
   if (open(c, acted) && offered(c, 3)) {
-    if (c.settle.AiPassedWins > 4 || c.table.ShangTaiDone != 0) {
+    if (c.settle.AiPassedWins > 4 || IsSet(c.table.ShangTaiDone)) {
       acted = true;
       takeWin(c);
     } else {

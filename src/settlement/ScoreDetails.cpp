@@ -29,7 +29,7 @@ std::string amountText(double v) { return rt::numberText(v) + "金币"; }
 int dealerSeat(const Client& c) {
   int d = 0;
   for (int s = 0; s <= 3; ++s)
-    if (c.table.Players[static_cast<std::size_t>(s)].IsDealer == -1) d = s;
+    if (IsSet(c.table.Players[static_cast<std::size_t>(s)].IsDealer)) d = s;
   return d;
 }
 
@@ -56,7 +56,7 @@ void payment(Details& d, int o, const std::string& label, Unit unit) {
 
 void dealerMarks(Details& d) {
   for (int s = 0; s <= 3; ++s)
-    if (d.c.table.Players[static_cast<std::size_t>(s)].IsDealer == -1) d.add(s, "         庄家   ");
+    if (IsSet(d.c.table.Players[static_cast<std::size_t>(s)].IsDealer)) d.add(s, "         庄家   ");
 }
 
 void challengeLines(Details& d) {
@@ -219,7 +219,7 @@ void ShowScoreDetails(Client& c) {
   bool anyWinner = false;
   for (int s = 0; s <= 3; ++s) anyWinner = anyWinner || d.winner(s);
   if (anyWinner) {
-    if (c.table.ChanThisHand != 0) chanLines(d);
+    if (IsSet(c.table.ChanThisHand)) chanLines(d);
     winLines(d);
   } else {
     for (int s = 0; s <= 3; ++s) {

@@ -184,10 +184,10 @@ void endHandForTable(Client& c) {
   m.Sysmsg(1).Clear();
   m.Sysmsg(1).AddItem("游戏将在15秒内开始");
   l.HoldReadyCommand = 0;
-  if (c.win.OnlookerMode != 0) return;
+  if (IsSet(c.win.OnlookerMode)) return;
   c.win.ReadyCountdownOn = true;
   c.win.ReadyCountdownTicks = 0;
-  c.win.CountdownSeconds = c.win.FastAutoMode != 0 ? 3 : 15;
+  c.win.CountdownSeconds = IsSet(c.win.FastAutoMode) ? 3 : 15;
   m.Number.Caption = std::to_string(c.win.CountdownSeconds);
   m.Number.ForeColor = rt::rgb(0, 255, 0);
   m.Number.Visible = true;
@@ -223,7 +223,7 @@ void Suanfen(Client& c) {
   }
   endHandForTable(c);
   SaveRoundRecord(c, c.table.HandNumber);
-  if (c.settle.LeaveAfterRound == -1) {
+  if (IsSet(c.settle.LeaveAfterRound)) {
     if (c.items.PropState > 0) ExitGameDll(c, 0);
     c.settle.AfterRoundMode = 0;
   } else {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "state/Flag.h"
 #include "state/ItemPlugin.h"
 
 // The gold count-up label of the chest pick.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/Flag.h"
+
 // A command as the codec reads and writes it: the command number, three record bytes (the
 // middle one a seat bit) and four 16-bit values.
 struct CommandRecord {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/Flag.h"
+
 // 16-bit counts by suit index (0 honours, 1 bamboo, 2 characters, 3 dots) and rank - 1.
 using SuitRankTable = std::array<std::array<std::int16_t, 9>, 4>;
 

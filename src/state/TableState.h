@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "state/Flag.h"
 #include "state/LinkState.h"
 #include "state/TileCodes.h"
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "state/Flag.h"
 #include "runtime/HallLink.h"
 #include "runtime/WebPanel.h"
 

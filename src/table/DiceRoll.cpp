@@ -37,7 +37,7 @@ void roll(Client& c, std::int16_t first, std::int16_t second) {
 
 void RollDice(Client& c, std::array<std::int16_t, 4>& values, std::int16_t count) {
   MainForm& m = c.main();
-  if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[5], 0);
+  if (IsSet(c.win.SoundOn)) PlaySound(c, c.win.SoundPaths[5], 0);
   for (std::int16_t& v : values)
     if (v == 0) v = 1;
   double sx = c.win.ScaleX, sy = c.win.ScaleY;

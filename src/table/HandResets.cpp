@@ -68,7 +68,7 @@ void ResetTableGeometry(Client& c) {
   for (int i = 0; i <= 3; ++i) m.imgTing(i).Visible = false;
   m.HX_Image.Visible = false;
   m.HXP_Image.Visible = false;
-  if (c.win.OnlookerMode == 0) m.Zhuang.Caption.clear();
+  if (!IsSet(c.win.OnlookerMode)) m.Zhuang.Caption.clear();
 }
 
 void ResetPlayersOnStart(Client& c) { resetPlayerRecords(c, true); }

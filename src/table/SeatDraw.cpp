@@ -9,7 +9,7 @@
 
 void PlaySeatDraw(Client& c, std::int16_t ownSeat) {
   MainForm& m = c.main();
-  if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[3], 0);
+  if (IsSet(c.win.SoundOn)) PlaySound(c, c.win.SoundPaths[3], 0);
   std::int16_t w = c.table.SideTileWidth[0], h = c.table.SideTileHeight[0];
   double x0 = m.tableWidth() / 2 - rt::checked16(2 * w);
   std::int16_t y = rt::toInt16(m.tableHeight() / 2 - h);

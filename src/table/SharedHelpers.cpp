@@ -11,10 +11,10 @@ bool MayDiscard(const Client& c, std::int16_t image) {
   // A hand that does not lie inside the slots offers nothing to discard.
   if (own.HandStart < 0 || last < own.HandStart || last >= kSlots) return false;
   for (int i = own.HandStart; i <= last; ++i) {
-    if (c.table.ShangTaiDone != 0 && !(MustDiscardCount(own.HandCount) && image == own.Slots[last].Image))
+    if (IsSet(c.table.ShangTaiDone) && !(MustDiscardCount(own.HandCount) && image == own.Slots[last].Image))
       return false;
     if (own.Slots[i].Image != image) continue;
-    if (c.table.DubaoSelect != -1) return true;
+    if (!IsSet(c.table.DubaoSelect)) return true;
     for (int k = 1; k <= c.table.DubaoTiles[0] && k < static_cast<int>(c.table.DubaoTiles.size()); ++k)
       if (own.Slots[i].Tile == c.table.DubaoTiles[k]) return true;
     return false;

@@ -18,7 +18,7 @@ std::int16_t NextBackPlace(std::int16_t back) {
 
 void BuildWall(Client& c) {
   MainForm& m = c.main();
-  if (c.win.SoundOn != 0) PlaySound(c, c.win.SoundPaths[4], 0);
+  if (IsSet(c.win.SoundOn)) PlaySound(c, c.win.SoundPaths[4], 0);
   // Only the first stack of each side loads its back; the others copy it, so the growing wall
   // costs no resource access.
   for (int side = 0; side < 4; ++side) {

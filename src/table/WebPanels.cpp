@@ -12,7 +12,7 @@ void WireWebPanels(Client& c, MainForm& m) {
 void ShowAdvertPanel(Client& c, const std::string& address) {
   MainForm& m = c.main();
   m.WebBrowser1.Navigate(address);
-  if (c.win.AdPanelFailed) return;
+  if (IsSet(c.win.AdPanelFailed)) return;
   m.WebBrowser1.Visible = true;
 }
 
@@ -37,7 +37,7 @@ void WebBrowser1_DocumentComplete(Client& c, const std::string& url) {
   // The advert page gets no context menu either.
   c.win.M_Dom1 = m.WebBrowser1.Document();
   if (c.win.M_Dom1) c.win.M_Dom1->oncontextmenu = [&c] { return M_Dom1_oncontextmenu(c); };
-  if (c.win.AdPanelFailed) return;
+  if (IsSet(c.win.AdPanelFailed)) return;
   m.WebBrowser1.Move(m.Bird.Left + 2, m.Bird.Top + 2);
   m.WebBrowser1.ZOrder(0);
   m.WebBrowser1.Visible = true;

@@ -28,12 +28,12 @@ namespace {
 // Entries of ButtonPictureIds: normal, then hover one further.
 int normalEntry(const Client& c, int i) {
   if (i < 2) return 2 * i;
-  if (i == 2) return c.table.HandNumber < 1 && c.win.ShowStartPicture ? 4 : 6;
+  if (i == 2) return c.table.HandNumber < 1 && IsSet(c.win.ShowStartPicture) ? 4 : 6;
   return 2 * i + 2;
 }
 
 int hoverEntry(const Client& c, int i) {
-  if (i == 2) return c.table.HandNumber <= 0 && c.win.ShowStartPicture ? 5 : 7;
+  if (i == 2) return c.table.HandNumber <= 0 && IsSet(c.win.ShowStartPicture) ? 5 : 7;
   return normalEntry(c, i) + 1;
 }
 
@@ -47,7 +47,7 @@ void showEntry(Client& c, int button, int entry) {
 void ResetButtonBarHover(Client& c) {
   for (int i = 0; i <= 8; ++i) {
     std::int16_t& hover = c.win.ButtonHover[static_cast<std::size_t>(i)];
-    if (!hover) continue;
+    if (!IsSet(hover)) continue;
     hover = 0;
     showEntry(c, i, normalEntry(c, i));
   }
@@ -56,7 +56,7 @@ void ResetButtonBarHover(Client& c) {
 void AnNiu_MouseMove(Client& c, int index) {
   if (index < 0 || index > 8) return;
   std::int16_t& hover = c.win.ButtonHover[static_cast<std::size_t>(index)];
-  if (hover) return;
+  if (IsSet(hover)) return;
   hover = -1;
   showEntry(c, index, hoverEntry(c, index));
 }
@@ -99,10 +99,10 @@ void sendChatLine(Client& c) {
   MainForm& m = c.main();
   std::string text = m.Chat.text();
   WindowState& w = c.win;
-  if (w.CustomHall && (text == kFastAutoOnPhrase || text == kFastAutoOffPhrase)) {
+  if (IsSet(w.CustomHall) && (text == kFastAutoOnPhrase || text == kFastAutoOffPhrase)) {
     bool on = text == kFastAutoOnPhrase;
     c.win.TurnSeconds = on ? 0 : 8;
-    w.FastAutoMode = on ? -1 : 0;
+    w.FastAutoMode = FlagOf(on);
     text.clear();
     m.Chat.setText("");
   }
@@ -136,7 +136,7 @@ void start(Client& c) {
   MainForm& m = c.main();
   c.Hero.hideIfLoaded();
   c.Score.hideIfLoaded();
-  if (c.table.TableBroken) {
+  if (IsSet(c.table.TableBroken)) {
     w.FirstHandReady = 0;
     ResetTableToIdle(c);
     ResetPlayers(c);
@@ -149,7 +149,7 @@ void start(Client& c) {
     RestoreHallWindow(c);
     return;
   }
-  if (w.ButtonLatch[2]) return;
+  if (IsSet(w.ButtonLatch[2])) return;
   w.ShowStartPicture = 0;
   showEntry(c, 2, 6);
   m.OK(0).Visible = true;
@@ -159,7 +159,7 @@ void start(Client& c) {
   m.Time_Img.Visible = false;
   m.Number.Visible = false;
   w.ButtonLatch[2] = -1;
-  if (w.FirstHandReady == 0) {
+  if (!IsSet(w.FirstHandReady)) {
     ResetTableGeometry(c);
     ClearTable(c);
     ResetPlayersOnStart(c);
@@ -170,7 +170,7 @@ void start(Client& c) {
   ready.Seat = c.table.Players[0].SeatBit;
   ready.V[3] = 1;
   SendCommand(c, ready);
-  if (c.table.ShufflePending && c.table.RandomSeatMode) StartSeatShuffle(c);
+  if (IsSet(c.table.ShufflePending) && IsSet(c.table.RandomSeatMode)) StartSeatShuffle(c);
 }
 
 void toggleSettings(Client& c) {
@@ -198,7 +198,7 @@ void toggleRecord(Client& c) {
     return;
   }
   // The board shows the hand just written, or the one before while the report is being filled.
-  LoadRoundRecord(c, static_cast<std::int16_t>(c.table.HandNumber - (c.settle.ScoreBoardFill != 0 ? 1 : 0)));
+  LoadRoundRecord(c, static_cast<std::int16_t>(c.table.HandNumber - (IsSet(c.settle.ScoreBoardFill) ? 1 : 0)));
   ScoreForm& s = c.Score();
   centreOverTable(c, s);
   s.Show();
@@ -222,7 +222,7 @@ void toggleExitDialog(Client& c) {
     d.Hide();
   } else {
     if (c.table.HandNumber < 0) c.table.HandNumber = 0;
-    d.Label2.Visible = c.table.HandInProgress != 0 && c.win.OnlookerMode == 0;
+    d.Label2.Visible = IsSet(c.table.HandInProgress) && !IsSet(c.win.OnlookerMode);
     d.Show();
   }
   d.TopMost = true;
@@ -246,7 +246,7 @@ void MinimiseTableAndDialogs(Client& c) {
 
 void AnNiu_Click(Client& c, int index) {
   if (index < 0 || index > 8) return;
-  if (index != 2 && c.win.ButtonLatch[static_cast<std::size_t>(index)]) return;
+  if (index != 2 && IsSet(c.win.ButtonLatch[static_cast<std::size_t>(index)])) return;
   switch (index) {
     case 0: sendChatLine(c); break;
     case 1: toggleChatLog(c); break;

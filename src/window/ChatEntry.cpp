@@ -27,7 +27,7 @@ void caretToEnd(rt::TextBox& box) { box.SelStart = static_cast<int>(rt::utf8Leng
 void sendTypedLine(Client& c) {
   WindowState& w = c.win;
   MainForm& m = c.main();
-  if (w.ChatAllowed != -1) {
+  if (!IsSet(w.ChatAllowed)) {
     if (m.Chat.text().empty()) return;
     AddChatLogLine(c, "（发送消息太快！）");
     m.Chat.setText("");
@@ -78,7 +78,7 @@ void SendChatLine(Client& c, int keyAscii) {
   if (log.ListCount() > kLogLimit) log.Clear();
   WindowState& w = c.win;
   if (keyAscii == kEnter) {
-    if (w.OnlookerMode == 0) sendTypedLine(c);
+    if (!IsSet(w.OnlookerMode)) sendTypedLine(c);
     return;
   }
   if (keyAscii != kBackspace || w.WhisperPrefix.empty()) return;
@@ -89,7 +89,7 @@ void SendChatLine(Client& c, int keyAscii) {
 
 void Chat_Change(Client& c) {
   WindowState& w = c.win;
-  if (!w.PrefixRemovalPending) return;
+  if (!IsSet(w.PrefixRemovalPending)) return;
   w.PrefixRemovalPending = 0;
   rt::TextBox& chat = c.main().Chat;
   std::string rest = dropChars(w.LineBeforeBackspace, rt::utf8Length(w.WhisperPrefix));
@@ -108,7 +108,7 @@ void TimerChat_Timer(Client& c) {
 }
 
 void Tou_Click(Client& c, int index) {
-  if (c.table.AtTable == 0 || index <= 0 || index > 3) return;
+  if (!IsSet(c.table.AtTable) || index <= 0 || index > 3) return;
   if (c.table.PlayerInfos[static_cast<std::size_t>(index)].Nickname.empty()) return;
   WindowState& w = c.win;
   MainForm& m = c.main();

@@ -130,7 +130,7 @@ void CloseClaimButtons(Client& c) {
 void ClaimButtonClick(Client& c, int index) {
   HideChatWindows(c);
   if (index < 0 || index > 6) return;
-  if (c.table.AtTable == 0 || c.table.ClaimOffered[static_cast<std::size_t>(index)] < 2 || c.win.ClaimState > 0) return;
+  if (!IsSet(c.table.AtTable) || c.table.ClaimOffered[static_cast<std::size_t>(index)] < 2 || c.win.ClaimState > 0) return;
   c.win.ClaimState = 2;
   c.table.ClaimOffered = {};
   MainForm& m = c.main();

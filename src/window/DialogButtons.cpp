@@ -41,7 +41,7 @@ void exitConfirmed(Client& c) {
 
 // Stay: the table window stays up (the next Start returns to the hall); not during a hand.
 void otherExitStay(Client& c) {
-  if (c.table.HandInProgress) return;
+  if (IsSet(c.table.HandInProgress)) return;
   c.table.TableBroken = -1;
   c.main().setWindowState(0);
   c.frmOtherExit.Unload();
@@ -49,7 +49,7 @@ void otherExitStay(Client& c) {
 
 // Leave: back to the hall; not during a hand.
 void otherExitLeave(Client& c) {
-  if (c.table.HandInProgress) return;
+  if (IsSet(c.table.HandInProgress)) return;
   returnToHall(c);
 }
 

@@ -57,15 +57,15 @@ int HallWndProc(Client& c, int message) {
   LinkState& l = c.link;
   switch (message) {
     case TableMsgState:
-      if (FindHallWindow(c)) PostToHall(c, c.table.HandInProgress ? TableMsgState : TableMsgIdle);
+      if (FindHallWindow(c)) PostToHall(c, IsSet(c.table.HandInProgress) ? TableMsgState : TableMsgIdle);
       return 0;
     case TableMsgLeave:
       if (!FindHallWindow(c)) return 0;
-      if (l.Connected) {
+      if (IsSet(l.Connected)) {
         PostToHall(c, TableMsgConnecting);
         return 0;
       }
-      if (c.table.HandInProgress) {
+      if (IsSet(c.table.HandInProgress)) {
         PostToHall(c, TableMsgState);
         return 0;
       }

@@ -66,7 +66,7 @@ void Chat_KeyDown(Client& c, int& key, int) {
 }
 
 void Form_KeyDown(Client& c, int& key, int) {
-  if (key == kBossKey || (isFunctionKey(key) && c.win.ChatHasFocus == 0)) toPlugin(c, key);
+  if (key == kBossKey || (isFunctionKey(key) && !IsSet(c.win.ChatHasFocus))) toPlugin(c, key);
   if (key == kBossKey) PressBossKey(c, false, false);
 }
 
@@ -83,9 +83,9 @@ void ShowExitDialogFromKey(Client& c) {
   d.Top = (m.Height - d.Height) / 2 + m.Top;
   d.Left = (m.Width - d.Width) / 2 + m.Left;
   if (c.table.HandNumber < 0) c.table.HandNumber = 0;
-  if (c.table.HandInProgress != 0 && c.win.OnlookerMode == 0) {
+  if (IsSet(c.table.HandInProgress) && !IsSet(c.win.OnlookerMode)) {
     d.Label2.Visible = true;
-  } else if (c.settle.RoundComplete == 0 && c.table.HandNumber != 0) {
+  } else if (!IsSet(c.settle.RoundComplete) && c.table.HandNumber != 0) {
     d.Label2.Caption = "您未打完一圈，逃跑会扣分！";
     d.Label2.Visible = true;
   } else {

@@ -21,7 +21,7 @@ void LeaveTable(Client& c) {
   m.TimerKeepAlive.setEnabled(false);
   rt::Socket* s = m.Winsock1.get();
   if (s && s->State() == rt::sock::Connected) s->SendData(std::string(leave.begin(), leave.end()));
-  WaitSeconds(c, l.LongLeaveWait ? 0.8f : 0.4f);
+  WaitSeconds(c, IsSet(l.LongLeaveWait) ? 0.8f : 0.4f);
   l.ReconnectAllowed = 0;
   m.LblShuffle.Visible = m.ImgShuffle.Visible = false;
   HideShufflePanel(c);

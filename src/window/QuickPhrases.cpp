@@ -33,7 +33,7 @@ void openPhrases(Client& c, bool voice) {
 }
 
 void hover(Client& c, std::int16_t& flag, int picture, rt::Image& button) {
-  if (flag) return;
+  if (IsSet(flag)) return;
   LoadGifPicture(c, picture, "GIF", button);
   flag = -1;
 }
@@ -49,15 +49,15 @@ void imgword2_MouseMove(Client& c) { hover(c, c.win.Word2Hover, kWord2Hover, c.m
 void imgLocation_MouseMove(Client& c) {
   WindowState& w = c.win;
   MainForm& m = c.main();
-  if (w.Word1Hover == -1) {
+  if (IsSet(w.Word1Hover)) {
     LoadGifPicture(c, kWord1Normal, "GIF", m.imgword1);
     w.Word1Hover = 0;
   }
-  if (w.Word2Hover == -1) {
+  if (IsSet(w.Word2Hover)) {
     LoadGifPicture(c, kWord2Normal, "GIF", m.imgword2);
     w.Word2Hover = 0;
   }
-  if (w.BankHoverShown) {
+  if (IsSet(w.BankHoverShown)) {
     LoadGifPicture(c, kBankNormal, "GIF", m.Bank);
     w.BankHoverShown = 0;
   }

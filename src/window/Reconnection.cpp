@@ -77,7 +77,7 @@ void giveUp(Client& c) {
 bool attemptRunning(Client& c) {
   LinkState& l = c.link;
   ++l.AttemptTicks;
-  bool exchanging = l.Reconnect == ReconnectPhase::DialingProxy && l.DirectStream == 0;
+  bool exchanging = l.Reconnect == ReconnectPhase::DialingProxy && !IsSet(l.DirectStream);
   if (exchanging) return false;  // the proxy had its tick
   return socketIs(c, rt::sock::Connected) && l.AttemptTicks <= kAnswerTicks;
 }
@@ -87,8 +87,8 @@ bool attemptRunning(Client& c) {
 void LinkLost(Client& c) {
   LinkState& l = c.link;
   if (Reconnecting(c) || l.Reconnect == ReconnectPhase::Stopped || l.Reconnect == ReconnectPhase::GivenUp) return;
-  bool connecting = l.Connected != 0 || l.LoginPending;
-  if (!l.ReconnectAllowed && !connecting) return;
+  bool connecting = IsSet(l.Connected) || l.LoginPending;
+  if (!IsSet(l.ReconnectAllowed) && !connecting) return;
   closePrompts(c);
   c.table.AtTable = 0;
   l.LinkWatchOn = false;
@@ -158,7 +158,7 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   m.Sysmsg(1).Clear();
   m.Sysmsg(0).AddItem("正在重新连接服务器...");
   // A login that was never answered opened no session: it goes out again as it is.
-  if (l.ReconnectAllowed) {
+  if (IsSet(l.ReconnectAllowed)) {
     packet[packet::Cmd] = CmdReconnect;
     packet[packet::SessionToken] = l.SessionToken[0];
     packet[packet::SessionToken + 1] = l.SessionToken[1];

@@ -25,7 +25,7 @@ void hideCountdown(Client& c) {
 
 void DealerChallengeClick(Client& c, int index) {
   HideChatWindows(c);
-  if (c.table.AtTable == 0) return;
+  if (!IsSet(c.table.AtTable)) return;
   std::int16_t kind = c.win.ChallengeOfferKind;
   c.win.ChallengeOfferKind = 0;
   hideCountdown(c);
@@ -86,18 +86,18 @@ void KongVoteClick(Client& c, int vote) {
 
 void KongVoteHover(Client& c, int vote) {
   std::int16_t& normal = vote == 1 ? c.win.HuangGangNormal : c.win.BuHuangGangNormal;
-  if (!normal) return;
+  if (!IsSet(normal)) return;
   normal = 0;
   LoadGifPicture(c, vote == 1 ? kHuangGangHover : kBuHuangGangHover, "GIF",
                  vote == 1 ? c.main().imgHuangGang : c.main().imgBuHuangGang);
 }
 
 void ResetKongVoteHover(Client& c) {
-  if (c.win.HuangGangNormal == 0) {
+  if (!IsSet(c.win.HuangGangNormal)) {
     c.win.HuangGangNormal = -1;
     LoadGifPicture(c, kHuangGang, "GIF", c.main().imgHuangGang);
   }
-  if (c.win.BuHuangGangNormal == 0) {
+  if (!IsSet(c.win.BuHuangGangNormal)) {
     c.win.BuHuangGangNormal = -1;
     LoadGifPicture(c, kBuHuangGang, "GIF", c.main().imgBuHuangGang);
   }

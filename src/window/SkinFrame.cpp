@@ -20,13 +20,13 @@ void show(MainForm& m, rt::ControlArray<rt::Image>& button, int holder) {
 }
 
 void hoverOnce(Client& c, rt::ControlArray<rt::Image>& button) {
-  if (!c.win.CaptionButtonsNormal) return;
+  if (!IsSet(c.win.CaptionButtonsNormal)) return;
   show(c.main(), button, kHover);
   c.win.CaptionButtonsNormal = 0;
 }
 
 void resetHover(Client& c) {
-  if (c.win.CaptionButtonsNormal != 0) return;
+  if (IsSet(c.win.CaptionButtonsNormal)) return;
   c.win.CaptionButtonsNormal = -1;
   MainForm& m = c.main();
   show(m, m.ImgClose, kNormal);

@@ -51,7 +51,7 @@ void lowerTileLeft(Client& c, double x, double y) {
 }
 
 void resetCaptionButtons(Client& c) {
-  if (c.win.CaptionButtonsNormal != 0) return;
+  if (IsSet(c.win.CaptionButtonsNormal)) return;
   c.win.CaptionButtonsNormal = -1;
   MainForm& m = c.main();
   if (rt::Image* normal = m.ImgClose.find(1)) m.ImgClose(0).setPicture(normal->picture());
@@ -59,7 +59,7 @@ void resetCaptionButtons(Client& c) {
 }
 
 void resetBank(Client& c) {
-  if (!c.win.BankHoverShown) return;
+  if (!IsSet(c.win.BankHoverShown)) return;
   c.win.BankHoverShown = 0;
   LoadGifPicture(c, 450, "GIF", c.main().Bank);
 }
@@ -69,15 +69,15 @@ void resetBank(Client& c) {
 void Pic1_MouseDown(Client& c, int button) {
   HideBoards(c);
   HideChatWindows(c);
-  if (button == 2 && c.table.ClaimOffered[4] == 2 && c.table.ClaimAnswered == 0) ClaimButtonClick(c, 4);
+  if (button == 2 && c.table.ClaimOffered[4] == 2 && !IsSet(c.table.ClaimAnswered)) ClaimButtonClick(c, 4);
 }
 
 void RaiseTile(Client& c, int index) {
-  if (c.table.DubaoSelect == -1) return;
+  if (IsSet(c.table.DubaoSelect)) return;
   MainForm& m = c.main();
   rt::Image& img = m.MJ_Image(index);
   const PlayerRecord& own = c.table.Players[0];
-  bool eligible = img.Top >= own.HandY - kLift && c.win.OnlookerMode == 0 && c.win.ButtonLatch[2] != 0 &&
+  bool eligible = img.Top >= own.HandY - kLift && !IsSet(c.win.OnlookerMode) && IsSet(c.win.ButtonLatch[2]) &&
                   MayDiscard(c, static_cast<std::int16_t>(index));
   if (eligible) {
     if (img.MousePointer != kHandPointer) img.MousePointer = kHandPointer;
@@ -93,7 +93,7 @@ void RaiseTile(Client& c, int index) {
 
 void LowerTile(Client& c, double x, double y) {
   ResetButtonBarHover(c);
-  if (c.win.ButtonLatch[2] != 0 && c.win.OnlookerMode == 0 && c.table.DubaoSelect == 0) lowerTileLeft(c, x, y);
+  if (IsSet(c.win.ButtonLatch[2]) && !IsSet(c.win.OnlookerMode) && !IsSet(c.table.DubaoSelect)) lowerTileLeft(c, x, y);
   c.Information.hideIfLoaded();
   resetBank(c);
   ResetChallengeHover(c);
@@ -105,8 +105,8 @@ void DiscardTile(Client& c, int index) {
   HideChatWindows(c);
   PlayerRecord& own = c.table.Players[0];
   auto image = static_cast<std::int16_t>(index);
-  if (c.win.ClaimState == 3 || c.table.AtTable == 0) return;
-  if (!MayDiscard(c, image) || c.table.MustDiscard == 0 || !MustDiscardCount(own.HandCount)) return;
+  if (c.win.ClaimState == 3 || !IsSet(c.table.AtTable)) return;
+  if (!MayDiscard(c, image) || !IsSet(c.table.MustDiscard) || !MustDiscardCount(own.HandCount)) return;
   std::int16_t slot = FindInHand(c, image);
   if (slot < 0) return;
 
@@ -119,7 +119,7 @@ void DiscardTile(Client& c, int index) {
   c.main().Number.Visible = false;
   SendPassOnce(c);
   CloseClaimButtons(c);
-  DiscardFromSlot(c, slot, c.table.DubaoSelect == -1 ? 2 : 0);
+  DiscardFromSlot(c, slot, IsSet(c.table.DubaoSelect) ? 2 : 0);
   ClearDubao(c);
   CountSpecialKongWindow(c);
 }

@@ -11,7 +11,7 @@ constexpr int kOk = 0, kCancel = 2, kSwitchOff = 4, kSwitchOn = 5, kDialect = 7;
 // The row labels, in pixels of the dialog.
 constexpr double kRowLeft = 20, kFirstRowTop = 60, kRowStep = 50;
 
-int switchPicture(std::int16_t on) { return on ? kSwitchOff : kSwitchOn; }
+int switchPicture(std::int16_t on) { return IsSet(on) ? kSwitchOff : kSwitchOn; }
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void VosSetForm::flipRow(int row) {
   rt::CommandButton& b = Command2(row);
   switch (row) {
     case 0:
-      if (w.MusicOn) {
+      if (IsSet(w.MusicOn)) {
         w.MusicOn = 0;
         StopSound(c_);
       } else {
@@ -78,13 +78,13 @@ void VosSetForm::flipRow(int row) {
       showDialogPicture(b, switchPicture(w.MusicOn));
       break;
     case 1:
-      w.SecondSoundSwitch = w.SecondSoundSwitch ? 0 : -1;
+      w.SecondSoundSwitch = FlagOf(!IsSet(w.SecondSoundSwitch));
       showDialogPicture(b, switchPicture(w.SecondSoundSwitch));
       break;
     case 2:
-      w.SoundOn = w.SoundOn ? 0 : -1;
+      w.SoundOn = FlagOf(!IsSet(w.SoundOn));
       showDialogPicture(b, switchPicture(w.SoundOn));
-      if (c_.items.PropState > 0 && c_.items.PropObject) c_.items.PropObject->rec_state(1, w.SoundOn != 0);
+      if (c_.items.PropState > 0 && c_.items.PropObject) c_.items.PropObject->rec_state(1, IsSet(w.SoundOn));
       break;
     default:
       break;
@@ -94,7 +94,7 @@ void VosSetForm::flipRow(int row) {
 void VosSetForm::Command2_Click(int index) {
   if (index < 0 || index > 3) return;
   std::int16_t& toggled = OptionToggled[static_cast<std::size_t>(index)];
-  toggled = toggled ? 0 : -1;
+  toggled = FlagOf(!IsSet(toggled));
   flipRow(index);
 }
 
@@ -102,7 +102,7 @@ void VosSetForm::Command1_Click(int index) {
   Hide();
   if (index == 1) {
     for (int i = 0; i <= 3; ++i)
-      if (OptionToggled[static_cast<std::size_t>(i)]) flipRow(i);
+      if (IsSet(OptionToggled[static_cast<std::size_t>(i)])) flipRow(i);
     for (PlayerInfoRecord& p : c_.table.PlayerInfos) p.VoiceDialect = "27";
   }
   OptionToggled.fill(0);

@@ -27,5 +27,5 @@ void frmExit::Form_Load() {
   }
   LoadGifPicture(c_, PictureId(c_.table.pics.DialogPictureIds[0]), "GIF", pbCloseMe);
   LoadGifPicture(c_, PictureId(c_.table.pics.DialogPictureIds[2]), "GIF", pbCancel);
-  Label2.Visible = c_.table.HandInProgress != 0 && c_.win.OnlookerMode == 0;
+  Label2.Visible = IsSet(c_.table.HandInProgress) && !IsSet(c_.win.OnlookerMode);
 }

@@ -247,7 +247,7 @@ void HandleProxyReply(Client& c) {
 
 void TakeReceivedBytes(Client& c) {
   rt::Socket* s = socketOf(c);
-  if (!s || !c.link.DirectStream) return;
+  if (!s || !IsSet(c.link.DirectStream)) return;
   std::size_t room = recvRingRoom(c.link);
   if (room == 0 || s->BytesReceived() == 0) return;
   std::string bytes = s->GetData(room);
@@ -256,7 +256,7 @@ void TakeReceivedBytes(Client& c) {
 
 void ProxyConnectionClosed(Client& c) {
   LinkState& l = c.link;
-  if (l.DirectStream == 0 && (l.ProxyState == 2 || l.ProxyState == 4 || l.ProxyState == 6))
+  if (!IsSet(l.DirectStream) && (l.ProxyState == 2 || l.ProxyState == 4 || l.ProxyState == 6))
     proxyFailure(c, stepMessage(l.ProxyState));
 }
 
@@ -264,7 +264,7 @@ void Winsock1_DataArrival(Client& c, int) {
   rt::Socket* s = socketOf(c);
   if (!s) return;
   LinkState& l = c.link;
-  if (l.DirectStream) {
+  if (IsSet(l.DirectStream)) {
     TakeReceivedBytes(c);
     return;
   }
