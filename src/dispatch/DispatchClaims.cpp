@@ -12,8 +12,9 @@
 
 namespace {
 
-// CmdClaimPrompt: the seconds the prompt's clock counts down.
+// CmdClaimPrompt: the tiles of a 独暴 offer and the seconds the prompt's clock counts down.
 namespace prompt {
+constexpr int DubaoTiles = 16;  // 15 tile codes, one byte each, when V3 = 1 offers the 独暴
 constexpr int Countdown = 100;
 }  // namespace prompt
 // CmdClaim of a win (kind 2): the four hand-type bytes that choose the win's voice.
@@ -84,7 +85,7 @@ void ownPrompt(Client& c, const CommandRecord& rec) {
     enableButton(c, 6, -1);
     m.Operation(6).Visible = true;
     m.Operation(6).ZOrder(0);
-    for (std::size_t i = 0; i <= 14; ++i) c.table.DubaoTiles[i] = p[16 + i];
+    for (std::size_t i = 0; i <= 14; ++i) c.table.DubaoTiles[i] = p[prompt::DubaoTiles + i];
   }
   if (rec.V[2] == 1) {
     c.table.ClaimOffered[5] = 2;

@@ -31,16 +31,21 @@ namespace {
 namespace handStart {
 constexpr int DiceDoubling = 18;
 }  // namespace handStart
+// CmdDeal: twelve tiles, each a big-endian 16-bit word, four for each pass.
+namespace deal {
+constexpr int Tiles = 16;
+constexpr int TileCount = 12;
+}  // namespace deal
 
 bool onlooker(const Client& c) { return IsSet(c.win.OnlookerMode); }
 
 // A held item packet goes out at the hand start once its trap has fired.
 void sendHeld(Client& c, Packet272& held, std::int16_t armed) {
-  if (held[3] == 0 || IsSet(armed)) return;
-  held[6] = c.table.Players[0].SeatBit;
+  if (held[packet::Cmd] == 0 || IsSet(armed)) return;
+  held[packet::Seat] = c.table.Players[0].SeatBit;
   Packet272 out = held;
   SendRawPacket(c, out);
-  held[3] = 0;
+  held[packet::Cmd] = 0;
 }
 
 void showOptions(Client& c, const CommandRecord& rec) {
@@ -266,9 +271,9 @@ void OnDeal(Client& c, CommandRecord& rec) {
     m.operZ(i).Enabled = false;
   }
   c.table.CentreTakenByKong = 0;
-  std::array<std::int16_t, 12> tiles{};
-  for (std::size_t i = 0; i < 12; ++i)
-    tiles[i] = static_cast<std::int16_t>(l.Packet[16 + 2 * i] << 8 | l.Packet[17 + 2 * i]);
+  std::array<std::int16_t, deal::TileCount> tiles{};
+  for (std::size_t i = 0; i < tiles.size(); ++i)
+    tiles[i] = static_cast<std::int16_t>(l.Packet[deal::Tiles + 2 * i] << 8 | l.Packet[deal::Tiles + 2 * i + 1]);
   int last = static_cast<int>(rt::roundHalfEven(rec.V[1] / 4.0 - 1));
   // The packet lists twelve tiles: three passes at most.
   if (last > 2) last = 2;
@@ -324,7 +329,7 @@ void OnDiscard(Client& c, CommandRecord& rec) {
     c.table.ChanPending = -1;
   }
   ShowDiscard(c, rec.Seat, rec.V[3]);
-  int k = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - FlagToIndex(rec.Seat)) % 4;
+  int k = RelativeSeat(c, rec.Seat);
   if (rec.V[1] == 1 || rec.V[1] == 2) showShangTai(c, k, rec.V[3], rec.V[1]);
   if (IsTileCode(rec.V[3])) c.table.SeenTiles[static_cast<std::size_t>(SuitIndex(rec.V[3]))][static_cast<std::size_t>(Rank(rec.V[3]) - 1)] += 1;
 }

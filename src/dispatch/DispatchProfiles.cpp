@@ -24,11 +24,23 @@
 namespace {
 
 // CmdPlayerProfile: the profile block (16..233, read field by field in DecodePlayerInfo) and
-// the table's options after it.
+// the table's options after it. Texts run from a field's first to its last byte, or for a
+// count of bytes; numbers are little-endian, 8 bytes unsigned or 4 bytes signed.
 namespace profile {
+constexpr int Nickname = 16, NicknameEnd = 47;      // mixed text
+constexpr int Face = 48, FaceLength = 16;           // single-byte text; empty is "m1"
+constexpr int Sex = 64;
+constexpr int Region = 72, RegionEnd = 79;          // double-byte text
+constexpr int Points = 80, Credit = 88, Coins = 96, Figure104 = 104;  // 8 bytes each
+constexpr int LevelTitle = 112, LevelTitleEnd = 127;  // double-byte text
+constexpr int Figure128 = 128, Figure136 = 136, Figure144 = 144;     // 8 bytes each
+constexpr int Logins = 152, Disconnects = 156, Wins = 160, Losses = 164;  // 4 bytes each
 constexpr int Account = 168;        // single-byte text
 constexpr int AccountLength = 16;
+constexpr int Title = 184, TitleEnd = 207;          // double-byte text
 constexpr int Ready = 208;          // 1: the ready mark shows
+constexpr int VoiceDialect = 210, VoiceKind = 218, VoiceLength = 8;  // single-byte text
+constexpr int UserId = 226;         // 8 bytes
 constexpr int Wealth = 234;         // 4 bytes little-endian: the wealth multiplier
 constexpr int DoublingCaption = 238;  // not 0: the dice-doubling caption shows
 constexpr int NoPlugin = 255;       // not 0: no item plug-in at this table
@@ -205,27 +217,27 @@ void ResetTableForNextHand(Client& c) {
 
 void DecodePlayerInfo(PlayerInfoRecord& info, const Packet272& b) {
   info.Account = SingleByteText(b, profile::Account, profile::AccountLength);
-  info.Nickname = MixedText(b, 16, 47);
-  info.Face = SingleByteText(b, 48, 16);
+  info.Nickname = MixedText(b, profile::Nickname, profile::NicknameEnd);
+  info.Face = SingleByteText(b, profile::Face, profile::FaceLength);
   if (info.Face.empty()) info.Face = "m1";
-  info.Sex = At(b, 64);
-  info.Region = DoubleByteText(b, 72, 79);
-  info.Points = LeNumber(b, 80);
-  info.Credit = LeNumber(b, 88);
-  info.Coins = LeNumber(b, 96);
-  info.Figure104 = LeNumber(b, 104);
-  info.LevelTitle = DoubleByteText(b, 112, 127);
-  info.Figure128 = LeNumber(b, 128);
-  info.Figure136 = LeNumber(b, 136);
-  info.Figure144 = LeNumber(b, 144);
-  info.Logins = LeInt32(b, 152);
-  info.Disconnects = LeInt32(b, 156);
-  info.Wins = LeInt32(b, 160);
-  info.Losses = LeInt32(b, 164);
-  info.Title = DoubleByteText(b, 184, 207);
-  info.VoiceDialect = SingleByteText(b, 210, 8);
-  info.VoiceKind = SingleByteText(b, 218, 8);
-  info.UserId = LeNumber(b, 226);
+  info.Sex = At(b, profile::Sex);
+  info.Region = DoubleByteText(b, profile::Region, profile::RegionEnd);
+  info.Points = LeNumber(b, profile::Points);
+  info.Credit = LeNumber(b, profile::Credit);
+  info.Coins = LeNumber(b, profile::Coins);
+  info.Figure104 = LeNumber(b, profile::Figure104);
+  info.LevelTitle = DoubleByteText(b, profile::LevelTitle, profile::LevelTitleEnd);
+  info.Figure128 = LeNumber(b, profile::Figure128);
+  info.Figure136 = LeNumber(b, profile::Figure136);
+  info.Figure144 = LeNumber(b, profile::Figure144);
+  info.Logins = LeInt32(b, profile::Logins);
+  info.Disconnects = LeInt32(b, profile::Disconnects);
+  info.Wins = LeInt32(b, profile::Wins);
+  info.Losses = LeInt32(b, profile::Losses);
+  info.Title = DoubleByteText(b, profile::Title, profile::TitleEnd);
+  info.VoiceDialect = SingleByteText(b, profile::VoiceDialect, profile::VoiceLength);
+  info.VoiceKind = SingleByteText(b, profile::VoiceKind, profile::VoiceLength);
+  info.UserId = LeNumber(b, profile::UserId);
 }
 
 void OnPlayerNames(Client& c, CommandRecord&) {

@@ -22,6 +22,13 @@
 
 namespace {
 
+// CmdTableRestore: a seat's tiles, 24 entries of two bytes: the kind in the high nibble of the
+// first byte (1 concealed, 2 exposed, any other none), the tile code in the second.
+namespace restore {
+constexpr int Tiles = 16;
+constexpr int TileEntries = 24;
+constexpr int Concealed = 1, Exposed = 2;
+}  // namespace restore
 
 // The next wall image of the restore; RestoreTaken grows once the caller has placed it.
 std::int16_t nextImage(const Client& c) { return WallPlace(c.table.WallFront + c.table.RestoreTaken); }
@@ -243,7 +250,7 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
 void OnTableRestore(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   const Packet272& p = l.Packet;
-  int r = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - FlagToIndex(rec.Seat & 15)) & 3;
+  int r = RelativeSeat(c, rec.Seat & 15);
   // A seat's record lays its tiles into the seat the header emptied; a record for a seat that
   // already holds concealed tiles (a second one, or one without its header) is refused whole.
   if (c.table.Players[static_cast<std::size_t>(r)].HandCount != 0)
@@ -261,11 +268,11 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   c.table.RestoreMinBack = std::min(c.table.RestoreMinBack, rec.V[3]);
 
   std::vector<std::int16_t> exposed, concealed;
-  for (int k = 0; k < 24; ++k) {
-    int tag = At(p, 16 + 2 * k) >> 4;
-    std::int16_t t = At(p, 17 + 2 * k);
-    if (tag == 2) exposed.push_back(t);
-    if (tag == 1 && concealed.size() < 14) concealed.push_back(t);
+  for (int k = 0; k < restore::TileEntries; ++k) {
+    int kind = At(p, restore::Tiles + 2 * k) >> 4;
+    std::int16_t t = At(p, restore::Tiles + 2 * k + 1);
+    if (kind == restore::Exposed) exposed.push_back(t);
+    if (kind == restore::Concealed && concealed.size() < 14) concealed.push_back(t);
   }
   SetSideSizes(c, kMeldTileWidths, kRestoredMeldTileHeights);
   putAsideScan(c, r, exposed);

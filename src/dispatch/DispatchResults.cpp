@@ -17,13 +17,20 @@ namespace result {
 constexpr int Amount = 16;   // 8 bytes, signed little-endian
 constexpr int Capped = 25;
 constexpr int Percent = 26;
+constexpr int Text = 27, TextEnd = 46;  // the hand's text when V1 = 1
 }  // namespace result
+// CmdScoreTable: rows 2 to 52 of the seat's score table, one byte each.
+namespace scoreTable {
+constexpr int Rows = 16;  // row 2
+constexpr int FirstRow = 2, LastRow = 52;
+}  // namespace scoreTable
 
-// Bytes 27 to 46 as code-page text: a byte of 0x80 or more and the next form one character;
-// any other byte, 0 included, is one character. A lead byte at 46 takes byte 47 with it.
+// The text field as code-page text: a byte of 0x80 or more and the next form one character;
+// any other byte, 0 included, is one character. A lead byte at the field's last byte takes the
+// byte after it along.
 std::string resultText(const Packet272& p) {
   std::string out;
-  for (int i = 27; i <= 46;) {
+  for (int i = result::Text; i <= result::TextEnd;) {
     std::uint8_t b = At(p, i);
     if (b >= 0x80) {
       std::string pair{static_cast<char>(b), static_cast<char>(At(p, i + 1))};
@@ -72,7 +79,8 @@ void OnScoreTable(Client& c, CommandRecord& rec) {
   row[0] = static_cast<std::int16_t>(static_cast<std::uint16_t>(rec.V[0] * 256 + rec.V[1]));
   row[1] = rec.V[3];
   c.settle.ScoreTablesReceived += 1;
-  for (std::size_t r = 2; r <= 52; ++r) row[r] = l.Packet[r + 14];
+  for (std::size_t r = scoreTable::FirstRow; r <= scoreTable::LastRow; ++r)
+    row[r] = l.Packet[scoreTable::Rows + r - scoreTable::FirstRow];
   if (c.settle.ScoreTablesReceived < 4) return;
   c.settle.ScoreTablesReceived = 0;
   c.settle.ResultDisplayDue = -1;

@@ -102,8 +102,7 @@ void playersLeft(Client& c, const CommandRecord& rec) {
   MainForm& m = c.main();
   std::uint8_t present = rec.Seat & 15;
   if (present == 15) return;
-  int a = FlagToIndex(static_cast<std::uint8_t>(15 - present));
-  int r = (FlagToIndex(c.table.Players[0].SeatBit) + 4 - a) & 3;
+  int r = RelativeSeat(c, static_cast<std::uint8_t>(15 - present));
   c.win.ReadyCountdownOn = false;
   c.table.HandInProgress = 0;
   c.table.TableBroken = -1;

@@ -11,6 +11,12 @@
 
 namespace {
 
+// CmdLoginAnswer: the address of the table's advert page, single-byte text.
+namespace loginAnswer {
+constexpr int AdPage = 16;
+constexpr int AdPageLength = 100;
+}  // namespace loginAnswer
+
 void setTicker(Client& c, const std::string& first, const std::string& second = {}) {
   MainForm& m = c.main();
   m.Sysmsg(0).Clear();
@@ -84,7 +90,7 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
   setTicker(c, "连接服务器成功！", std::string("欢迎进入Quorvan麻将 ") + kMakerSite);
   c.win.TurnSeconds = static_cast<std::int16_t>((rec.V[1] & 15) * 2);
   if (IsSet(c.win.FastAutoMode)) c.win.TurnSeconds = 1;
-  l.AdPageAddress = SingleByteText(l.Packet, 16, 100);
+  l.AdPageAddress = SingleByteText(l.Packet, loginAnswer::AdPage, loginAnswer::AdPageLength);
   if (!l.AdPageAddress.empty()) {
     c.table.ShufflePageUrl = l.AdPageAddress + ".gamead";
     ShowAdvertPanel(c, l.AdPageAddress);

@@ -6,6 +6,12 @@
 
 namespace {
 
+// CmdPlayerNames: a piece of the seat's name, single-byte text, added to what came before.
+namespace playerNames {
+constexpr int Name = 16;
+constexpr int NameLength = 16;
+}  // namespace playerNames
+
 // Appends one packet to the send ring. A packet that would reach the read position (the ring
 // holds 127 packets already) is dropped, so the ring never overwrites unsent bytes.
 void queuePacket(Client& c, const Packet272& bytes) {
@@ -121,7 +127,7 @@ void DecodePacket(Client& c) {
   }
 
   if (r.Cmd == CmdPlayerNames) {
-    c.table.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, 16, 16);
+    c.table.SeatNames[FlagToIndex(r.Seat)] += SingleByteText(p, playerNames::Name, playerNames::NameLength);
     return;
   }
   if (r.Cmd == CmdChat) c.hooks.ChatPacketArrived(p);
