@@ -62,16 +62,8 @@ void Kong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tile
   // in the onlooker view as well.
   if (!(kind == 32 && DragonSet(c, p, tiles))) t.DrawFromFront = 0;
   t.CentreTakenByKong = -1;
-  int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
-  if (p != 0) {
-    SlotAt(r, e) = SlotAt(r, s);
-    SlotAt(r, e - 1) = SlotAt(r, s + 1);
-    SlotAt(r, e - 2) = SlotAt(r, s + 2);
-    if (kind == 32) t.LastDiscardImage = SlotAt(r, s + n - 1).Image;
-    if (t.LastDiscardImage >= 0) Tile(c, t.LastDiscardImage).ZOrder(0);
-    r.HandCount = static_cast<std::int16_t>(n - 3);
-    r.HandStart = static_cast<std::int16_t>(s + 3);
-  }
+  int e = r.MeldEnd;
+  if (p != 0) TakeKongFromHand(c, p, kind);
   SizeKongImages(c, p, e);
   if (p != 0) {
     LayOtherKong(c, p, e, kind, tiles);

@@ -29,17 +29,6 @@ void LayCentreTile(Client& c, std::uint8_t seat, std::uint8_t count) {
 
 void AdvanceWallFront(Client& c) { c.table.WallFront = NextFrontPlace(c.table.WallFront); }
 
-// A tile of another seat: a standing back at its slot, leaning along its side of the table.
-void PlaceOtherTile(Client& c, int p, int k, int image, bool gap) {
-  const TableState& t = c.table;
-  TablePlace at = StandingTilePlace(c, p, k, gap);
-  rt::Image& img = Tile(c, image);
-  img.Move(at.left, at.top, t.SideTileWidth[p], t.SideTileHeight[p]);
-  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
-  if (p == 1) img.ZOrder(0);
-  if (p == 3) img.ZOrder(1);
-}
-
 void DealToOther(Client& c, int p, std::uint8_t count) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
@@ -60,7 +49,7 @@ void DealToOther(Client& c, int p, std::uint8_t count) {
       AdvanceWallBack(c);
       gap = true;
     }
-    PlaceOtherTile(c, p, k, image, gap);
+    PlaceOtherBack(c, p, k, image, gap);
     SlotAt(r, k).Image = static_cast<std::int16_t>(image);
     SlotAt(r, k).State = slot::InHand;
   }
@@ -134,6 +123,16 @@ void CheckDeal(Client& c, int p, std::uint8_t count, const std::array<std::int16
 }
 
 }  // namespace
+
+void PlaceOtherBack(Client& c, int p, int k, int image, bool drawGap) {
+  const TableState& t = c.table;
+  TablePlace at = StandingTilePlace(c, p, k, drawGap);
+  rt::Image& img = Tile(c, image);
+  img.Move(at.left, at.top, t.SideTileWidth[p], t.SideTileHeight[p]);
+  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
+  if (p == 1) img.ZOrder(0);
+  if (p == 3) img.ZOrder(1);
+}
 
 void AdvanceWallBack(Client& c) {
   TableState& t = c.table;

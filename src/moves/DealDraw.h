@@ -12,3 +12,7 @@ void DealTiles(Client& c, std::uint8_t seat, std::uint8_t count, std::array<std:
 // The wall back after one replacement tile: upper tile, lower tile, then the stack before;
 // it skips the indicator's place and lays the indicator on the back end once reached.
 void AdvanceWallBack(Client& c);
+// Wall image `image` as a standing back of another seat (1..3) at hand slot k, leaning along
+// its side of the table, in the player's view and the onlooker's; `drawGap` sets a drawn tile
+// apart from the hand.
+void PlaceOtherBack(Client& c, int p, int k, int image, bool drawGap = false);

@@ -46,6 +46,19 @@ bool IsDragonSet(const ClaimTiles& tiles) {
   return (tiles[0] & 15) != (tiles[1] & 15) && (tiles[0] & 15) >= 5;
 }
 
+void TakeKongFromHand(Client& c, int p, std::int16_t kind) {
+  TableState& t = c.table;
+  PlayerRecord& r = t.Players[p];
+  int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
+  SlotAt(r, e) = SlotAt(r, s);
+  SlotAt(r, e - 1) = SlotAt(r, s + 1);
+  SlotAt(r, e - 2) = SlotAt(r, s + 2);
+  if (kind == 32) t.LastDiscardImage = SlotAt(r, s + n - 1).Image;
+  if (t.LastDiscardImage >= 0) Tile(c, t.LastDiscardImage).ZOrder(0);
+  r.HandCount = static_cast<std::int16_t>(n - 3);
+  r.HandStart = static_cast<std::int16_t>(s + 3);
+}
+
 void LayOtherChowPong(Client& c, int p, int e, const ClaimTiles& tiles) {
   for (int i = 2; i >= 0; --i) {
     int k = e - i;

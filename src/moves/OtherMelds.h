@@ -16,3 +16,8 @@ void LayAddedTile(Client& c, int p, int e, const ClaimTiles& tiles);
 void FinalStackingPass(Client& c, int p, std::int16_t kind);
 // Whether a kind-32 claim is the three-dragons set (different ranks, the first a dragon).
 bool IsDragonSet(const ClaimTiles& tiles);
+// A kong of seat p leaves its hand, in the player's view and the onlooker's: the first three
+// concealed slots go to meld slots e .. e - 2 (e the seat's MeldEnd), a concealed kong (kind 32)
+// takes its fourth tile from the hand's end as the last discard, that tile comes to the front,
+// and the hand starts three slots on.
+void TakeKongFromHand(Client& c, int p, std::int16_t kind);

@@ -113,16 +113,10 @@ void ApplyDragonSet(Client& c, int p, std::array<std::int16_t, 3>& tiles) {
 void ApplyKong(Client& c, std::int16_t kind, int p, std::array<std::int16_t, 3>& tiles) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
-  int e = r.MeldEnd, s = r.HandStart, n = r.HandCount;
+  int e = r.MeldEnd;
   t.DrawFromFront = 0;
   if (kind == 16) TakeDiscardFromRow(c);
-  SideSlot(r, e) = SideSlot(r, s);
-  SideSlot(r, e - 1) = SideSlot(r, s + 1);
-  SideSlot(r, e - 2) = SideSlot(r, s + 2);
-  if (kind == 32) t.LastDiscardImage = SideSlot(r, s + n - 1).Image;
-  if (t.LastDiscardImage >= 0) Tile(c, t.LastDiscardImage).ZOrder(0);
-  r.HandCount = static_cast<std::int16_t>(n - 3);
-  r.HandStart = static_cast<std::int16_t>(s + 3);
+  TakeKongFromHand(c, p, kind);
   LayWatchKong(c, p, e, kind, tiles);
   r.MeldEnd = static_cast<std::int16_t>(e + 3);
 }

@@ -2,6 +2,7 @@
 // watched hand included.
 #include "state/Client.h"
 #include "runtime/Errors.h"
+#include "moves/DealDraw.h"
 #include "moves/MoveChecks.h"
 #include "moves/MoveHelpers.h"
 #include "moves/Side.h"
@@ -72,17 +73,6 @@ void DrawToWatched(Client& c, int k, std::array<std::int16_t, 4>& tiles) {
   PlaceWatchedTile(c, k, s.Image, extra);
 }
 
-// Another seat's tile: a standing back at its slot, leaning along its side; no draw gap.
-void PlaceOtherTile(Client& c, int p, int k, int image) {
-  const TableState& t = c.table;
-  TablePlace at = StandingTilePlace(c, p, k);
-  rt::Image& img = Tile(c, image);
-  img.Move(at.left, at.top, t.SideTileWidth[p], t.SideTileHeight[p]);
-  ShowTile(c, static_cast<std::int16_t>(image), static_cast<std::int16_t>(StandingBack(p)));
-  if (p == 1) img.ZOrder(0);
-  if (p == 3) img.ZOrder(1);
-}
-
 void AddToOther(Client& c, int p, int k0, std::uint8_t count) {
   TableState& t = c.table;
   PlayerRecord& r = t.Players[p];
@@ -94,7 +84,7 @@ void AddToOther(Client& c, int p, int k0, std::uint8_t count) {
     HandSlot& s = SideSlot(r, k);
     s.Image = static_cast<std::int16_t>(image);
     s.State = slot::InHand;
-    PlaceOtherTile(c, p, k, image);
+    PlaceOtherBack(c, p, k, image);  // another seat's tiles take no draw gap here
   }
 }
 
