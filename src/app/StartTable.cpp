@@ -317,6 +317,7 @@ void StopTable(Client& c) {
   c.rt.hall.windowProcedure = nullptr;
   c.win.HallProcInstalled = 0;
   if (IsSet(c.win.SoundOn)) StopSound(c);
+  c.rt.sound.noDevice = nullptr;
   if (c.items.PropState > 0) ExitGameDll(c, 1);
   c.items.PropObject.reset();
   c.rt.services.End();

@@ -1,6 +1,7 @@
 #pragma once
 // The sound device: one effect channel (a new sound stops the one playing), four voice
 // channels, volumes in hundredths of a decibel (0 = full, -3000 = -30 dB).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ class SoundDevice {
   virtual ~SoundDevice() = default;
   static constexpr int kVoiceChannels = 4;
 
-  // Opens the device; false when there is none.
+  // Opens the device; false when there is none. A device that opens only later (the real one
+  // waits until the loop runs) calls noDevice when it proves missing then.
   virtual bool open() = 0;
   virtual void close() = 0;
   // Stops and drops the effect playing, then plays the WAV file once or looped. False when
@@ -23,6 +25,8 @@ class SoundDevice {
   // Plays a WAV file on a voice channel 0..3 at a volume; false when it cannot be loaded.
   virtual bool playVoice(int channel, const std::string& path, int hundredthsDb) = 0;
   virtual void stopVoice(int channel) = 0;
+
+  std::function<void()> noDevice;
 };
 
 // Recorded sound for the headless runtime: every request is kept in order.
@@ -43,6 +47,11 @@ class VirtualSound : public SoundDevice {
   bool playVoice(int channel, const std::string& path, int hundredthsDb) override;
   void stopVoice(int channel) override;
 
+  // The device proves missing after open() said yes, as the real one may once the loop runs.
+  void loseDevice() {
+    opened = false;
+    if (noDevice) noDevice();
+  }
   // The paths of the effects played, in order.
   std::vector<std::string> effectPaths() const;
 

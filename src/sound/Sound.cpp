@@ -17,6 +17,7 @@ void InitSoundPaths(Client& c) {
 }
 
 void InitSound(Client& c) {
+  c.rt.sound.noDevice = [&c] { c.win.SoundOn = 0; };
   if (!c.rt.sound.open()) c.win.SoundOn = 0;
 }
 

@@ -30,6 +30,14 @@ TEST_F(SoundLogicTest, WithoutADeviceTheGameSoundsAreSwitchedOff) {
   EXPECT_TRUE(sound().effectPaths().empty());
 }
 
+// The real device opens only once the loop runs: found missing then, it switches them off too.
+TEST_F(SoundLogicTest, ADeviceFoundMissingLaterSwitchesTheGameSoundsOff) {
+  InitSound(t.c);
+  EXPECT_EQ(t.c.win.SoundOn, -1);
+  sound().loseDevice();
+  EXPECT_EQ(t.c.win.SoundOn, 0);
+}
+
 TEST_F(SoundLogicTest, WithoutTheFilesNothingPlaysAndSoundStaysOn) {
   InitSound(t.c);
   sound().allFilesMissing = true;

@@ -91,6 +91,7 @@ bool SdlSound::openDevice() {
     std::fprintf(stderr, "dwrx: no sound device (%s): the game is silent\n", why.c_str());
     noDevice_ = true;
     waiting_.clear();
+    if (noDevice) noDevice();
     return false;
   }
   sdl_->AllocateChannels(1 + kVoiceChannels);

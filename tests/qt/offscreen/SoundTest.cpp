@@ -166,9 +166,12 @@ TEST_F(SoundTest, FilesAreFoundWhateverTheCaseOfTheirNameAndSeparators) {
 TEST_F(SoundTest, WithoutADeviceNothingPlaysAndNothingCrashes) {
   ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   std::string path = write("dapai.wav", pattern(100, 6));
+  int toldMissing = 0;
+  sound.noDevice = [&] { ++toldMissing; };
   ::testing::internal::CaptureStderr();
   EXPECT_TRUE(sound.open());  // not known before the loop runs
   wait(0);
+  EXPECT_EQ(toldMissing, 1);
   EXPECT_FALSE(sound.deviceOpen());
   EXPECT_FALSE(sound.open());
   EXPECT_FALSE(sound.playEffect(path, false));
