@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
@@ -151,6 +153,29 @@ TEST(Discard, WithSevenShangTaiImagesInUseNoTileIsLaidButTheOwnDubaoStillLocksTh
   d.send(ServerPacket(2, 1, {0, 2, 0, "5m"_t}));
   EXPECT_EQ(d.c.table.ShangTaiDone, -1);
   EXPECT_EQ(d.c.table.DubaoSeats[0], -1);
+}
+
+// The deal's twelve tiles are big-endian words from byte 16; V1 / 4 passes of four reach the
+// own hand (and each other seat's), in the packet's order.
+TEST(Deal, TheTwelveTileWordsOfTheBodyReachTheOwnHand) {
+  Desk d;
+  d.seated(1);
+  d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+  const std::vector<std::int16_t> dealt{"1m"_t, "2m"_t, "3m"_t, "4m"_t, "5s"_t, "6s"_t,
+                                        "7s"_t, "8s"_t, "9p"_t, "E"_t,  "Rd"_t, "Wd"_t};
+  Packet272 deal = ServerPacket(1, 0, {0, 12, 0, 0});
+  for (std::size_t i = 0; i < dealt.size(); ++i) deal[17 + 2 * i] = static_cast<std::uint8_t>(dealt[i]);
+  deal[16] = 0x01;  // the high byte of the first word: the tile is its low byte
+  d.send(deal);
+  const PlayerRecord& own = d.c.table.Players[0];
+  ASSERT_EQ(own.HandCount, 12);
+  std::vector<std::int16_t> hand;
+  for (int i = own.HandStart; i < own.HandStart + own.HandCount; ++i) hand.push_back(own.Slots[i].Tile & 0xFF);
+  std::vector<std::int16_t> expected = dealt;
+  std::sort(hand.begin(), hand.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(hand, expected);
+  EXPECT_EQ(d.c.table.Players[2].HandCount, 12);
 }
 
 TEST(Draw, DrawsAfterADeclaredSetAreListedUpToFour) {
