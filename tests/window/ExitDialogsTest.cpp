@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../link/LinkTestSupport.h"
+#include "support/Packets.h"
 #include "window/frmExit.h"
 #include "window/frmOtherExit.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../link/LinkTestSupport.h"
+#include "support/Packets.h"
 #include "window/HallWindow.h"
 #include "window/SpeechBubble.h"
 

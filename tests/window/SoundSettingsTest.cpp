@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../link/LinkTestSupport.h"
+#include "support/Packets.h"
 #include "InputFixture.h"
 #include "window/VosSetForm.h"
 

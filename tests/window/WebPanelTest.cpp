@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../link/DispatchFixture.h"
+#include "support/DispatchFixture.h"
 #include "window/LeaveTable.h"
 #include "table/WebPanels.h"
 

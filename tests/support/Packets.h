@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the link tests: packets as the server writes them, and the send ring read back.
+// Helpers for the tests of the link and the dispatcher: packets as the server writes them, and the send ring read back.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

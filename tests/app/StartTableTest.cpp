@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../link/LinkTestSupport.h"
+#include "support/Packets.h"
 #include "window/HallWindow.h"
 #include "window/SpeechBubble.h"
 #include "app/StartTable.h"

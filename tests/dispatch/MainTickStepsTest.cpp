@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LinkTestSupport.h"
+#include "support/Packets.h"
 #include "dispatch/MainTick.h"
 #include "window/HallWindow.h"
 #include "table/PictureTables.h"

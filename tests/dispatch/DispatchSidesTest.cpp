@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DispatchFixture.h"
+#include "support/DispatchFixture.h"
 #include "table/PictureTables.h"
 
 using namespace dispatchtest;

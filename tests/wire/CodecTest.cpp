@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LinkTestSupport.h"
+#include "support/Packets.h"
 #include "support/TestClient.h"
 
 using namespace linktest;

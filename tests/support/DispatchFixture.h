@@ -3,7 +3,7 @@
 // packets a server writes for them.
 #include <string>
 
-#include "LinkTestSupport.h"
+#include "support/Packets.h"
 #include "dispatch/Dispatcher.h"
 #include "runtime/CodePage.h"
 #include "table/TableLayout.h"

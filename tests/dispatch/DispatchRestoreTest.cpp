@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "DispatchFixture.h"
+#include "support/DispatchFixture.h"
 #include "runtime/Errors.h"
 #include "table/PictureTables.h"
 

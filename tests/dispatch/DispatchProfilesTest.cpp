@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "DispatchFixture.h"
+#include "support/DispatchFixture.h"
 #include "dispatch/DispatchCommon.h"
 #include "dispatch/DispatchProfiles.h"
 #include "table/PictureTables.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "LinkTestSupport.h"
+#include "support/Packets.h"
 #include "runtime/PosixSocket.h"
 
 extern char** environ;
