@@ -220,7 +220,11 @@ const QImage& QtForms::image(const rt::Picture& p) {
 // Paints the part of a surface within the region: its background, the form's persistent
 // drawing, then each windowless control that reaches into the region, back to front.
 void QtForms::paintContainer(QPainter& p, const QWidget* surface, rt::Container& c, const QRegion& region) {
-  Captions& captions = surfaces_[surface].captions;
+  // A surface is painted after the sync that made its record; one without a record (gone in
+  // the meantime) lays its captions out for this paint alone.
+  auto sv = surfaces_.find(surface);
+  Captions scratch;
+  Captions& captions = sv != surfaces_.end() ? sv->second.captions : scratch;
   auto* box = dynamic_cast<rt::PictureBox*>(&c);
   auto* form = dynamic_cast<rt::Form*>(&c);
   p.setClipRegion(region);
