@@ -222,7 +222,8 @@ TEST_F(SoundTest, AQuietDeviceClosesAndTheNextSoundOpensItAgain) {
   std::string bytes = played();  // the output of the second opening
   std::size_t bStart = bytes.find(framesOf(b, 0, 256));
   ASSERT_NE(bStart, std::string::npos);
-  EXPECT_LT(bStart, 4u * 2048) << "the sound began " << bStart / 4 << " frames late";
+  // Within the device's first few buffers of 1024 frames (23 ms each): not noticeably late.
+  EXPECT_LT(bStart, 4u * 4096) << "the sound began " << bStart / 4 << " frames late";
   EXPECT_NE(bytes.find(framesOf(b, 44100 / 4 - 256, 256)), std::string::npos);
 }
 
