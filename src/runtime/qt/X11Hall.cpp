@@ -15,10 +15,10 @@ namespace {
 constexpr int kMaxDepth = 8;  // reparenting window managers nest clients a few levels deep
 constexpr std::uint32_t kIconicState = 3;
 
-// A connection to the display, or null.
-xcb_connection_t* connectTo(const char* display, int& screen) {
-  if (!display && !std::getenv("DISPLAY")) return nullptr;
-  xcb_connection_t* c = xcb_connect(display, &screen);
+// A connection to the display of $DISPLAY, or null.
+xcb_connection_t* connectToDisplay(int& screen) {
+  if (!std::getenv("DISPLAY")) return nullptr;
+  xcb_connection_t* c = xcb_connect(nullptr, &screen);
   if (c && xcb_connection_has_error(c)) {
     xcb_disconnect(c);
     c = nullptr;
@@ -28,14 +28,8 @@ xcb_connection_t* connectTo(const char* display, int& screen) {
 
 }  // namespace
 
-X11Hall::X11Hall(QtLoop& loop, const char* display) : loop_(loop) {
-  int screen = 0;
-  xcb_connection_t* c = connectTo(display, screen);
-  if (c) adopt(c, screen);
-}
-
 X11Hall::X11Hall(QtLoop& loop, xcb_connection_t* connection, int screen) : loop_(loop) {
-  if (!connection) connection = connectTo(nullptr, screen);
+  if (!connection) connection = connectToDisplay(screen);
   if (connection) adopt(connection, screen);
 }
 

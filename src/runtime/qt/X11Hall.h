@@ -27,10 +27,9 @@ class X11Hall : public rt::HallLink, public QAbstractNativeEventFilter {
   static constexpr const char* kMessageType = "PELMORA_TABLE_MSG";
   static constexpr int kSysCommand = 0x0112, kScMinimize = 0xF020, kScRestore = 0xF120;
 
-  // Connects to the display of $DISPLAY (or the one named); without a display no hall is found.
-  explicit X11Hall(QtLoop& loop, const char* display = nullptr);
-  // Takes a connection made already (to this screen of its display); null: connects as above.
-  X11Hall(QtLoop& loop, xcb_connection_t* connection, int screen);
+  // Takes a connection made already (to this screen of its display); without one, connects to
+  // the display of $DISPLAY. Without a display no hall is found.
+  explicit X11Hall(QtLoop& loop, xcb_connection_t* connection = nullptr, int screen = 0);
   ~X11Hall() override;
   X11Hall(const X11Hall&) = delete;
   X11Hall& operator=(const X11Hall&) = delete;
