@@ -157,8 +157,6 @@ void ConnectViaProxy(Client& c) {
     return;
   }
   l.Connected = -1;
-  l.ProxyState = 0;
-  ResetProxyReply(c);
   l.ProxyState = 1;
   SendProxyRequest(c);
   l.LinkWatchOn = true;
@@ -214,7 +212,7 @@ void HandleProxyReply(Client& c) {
         l.ProxyState = b1 == 0 ? 5 : 3;
         SendProxyRequest(c);
       } else {
-        proxyFailure(c, "请求代理失败！");
+        proxyFailure(c, stepMessage(l.ProxyState));
       }
       return;
     case 4:
@@ -222,13 +220,13 @@ void HandleProxyReply(Client& c) {
         l.ProxyState = 5;
         SendProxyRequest(c);
       } else {
-        proxyFailure(c, "代理服务器用户验证失败！");
+        proxyFailure(c, stepMessage(l.ProxyState));
       }
       return;
     case 6: {
       int length = b0 == 5 && b1 == 0 ? connectReplyLength(l) : -1;
       if (length < 0) {
-        proxyFailure(c, "通过代理连接主站失败！");
+        proxyFailure(c, stepMessage(l.ProxyState));
         return;
       }
       // The whole reply is taken before the game stream begins, so no part of it reaches the

@@ -22,11 +22,11 @@ void Winsock1_DataArrival(Client& c, int bytesTotal);
 // Moves the bytes waiting in the socket into the receive ring, as many as it has room for; the
 // rest wait for the room the receive step makes.
 void TakeReceivedBytes(Client& c);
-// Switches the main tick on or off (a pass in progress keeps the latest request).
 // Nothing pending to send or receive, no login awaited, the link watch, the blink, the turn
 // and ready countdowns and the claim bubble off.
 void StopLinkActivity(Client& c);
 // A reconnection attempt is under way or waits for the next redial tick.
 bool Reconnecting(const Client& c);
+// Switches the main tick on or off (a pass in progress keeps the latest request).
 void StartMainTick(Client& c);
 void StopMainTick(Client& c);
