@@ -61,9 +61,7 @@ void SendCommand(Client& c, CommandRecord& rec) {
     for (std::size_t i = 0; i < body.size() && packet::Body + i < packet::SessionToken; ++i) p[packet::Body + i] = static_cast<std::uint8_t>(body[i]);
     c.link.ChatText.clear();
   }
-  p[packet::SessionToken] = c.link.SessionToken[0];
-  p[packet::SessionToken + 1] = c.link.SessionToken[1];
-  queuePacket(c, p);
+  SendRawPacket(c, p);
 }
 
 void SendOwnCommand(Client& c, std::int16_t cmd, std::array<std::int16_t, 4> values) {
