@@ -72,6 +72,17 @@ start_display() {
   fail "no virtual X server could start"
 }
 
+# port_written FILE: waits up to 5 s for a helper started in the background to write the port
+# it listens on to FILE, and prints it; fails (status 1) when none comes.
+port_written() {
+  local i
+  for i in $(seq 1 50); do
+    [ -s "$1" ] && { cat "$1"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # start_server SCENARIO [table-server options...]: sets SERVER_PID and PORT.
 start_server() {
   local scenario=$1; shift
@@ -80,13 +91,7 @@ start_server() {
     >"$OUT/server.out" 2>&1 &
   SERVER_PID=$!
   E2E_PIDS+=($SERVER_PID)
-  local i
-  for i in $(seq 1 50); do
-    [ -s "$OUT/port" ] && { PORT=$(cat "$OUT/port"); return 0; }
-    sleep 0.1
-  done
-  cat "$OUT/server.out" >&2
-  fail "table-server did not start"
+  PORT=$(port_written "$OUT/port") || { cat "$OUT/server.out" >&2; fail "table-server did not start"; }
 }
 
 # start_hall [test-hall options...]: dwrx against the server on $PORT; sets HALL_PID and the
@@ -269,12 +274,7 @@ start_fake_proxy() {
   python3 "$E2E_ROOT/tests/e2e/fake_socks5.py" "$1" "$OUT/proxy.port" "$OUT/proxy.log" >>"$OUT/proxy.out" 2>&1 &
   E2E_PIDS+=($!)
   FAKE_PROXY_PID=$!
-  local i
-  for i in $(seq 1 50); do
-    [ -s "$OUT/proxy.port" ] && { PROXY_PORT=$(cat "$OUT/proxy.port"); return 0; }
-    sleep 0.1
-  done
-  fail "the fake proxy did not start"
+  PROXY_PORT=$(port_written "$OUT/proxy.port") || fail "the fake proxy did not start"
 }
 
 # wait_note TEXT SECONDS: waits for the scenario's "note TEXT" in the server's record.

@@ -8,12 +8,7 @@ start_web() {
   python3 "$E2E_ROOT/tests/e2e/web_server.py" --port-file "$OUT/web.port" --log "$OUT/web.log" "$@" \
     >"$OUT/web.out" 2>&1 &
   E2E_PIDS+=($!)
-  local i
-  for i in $(seq 1 50); do
-    [ -s "$OUT/web.port" ] && { WEB_PORT=$(cat "$OUT/web.port"); return 0; }
-    sleep 0.1
-  done
-  fail "the web server did not start"
+  WEB_PORT=$(port_written "$OUT/web.port") || fail "the web server did not start"
 }
 
 # The pids of the processes below PID (children, their children, ...).
