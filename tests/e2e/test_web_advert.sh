@@ -42,14 +42,9 @@ shown_at() {
     fail "$1: the advert is drawn at $box, not at $want"
   # Every pixel of the box is the page's: nothing of the table shows through.
   [ "$(colour_count "$OUT/advert.png" "$colour")" -ge $((bw * bh)) ] || fail "$1: the advert box is not filled"
-  local before after
-  before=$(mapped_windows)
-  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
-  sleep 0.2
-  xdotool click 3
-  sleep 1.5
-  after=$(mapped_windows)
-  [ "$before" = "$after" ] || fail "$1: a window opened on the right click on the advert"
+  local opened
+  opened=$(right_click_opens $((bx + bw / 2)) $((by + bh / 2)))
+  [ -z "$opened" ] || fail "$1: a window opened on the right click on the advert: $opened"
   xdotool click 1
   wait_for "$OUT/browser.log" "^http://127.0.0.1:$WEB_PORT/landing$" 10 || fail "$1: the advert's link did not reach the browser"
   sleep 0.5

@@ -37,15 +37,10 @@ want="$((wx + 8 + 136)) $((wy + 20 + 560)) 752 80"
 read -r bx by bw bh <<<"$box"
 
 # A right click on the page: no window opens (a context menu is a window of its own).
-before=$(mapped_windows)
-xdotool mousemove $((bx + bw / 2)) $((by + bh / 2))
-sleep 0.2
-xdotool click 3
-sleep 1.5
-after=$(mapped_windows)
+opened=$(right_click_opens $((bx + bw / 2)) $((by + bh / 2)))
 screenshot "$OUT/right-click.png"
 grep -q "note the hand starts" "$OUT/server.record" && fail "the hand started before the test had looked"
-[ "$before" = "$after" ] || fail "a window opened on the right click: $(comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' ')"
+[ -z "$opened" ] || fail "a window opened on the right click: $opened"
 [ "$(colour_count "$OUT/right-click.png" "$page")" -eq $((bw * bh)) ] || fail "something covers the page after the right click"
 
 wait_for "$OUT/server.record" "note the hand starts" 60 || fail "the hand did not start"

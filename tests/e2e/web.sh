@@ -64,6 +64,20 @@ mapped_windows() {
   done | sort
 }
 
+# right_click_opens X Y: moves the pointer to X, Y and right-clicks there; prints the windows
+# that were shown after it and not before (a context menu is a window of its own). The pointer
+# stays at X, Y.
+right_click_opens() {
+  local before after
+  before=$(mapped_windows)
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click 3
+  sleep 1.5
+  after=$(mapped_windows)
+  comm -13 <(echo "$before") <(echo "$after") | tr '\n' ' '
+}
+
 # wait_colour SHOT COLOUR SECONDS: takes screenshots into SHOT until the colour shows; prints
 # its box (see colour_box), nothing when it did not show in time.
 wait_colour() {
