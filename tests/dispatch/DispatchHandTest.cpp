@@ -36,21 +36,26 @@ TEST(HandStart, TheDealerAndTheDiceSetTheWallPointers) {
 }
 
 TEST(HandStart, TheStartNoticeLeavesTheSystemLinesAndOtherLinesStay) {
-  Desk d;
-  d.seated(1);
-  d.m.Sysmsg(0).AddItem("游戏将在15秒内开始");
-  d.m.Sysmsg(1).AddItem("欢迎");
-  d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
-  EXPECT_EQ(d.m.Sysmsg(0).ListCount(), 0);
-  EXPECT_EQ(d.m.Sysmsg(1).items(), std::vector<std::string>{"欢迎"});
-  // After a hand the notices stand in both lines.
-  Desk e;
-  e.seated(1);
-  e.m.Sysmsg(0).AddItem("请点击【继续】按钮继续游戏！");
-  e.m.Sysmsg(1).AddItem("游戏将在15秒内开始");
-  e.send(ServerPacket(4, 1, {1, 1, 1, 1}));
-  EXPECT_EQ(e.m.Sysmsg(0).ListCount(), 0);
-  EXPECT_EQ(e.m.Sysmsg(1).ListCount(), 0);
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::string line0, line1;
+    Lines left0, left1;
+  };
+  const Case cases[] = {
+      {"the notice beside another line", "游戏将在15秒内开始", "欢迎", {}, {"欢迎"}},
+      {"after a hand the notices in both lines", "请点击【继续】按钮继续游戏！", "游戏将在15秒内开始", {}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Desk d;
+    d.seated(1);
+    d.m.Sysmsg(0).AddItem(k.line0);
+    d.m.Sysmsg(1).AddItem(k.line1);
+    d.send(ServerPacket(4, 1, {1, 1, 1, 1}));
+    EXPECT_EQ(d.m.Sysmsg(0).items(), k.left0);
+    EXPECT_EQ(d.m.Sysmsg(1).items(), k.left1);
+  }
 }
 
 TEST(HandStart, TheDiceDoublingShowsTheSumAndTheSmallDice) {
