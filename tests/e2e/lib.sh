@@ -95,12 +95,13 @@ start_server() {
 }
 
 # start_hall [test-hall options...]: dwrx against the server on $PORT; sets HALL_PID and the
-# control FIFO $HALL_CONTROL.
+# control FIFO $HALL_CONTROL. Its sound goes to SDL's dummy device, or to the audio driver
+# named by E2E_AUDIO_DRIVER.
 start_hall() {
   HALL_CONTROL=$OUT/hall.control
   rm -f "$HALL_CONTROL"
   mkfifo "$HALL_CONTROL"
-  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$TEST_HALL" --client "$DWRX" --port "$PORT" \
+  SDL_AUDIODRIVER=${E2E_AUDIO_DRIVER:-dummy} QT_QPA_PLATFORM=xcb "$TEST_HALL" --client "$DWRX" --port "$PORT" \
     --log "$OUT/hall.log" --control "$HALL_CONTROL" "$@" >"$OUT/hall.out" 2>&1 &
   HALL_PID=$!
   E2E_PIDS+=($HALL_PID)
@@ -188,6 +189,22 @@ free_port() {
     (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null || { echo $p; return 0; }
   done
   return 1
+}
+
+# make_sound_files: the music files the client looks for beside its program folder (a second
+# of silence each), so that its music loop plays and opens the sound device.
+make_sound_files() {
+  mkdir -p "$OUT/common/music"
+  local f
+  for f in majiang dapai qupai xipai zhise tishi; do
+    python3 - "$OUT/common/music/$f.wav" <<'PY'
+import sys, wave
+w = wave.open(sys.argv[1], "wb")
+w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+w.writeframes(bytes(22050 * 2))
+w.close()
+PY
+  done
 }
 
 # start_proxy USER PASSWORD: Debian's microsocks on 127.0.0.1 with user and password; sets

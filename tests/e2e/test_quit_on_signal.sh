@@ -6,17 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_proxy tableuser "pw-Zq81x"
 
-# The sound files the client looks for beside its folder, so that its music loop plays.
-mkdir -p "$OUT/common/music"
-for f in majiang dapai qupai xipai zhise tishi; do
-  python3 - "$OUT/common/music/$f.wav" <<'PY'
-import sys, wave
-w = wave.open(sys.argv[1], "wb")
-w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
-w.writeframes(bytes(22050 * 2))
-w.close()
-PY
-done
+make_sound_files
 
 OUT_MAIN=$OUT
 for sig in TERM INT; do
