@@ -2,8 +2,10 @@
 # seat-shuffle banner with its caption, the player card following the pointer (another
 # player's card, closed when the pointer leaves the window), the dealer's wind on its plaque,
 # a quick phrase's text in its bubble, the own turn's clock in the own panel counting down,
-# the chat log clear of the claim buttons and the own hand, and the scoreboard with the four names and labelled lines. Each check counts the pixels of
-# the colour the thing is drawn in where it must stand, or compares the place with its picture.
+# the chat log clear of the claim buttons and the own hand, the seats' names without a title's
+# brackets, and the scoreboard with the four names and labelled lines. Each check counts the
+# pixels of the colour the thing is drawn in where it must stand, or compares the place with
+# its picture.
 source "$(dirname "$0")/lib.sh"
 start_display
 start_server "$E2E_SCENARIOS/table_view.scn"
@@ -59,6 +61,16 @@ sleep 1
 screenshot "$OUT/card-left.png"
 for seat in 2 3; do
   above 0.25 "the card place of seat $seat after the pointer left the window" "$(card_distance "$OUT/card-left.png" $seat)"
+done
+
+# The name labels of players without a title (white, from the left of the label of each
+# seat): the name alone, no "[] " before it, so its white ends within 34 px.
+WHITE='(r>0.8&&g>0.8&&b>0.8)?1:0'
+for label in "Alice 181 700" "Bob 852 15" "Carol 509 15" "Dave 165 15"; do
+  read -r name lx ly <<<"$label"
+  at_least 20 "$name's name in its label" "$(count "$OUT/card-left.png" $((tx + lx)) $((ty + ly)) 34 16 "$WHITE")"
+  at_most 0 "white right of $name's name (a title's brackets before it?)" \
+    "$(count "$OUT/card-left.png" $((tx + lx + 34)) $((ty + ly)) 86 16 "$WHITE")"
 done
 
 # ---- the hand: the dealer's wind 东 dark red in the light part of the 庄家 plaque; Bob's
