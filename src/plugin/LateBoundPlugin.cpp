@@ -130,7 +130,7 @@ bool LateBoundPlugin::GetBaoInfo(ChestGeometry& g) {
   fillTable(g.ChestLabelAnchor, out<Ints>(args, 3));
   Ints timing = out<Ints>(args, 4);
   for (std::size_t i = 0; i < 2; ++i)
-    g.ChestTiming[i] = i < timing.size() ? static_cast<std::int16_t>(std::clamp(timing[i], -32768, 32767)) : 0;
+    g.ChestTiming[i] = i < timing.size() ? numberOf(timing[i]) : 0;
   g.ChestClosedPicture = out<rt::Picture>(args, 5);
   fillTable(g.ChestClosedSize, out<Ints>(args, 6));
   g.ChestOpenPicture = out<rt::Picture>(args, 7);
