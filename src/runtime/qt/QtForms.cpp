@@ -415,9 +415,14 @@ bool QtForms::ownsWindow(unsigned long id) const {
   return false;
 }
 
+// A widget went: the next restack of every surface reads Qt's order again.
+void QtForms::forgetStacking() {
+  for (auto& [surface, sv] : surfaces_) sv.stacked.clear();
+}
+
 void QtForms::drop(ControlView& v) {
   if (!v.widget) return;
-  stacked_.clear();  // a restack reads Qt's order again
+  forgetStacking();
   surfaces_.erase(v.widget.data());
   byWidget_.erase(v.widget.data());
   if (v.kind == Kind::List) byWidget_.erase(static_cast<QListWidget*>(v.widget.data())->viewport());
@@ -455,7 +460,7 @@ void QtForms::sync() {
     }
     if (it->second.window) {
       surfaces_.erase(it->second.window.data());
-      stacked_.clear();
+      forgetStacking();
       it->second.window->hide();
       it->second.window->deleteLater();
     }
@@ -665,8 +670,9 @@ void QtForms::syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std
     auto it = controls_.find(ctl);
     if (it != controls_.end() && it->second.widget) order.push_back(it->second.widget);
   }
-  restack(surface, order);
-  QRegion damage = damaged(c, surfaces_[surface]);
+  SurfaceView& sv = surfaces_[surface];
+  restack(surface, sv.stacked, order);
+  QRegion damage = damaged(c, sv);
   if (!damage.isEmpty()) surface->update(damage);
 }
 
@@ -726,9 +732,8 @@ QRegion QtForms::damaged(rt::Container& c, SurfaceView& sv) {
 
 // Brings the widgets into the given order (back to front) among their siblings, moving only
 // those out of place: a restack makes Qt repaint what the moved widgets cover, so an unchanged
-// order must cost nothing.
-void QtForms::restack(QWidget* surface, const std::vector<QWidget*>& order) {
-  std::vector<QWidget*>& last = stacked_[surface];
+// order (the same as `last`, the order of the last restack) must cost nothing.
+void QtForms::restack(QWidget* surface, std::vector<QWidget*>& last, const std::vector<QWidget*>& order) {
   if (last == order) return;
   last = order;
   std::map<const QObject*, int> wanted;

@@ -118,12 +118,14 @@ class QtForms : public QObject {
     std::vector<rt::Control*> windowless;  // back to front
     std::unordered_map<const rt::Control*, Drawn> drawn;
     Captions captions;  // its labels' captions as laid out for the last paint
+    std::vector<QWidget*> stacked;  // its windowed widgets as last stacked, back to front
   };
 
   void syncForm(rt::Form& f);
   void syncContainer(rt::Container& c, QWidget* surface, rt::Form& f, std::set<rt::Control*>& seen);
   void syncControl(rt::Control& c, ControlView& v);
-  void restack(QWidget* surface, const std::vector<QWidget*>& order);
+  void restack(QWidget* surface, std::vector<QWidget*>& last, const std::vector<QWidget*>& order);
+  void forgetStacking();
   QRegion damaged(rt::Container& c, SurfaceView& sv);
   ControlView& viewFor(rt::Control& c, QWidget* parent, rt::Form& f);
   void syncFocus(rt::Form& f, FormView& v);
@@ -144,7 +146,6 @@ class QtForms : public QObject {
   std::map<const void*, Decoded> images_;
   std::map<const void*, QRegion> masks_;
   std::map<const QWidget*, SurfaceView> surfaces_;
-  std::map<const QWidget*, std::vector<QWidget*>> stacked_;  // each surface's windowed widgets as last stacked
 };
 
 }  // namespace rtqt
