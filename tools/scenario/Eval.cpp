@@ -92,6 +92,18 @@ std::optional<std::int64_t> DurationMs(const std::string& s) {
   return std::nullopt;
 }
 
+std::vector<std::string> ListItems(const std::string& list) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t comma = list.find(',', start);
+    std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!item.empty()) out.push_back(std::move(item));
+    if (comma == std::string::npos) return out;
+    start = comma + 1;
+  }
+}
+
 const Arg* Eval::arg(const std::string& key) {
   const Arg* a = line_.find(key);
   if (a) used_.insert(key);
@@ -151,18 +163,10 @@ std::vector<int> Eval::tiles(const std::string& key) {
   std::vector<int> out;
   const Arg* a = arg(key);
   if (!a) return out;
-  std::string all = ctx_.expand(a->value, line_);
-  std::size_t start = 0;
-  while (start <= all.size()) {
-    std::size_t comma = all.find(',', start);
-    std::string item = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!item.empty()) {
-      std::optional<int> code = TileCode(item);
-      if (!code) fail("not a tile: " + item);
-      out.push_back(*code);
-    }
-    if (comma == std::string::npos) break;
-    start = comma + 1;
+  for (const std::string& item : ListItems(ctx_.expand(a->value, line_))) {
+    std::optional<int> code = TileCode(item);
+    if (!code) fail("not a tile: " + item);
+    out.push_back(*code);
   }
   return out;
 }
@@ -171,15 +175,7 @@ std::vector<std::int64_t> Eval::nums(const std::string& key) {
   std::vector<std::int64_t> out;
   const Arg* a = arg(key);
   if (!a) return out;
-  std::string all = ctx_.expand(a->value, line_);
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = all.find(',', start);
-    std::string item = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!item.empty()) out.push_back(parseNumber(item));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
+  for (const std::string& item : ListItems(ctx_.expand(a->value, line_))) out.push_back(parseNumber(item));
   return out;
 }
 

@@ -28,6 +28,9 @@ struct Context {
 // Durations: "500ms", "3s", "1.5s"; a bare number is milliseconds.
 std::optional<std::int64_t> DurationMs(const std::string& s);
 
+// The items of a comma-separated list, empty ones left out.
+std::vector<std::string> ListItems(const std::string& list);
+
 class Eval;
 
 // The settings of `set` that both players keep: the default wait of `expect`, `accept` and

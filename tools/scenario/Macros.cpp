@@ -34,22 +34,16 @@ void setGbkField(Packet& p, std::size_t at, const std::string& gbk, std::size_t 
 }
 
 int options(Eval& e) {
-  std::string s = e.str("opts", "");
   int bits = 0;
-  std::size_t start = 0;
-  while (start < s.size()) {
-    std::size_t comma = s.find(',', start);
-    std::string item = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+  for (const std::string& item : ListItems(e.str("opts", ""))) {
     if (auto it = kOptionBits.find(item); it != kOptionBits.end()) {
       bits |= it->second;
-    } else if (!item.empty()) {
+    } else {
       char* end = nullptr;
       long v = std::strtol(item.c_str(), &end, 0);
       if (*end) e.fail("unknown option " + item);
       bits |= static_cast<int>(v);
     }
-    if (comma == std::string::npos) break;
-    start = comma + 1;
   }
   return bits;
 }
