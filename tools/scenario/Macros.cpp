@@ -144,6 +144,15 @@ std::vector<std::int64_t> exactly(Eval& e, const std::string& key, std::size_t n
   return v;
 }
 
+// The two dice of dice= in V0 and V1, then a special tile and its indicator in V2 and V3.
+void setDiceAndWild(Packet& p, Eval& e, const std::string& wildKey) {
+  std::vector<std::int64_t> d = exactly(e, "dice", 2);
+  p.setValue(0, static_cast<int>(d[0]));
+  p.setValue(1, static_cast<int>(d[1]));
+  p.setValue(2, e.tile(wildKey, 0));
+  p.setValue(3, e.tile("indicator", 0));
+}
+
 std::vector<Packet> handStart(Eval& e) {
   Packet p = make(4);
   p.setSeat(static_cast<int>(e.required("dealer")));
@@ -155,11 +164,7 @@ std::vector<Packet> handStart(Eval& e) {
 
 std::vector<Packet> wild(Eval& e) {
   Packet p = make(14);
-  std::vector<std::int64_t> d = exactly(e, "dice", 2);
-  p.setValue(0, static_cast<int>(d[0]));
-  p.setValue(1, static_cast<int>(d[1]));
-  p.setValue(2, e.tile("wild", 0));
-  p.setValue(3, e.tile("indicator", 0));
+  setDiceAndWild(p, e, "wild");
   return {p};
 }
 
@@ -330,11 +335,7 @@ std::vector<Packet> abort(Eval& e) {
 std::vector<Packet> restoreHeader(Eval& e) {
   Packet p = make(41);
   p.setSeat(static_cast<int>(e.required("dealer")));
-  std::vector<std::int64_t> d = exactly(e, "dice", 2);
-  p.setValue(0, static_cast<int>(d[0]));
-  p.setValue(1, static_cast<int>(d[1]));
-  p.setValue(2, e.tile("special", 0));
-  p.setValue(3, e.tile("indicator", 0));
+  setDiceAndWild(p, e, "special");
   return {p};
 }
 
