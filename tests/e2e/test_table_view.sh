@@ -1,11 +1,11 @@
 # What the player sees at the table, photographed at the moments table_view.scn marks: the
 # seat-shuffle banner with its caption, the player card following the pointer (another
-# player's card, closed when the pointer leaves the window), the dealer's wind on its plaque,
-# a quick phrase's text in its bubble, the own turn's clock in the own panel counting down,
-# the chat log clear of the claim buttons and the own hand, the seats' names without a title's
-# brackets, and the scoreboard with the four names and labelled lines. Each check counts the
-# pixels of the colour the thing is drawn in where it must stand, or compares the place with
-# its picture.
+# player's card, closed when the pointer leaves the window), the seats' names without a
+# title's brackets, the start notice gone from the system lines at the hand's start, the
+# dealer's wind on its plaque, a quick phrase's text in its bubble, the own turn's clock in the
+# own panel counting down, the chat log clear of the claim buttons and the own hand, and the
+# scoreboard with the four names and labelled lines. Each check counts the pixels of the
+# colour the thing is drawn in where it must stand, or compares the place with its picture.
 source "$(dirname "$0")/lib.sh"
 start_display
 start_server "$E2E_SCENARIOS/table_view.scn"
@@ -72,6 +72,16 @@ for label in "Alice 181 700" "Bob 852 15" "Carol 509 15" "Dave 165 15"; do
   at_most 0 "white right of $name's name (a title's brackets before it?)" \
     "$(count "$OUT/card-left.png" $((tx + lx + 34)) $((ty + ly)) 86 16 "$WHITE")"
 done
+
+# ---- the hand's start: the start notice "游戏将在15秒内开始" leaves the first system line
+# (black text in the white box at 314, 696), the welcome line below it stays.
+moment "the hand has started"
+sleep 0.3
+screenshot "$OUT/hand-start.png"
+BLACK='(r+g+b<0.9)?1:0'
+at_most 0 "text left in the first system line" "$(count "$OUT/hand-start.png" $((tx + 314)) $((ty + 696)) 270 15 "$BLACK")"
+at_least 100 "the welcome line in the second system line" \
+  "$(count "$OUT/hand-start.png" $((tx + 314)) $((ty + 711)) 270 15 "$BLACK")"
 
 # ---- the hand: the dealer's wind 东 dark red in the light part of the 庄家 plaque; Bob's
 # quick phrase in dark letters on the cream of his bubble (right seat, 760, 200 from the
