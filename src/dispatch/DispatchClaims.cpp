@@ -8,6 +8,7 @@
 #include "moves/ConfirmedClaims.h"
 #include "moves/Side.h"
 #include "table/TileModel.h"
+#include "table/CountdownClock.h"
 #include "sound/Sound.h"
 
 namespace {
@@ -38,12 +39,7 @@ void enableButton(Client& c, int button, int pictureEntry) {
 void showCountdown(Client& c) {
   MainForm& m = c.main();
   m.Number.Move(m.Time_Img.Left + 48 * c.win.ScaleX, m.Time_Img.Top + 5 * c.win.ScaleY);
-  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
-  m.Number.ForeColor = rt::rgb(0, 255, 0);
-  m.Time_Img.Visible = true;
-  m.Number.Visible = true;
-  m.Time_Img.ZOrder(0);
-  m.Number.ZOrder(0);
+  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
   c.win.TurnCountdownOn = -1;
   c.win.TurnCountdownTicks = 0;
 }

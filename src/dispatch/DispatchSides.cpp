@@ -6,21 +6,14 @@
 #include "dispatch/DispatchCommon.h"
 #include "wire/PacketFields.h"
 #include "table/PictureTables.h"
+#include "table/CountdownClock.h"
 #include "sound/Sound.h"
 
 namespace {
 
 int challengePicture(const Client& c, int i) { return IdOf(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(i)]); }
 
-void showOfferClock(Client& c) {
-  MainForm& m = c.main();
-  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
-  m.Number.ForeColor = rt::rgb(0, 255, 0);
-  m.Number.Visible = true;
-  m.Time_Img.Visible = true;
-  m.Number.ZOrder(0);
-  m.Time_Img.ZOrder(0);
-}
+void showOfferClock(Client& c) { ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Picture); }
 
 void showButton(rt::Image& b) {
   b.Enabled = true;
@@ -113,12 +106,7 @@ void OnDrawKongVote(Client& c, CommandRecord&) {
   int state = At(l.Packet, packet::ValueLow(3));
   if (state == 0) {
     c.win.KongVoteTicks = 160;
-    m.Number.Caption = std::to_string(c.win.KongVoteTicks);
-    m.Number.ForeColor = rt::rgb(0, 255, 0);
-    m.Number.Visible = true;
-    m.Time_Img.Visible = true;
-    m.Number.ZOrder(0);
-    m.Time_Img.ZOrder(0);
+    ShowCountdownClock(c, c.win.KongVoteTicks, ClockInFront::Picture);
     c.win.DrawnKongVote = -1;
     SetPictureId(c, m.imgHuangGang, 452);
     SetPictureId(c, m.imgBuHuangGang, 454);

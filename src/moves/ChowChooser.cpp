@@ -5,6 +5,7 @@
 #include "moves/Choosers.h"
 #include "moves/MoveHelpers.h"
 #include "table/HandSort.h"
+#include "table/CountdownClock.h"
 #include "table/PictureTables.h"
 #include "table/TileModel.h"
 
@@ -74,16 +75,10 @@ void ShowChoicePictures(Client& c, int n) {
 }  // namespace
 
 void StartChoiceCountdown(Client& c) {
-  MainForm& m = c.main();
   c.win.CountdownSeconds = static_cast<std::int16_t>(c.win.TurnSeconds / 2);
   c.win.TurnCountdownOn = -1;
   c.win.TurnCountdownTicks = 0;
-  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
-  m.Number.ForeColor = rt::rgb(0, 255, 0);
-  m.Number.Visible = true;
-  m.Time_Img.Visible = true;
-  m.Time_Img.ZOrder(0);
-  m.Number.ZOrder(0);
+  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
 }
 
 void ChooseChow(Client& c, std::int16_t tile) {

@@ -13,6 +13,7 @@
 #include "settlement/ScoreDetails.h"
 #include "settlement/TextNumbers.h"
 #include "table/PictureTables.h"
+#include "table/CountdownClock.h"
 #include "table/SharedHelpers.h"
 
 namespace {
@@ -188,12 +189,7 @@ void endHandForTable(Client& c) {
   c.win.ReadyCountdownOn = true;
   c.win.ReadyCountdownTicks = 0;
   c.win.CountdownSeconds = IsSet(c.win.FastAutoMode) ? 3 : 15;
-  m.Number.Caption = std::to_string(c.win.CountdownSeconds);
-  m.Number.ForeColor = rt::rgb(0, 255, 0);
-  m.Number.Visible = true;
-  m.Time_Img.Visible = true;
-  m.Time_Img.ZOrder(0);
-  m.Number.ZOrder(0);
+  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
 }
 
 }  // namespace
