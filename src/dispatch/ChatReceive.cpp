@@ -69,25 +69,6 @@ void showPhrase(Client& c, int s, const std::string& text, const CommandRecord& 
   }
 }
 
-void putInTicker(Client& c, const std::string& line) {
-  MainForm& m = c.main();
-  std::string cut = rt::utf8Sub(line, 0, 45);
-  rt::ListBox &first = m.Sysmsg(0), &second = m.Sysmsg(1);
-  if (second.ListCount() > 0) {
-    std::string moved = second.List(0);
-    first.Clear();
-    first.AddItem(moved);
-    second.Clear();
-    second.AddItem(cut);
-  } else if (first.ListCount() > 0) {
-    second.Clear();
-    second.AddItem(cut);
-  } else {
-    first.Clear();
-    first.AddItem(cut);
-  }
-}
-
 }  // namespace
 
 std::string FilterChat(const std::string& text) {
@@ -129,7 +110,7 @@ void ShowReceivedChat(Client& c, const std::string& text) {
     log.ListIndex = log.ListCount() - 1;
     log.TopIndex = log.ListCount() - 1;
   }
-  putInTicker(c, line);
+  PutInTicker(c, rt::utf8Sub(line, 0, 45));
   // A line from another seat, or from a seat not resolved yet, flashes the chat button.
   if (s > 0 || (s < 0 && seat > 0)) c.win.ChatBlinkCount = 8;
 }

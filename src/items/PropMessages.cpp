@@ -43,25 +43,6 @@ void AddToChatLog(Client& c, const std::string& text) {
   if (log.ListCount() > 0) log.TopIndex = log.ListCount() - 1;
 }
 
-void PutInTicker(Client& c, const std::string& text) {
-  MainForm& m = c.main();
-  rt::ListBox& older = m.Sysmsg(0);
-  rt::ListBox& newer = m.Sysmsg(1);
-  if (newer.ListCount() > 0) {
-    std::string moved = newer.List(0);
-    older.Clear();
-    older.AddItem(moved);
-    newer.Clear();
-    newer.AddItem(text);
-  } else if (older.ListCount() > 0) {
-    newer.Clear();
-    newer.AddItem(text);
-  } else {
-    older.Clear();
-    older.AddItem(text);
-  }
-}
-
 void ShowPropText(Client& c, std::string& text) {
   AddToChatLog(c, text);
   text = rt::utf8Sub(text, 0, kTickerLength);

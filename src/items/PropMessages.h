@@ -13,7 +13,5 @@ struct Client;
 void ShowPropMsg(Client& c, std::string& text, std::vector<std::int32_t>& geometry, std::vector<std::int32_t>& style);
 // Adds the text to the chat log and the status ticker; shortens the caller's text to 45 characters.
 void ShowPropText(Client& c, std::string& text);
-// Puts one entry into the two-line status ticker: the newest below, the one before above.
-void PutInTicker(Client& c, const std::string& text);
 // Adds text to the chat log, wrapped, and scrolls to its last line.
 void AddToChatLog(Client& c, const std::string& text);

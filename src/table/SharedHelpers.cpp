@@ -74,3 +74,22 @@ std::int32_t MinPositive(const Client& c) {
     if (w[j] > 0 && w[j] < m) m = w[j];
   return m;
 }
+
+void PutInTicker(Client& c, const std::string& text) {
+  MainForm& m = c.main();
+  rt::ListBox& older = m.Sysmsg(0);
+  rt::ListBox& newer = m.Sysmsg(1);
+  if (newer.ListCount() > 0) {
+    std::string moved = newer.List(0);
+    older.Clear();
+    older.AddItem(moved);
+    newer.Clear();
+    newer.AddItem(text);
+  } else if (older.ListCount() > 0) {
+    newer.Clear();
+    newer.AddItem(text);
+  } else {
+    older.Clear();
+    older.AddItem(text);
+  }
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Small routines many parts of the client call: the discard permission, the two waits, the
-// word wrap into a list, left padding, and the smallest positive wealth figure.
+// word wrap into a list, left padding, the smallest positive wealth figure and the status ticker.
 #include <cstdint>
 #include <string>
 
@@ -22,3 +22,5 @@ bool IsSingleByte(const std::string& text);
 std::string PadLeft(const std::string& text, std::int16_t width);
 // The smallest positive SeatWealth figure, 0 when none is positive.
 std::int32_t MinPositive(const Client& c);
+// Puts one entry into the two-line status ticker: the newest below, the one before above.
+void PutInTicker(Client& c, const std::string& text);
