@@ -4,6 +4,7 @@
 #include "runtime/Vb.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
+#include "table/TableClear.h"
 #include "table/TileModel.h"
 
 void SetTicker(Client& c, const std::string& first, const std::string& second) {
@@ -74,21 +75,11 @@ void PlaceOwnClock(Client& c) {
 
 void ClearSeatPanel(Client& c, int k) {
   MainForm& m = c.main();
-  m.OK(k).Visible = false;
-  m.Tou(k).clearPicture();
+  ForgetSeatPlayer(c, k);
   m.Nid(k).Caption.clear();
   m.Cash(k).Caption.clear();
   m.Level(k).Caption.clear();
-  c.table.Players[static_cast<std::size_t>(k)].Account.clear();
-  PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(k)];
-  info.Nickname.clear();
-  info.Face.clear();
-  info.Region.clear();
-  info.LevelTitle.clear();
-  info.Sex = 0;
-  info.Points = info.Credit = info.Coins = info.Figure104 = 0;
-  info.Figure128 = info.Figure136 = info.Figure144 = 0;
-  info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
+  c.table.PlayerInfos[static_cast<std::size_t>(k)].Coins = 0;
 }
 
 // Codes of other lengths, or with other characters in the number places, give avatar 0 (or 10).

@@ -187,3 +187,19 @@ void ClearTable(Client& c) {
   c.table.SpecialKongDeclared = 0;
   c.table.SpecialKongDraws = {};
 }
+
+void ForgetSeatPlayer(Client& c, int k) {
+  MainForm& m = c.main();
+  m.OK(k).Visible = false;
+  m.Tou(k).clearPicture();
+  c.table.Players[static_cast<std::size_t>(k)].Account.clear();
+  PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(k)];
+  info.Nickname.clear();
+  info.Face.clear();
+  info.Region.clear();
+  info.LevelTitle.clear();
+  info.Sex = 0;
+  info.Points = info.Credit = 0;
+  info.Figure104 = info.Figure128 = info.Figure136 = info.Figure144 = 0;
+  info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
+}

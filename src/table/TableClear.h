@@ -12,3 +12,7 @@ void ClearTable(Client& c);
 void SetDiscardTileSizes(Client& c);
 // Hides a dialog window of the table when it is loaded (the chat log, the quick phrases).
 void HideFormNamed(Client& c, const char* name);
+// Empties relative seat k for a player gone: the ready mark hidden, the avatar cleared, the
+// account and the profile forgotten. The coins and the panel's labels stay; callers that
+// empty the whole panel clear them.
+void ForgetSeatPlayer(Client& c, int k);

@@ -8,6 +8,7 @@
 #include "window/frmOtherExit.h"
 #include "wire/Connection.h"
 #include "table/SharedHelpers.h"
+#include "table/TableClear.h"
 #include "table/WebPanels.h"
 
 void LeaveTable(Client& c) {
@@ -47,21 +48,8 @@ void QuitFromOutside(Client& c) {
 
 void CloseTable(Client& c) {
   MainForm& m = c.main();
-  for (int i = 1; i <= 3; ++i) {
-    m.OK(i).Visible = false;
-    m.Tou(i).clearPicture();
-    m.Sysmsg(0).Clear();
-    c.table.Players[static_cast<std::size_t>(i)].Account.clear();
-    PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(i)];
-    info.Nickname.clear();
-    info.Face.clear();
-    info.Region.clear();
-    info.LevelTitle.clear();
-    info.Sex = 0;
-    info.Points = info.Credit = 0;
-    info.Figure104 = info.Figure128 = info.Figure136 = info.Figure144 = 0;
-    info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
-  }
+  m.Sysmsg(0).Clear();
+  for (int i = 1; i <= 3; ++i) ForgetSeatPlayer(c, i);
   if (rt::Socket* s = m.Winsock1.get()) s->Close();
   if (m.windowState() != 1) {
     HeroForm& hero = c.Hero();
