@@ -75,16 +75,6 @@ void showOptions(Client& c, const CommandRecord& rec) {
   }
 }
 
-void resetClaimButtons(Client& c) {
-  MainForm& m = c.main();
-  for (int i = 0; i <= 6; ++i) {
-    rt::Image& b = m.Operation(i);
-    b.Visible = false;
-    b.Enabled = false;
-    if (i <= 4) SetPictureId(c, b, IdOf(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(3 * i)]));
-  }
-}
-
 // The standing face of a tile beside the table (view 4).
 void showSpecialTile(Client& c, rt::Image& panel, std::int16_t tile) {
   SetPictureId(c, panel, TilePicture(c, 4, tile));
@@ -233,7 +223,7 @@ void OnHandStart(Client& c, CommandRecord& rec) {
   m.Zhuang.Visible = true;
   m.Zhuang.ZOrder(0);
   c.table.SeenTiles = {};
-  resetClaimButtons(c);
+  HideClaimButtons(c);
   c.table.SpecialKongWindow = IsSet(t.Players[0].IsDealer) ? 2 : 1;
 }
 

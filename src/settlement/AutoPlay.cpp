@@ -4,6 +4,7 @@
 #include "state/Client.h"
 #include "settlement/Evaluator.h"
 #include "table/PictureTables.h"
+#include "table/TableClear.h"
 #include "table/TileModel.h"
 #include "moves/OwnDiscard.h"
 
@@ -15,19 +16,12 @@ int lastHandSlot(const PlayerRecord& own) { return own.HandStart + own.HandCount
 
 void CloseClaimPrompt(Client& c) {
   MainForm& m = c.main();
-  for (int i = 0; i <= 4; ++i) {
-    rt::Image& b = m.Operation(i);
-    b.Enabled = false;
-    b.Visible = false;
-    LoadGifPicture(c, PictureId(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(3 * i)]), "GIF", b);
-  }
+  HideClaimButtons(c);
   auto close = [](rt::Image& b) {
     b.Enabled = false;
     b.Visible = false;
   };
   for (int i = 0; i <= 4; ++i) close(m.Gang(i));
-  close(m.Operation(5));
-  close(m.Operation(6));
   for (int i = 0; i <= 5; ++i) close(m.Chi(i));
 }
 

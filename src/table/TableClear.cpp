@@ -1,6 +1,7 @@
 #include "table/TableClear.h"
 
 #include "state/Client.h"
+#include "table/PictureTables.h"
 #include "table/TileModel.h"
 #include "runtime/Vb.h"
 
@@ -202,4 +203,14 @@ void ForgetSeatPlayer(Client& c, int k) {
   info.Points = info.Credit = 0;
   info.Figure104 = info.Figure128 = info.Figure136 = info.Figure144 = 0;
   info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
+}
+
+void HideClaimButtons(Client& c) {
+  MainForm& m = c.main();
+  for (int i = 0; i <= 6; ++i) {
+    rt::Image& b = m.Operation(i);
+    b.Enabled = false;
+    b.Visible = false;
+    if (i <= 4) LoadGifPicture(c, PictureId(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(3 * i)]), "GIF", b);
+  }
 }

@@ -16,3 +16,5 @@ void HideFormNamed(Client& c, const char* name);
 // account and the profile forgotten. The coins and the panel's labels stay; callers that
 // empty the whole panel clear them.
 void ForgetSeatPlayer(Client& c, int k);
+// The seven claim buttons disabled and hidden, the five offered ones back on their first picture.
+void HideClaimButtons(Client& c);
