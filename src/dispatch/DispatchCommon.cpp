@@ -4,7 +4,6 @@
 #include "runtime/Vb.h"
 #include "table/PictureTables.h"
 #include "table/SharedHelpers.h"
-#include "table/TableClear.h"
 #include "table/TileModel.h"
 
 void SetTicker(Client& c, const std::string& first, const std::string& second) {
@@ -71,15 +70,6 @@ void PlaceOwnClock(Client& c) {
   rt::Image& own = m.Tou(0);
   m.Time_Img.Move(own.Left + own.Width + 2 * x, own.Top + 4 * y);
   m.Number.Move(m.Time_Img.Left + 48 * x, m.Time_Img.Top + 5 * y);
-}
-
-void ClearSeatPanel(Client& c, int k) {
-  MainForm& m = c.main();
-  ForgetSeatPlayer(c, k);
-  m.Nid(k).Caption.clear();
-  m.Cash(k).Caption.clear();
-  m.Level(k).Caption.clear();
-  c.table.PlayerInfos[static_cast<std::size_t>(k)].Coins = 0;
 }
 
 // Codes of other lengths, or with other characters in the number places, give avatar 0 (or 10).

@@ -29,7 +29,5 @@ int TilePicture(const Client& c, int view, std::int16_t tile);
 void SetPictureId(Client& c, rt::Image& target, int id);
 // The id of a text picture table entry.
 int IdOf(const std::string& entry);
-// Empties the panel and the profile of relative seat k (1..3), as a player who left.
-void ClearSeatPanel(Client& c, int k);
 // The avatar index 0..19 of a face code (m1..m10, w1..w10).
 int AvatarIndex(const std::string& face);

@@ -7,6 +7,7 @@
 #include "dispatch/DispatchCommon.h"
 #include "window/LeaveTable.h"
 #include "wire/PacketFields.h"
+#include "table/TableClear.h"
 #include "table/WebPanels.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "runtime/CodePage.h"
 #include "runtime/Vb.h"
 #include "table/SharedHelpers.h"
+#include "table/TableClear.h"
 #include "table/TileModel.h"
 #include "window/HallWindow.h"
 #include "table/WebPanels.h"

@@ -214,3 +214,12 @@ void HideClaimButtons(Client& c) {
     if (i <= 4) LoadGifPicture(c, PictureId(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(3 * i)]), "GIF", b);
   }
 }
+
+void ClearSeatPanel(Client& c, int k) {
+  MainForm& m = c.main();
+  ForgetSeatPlayer(c, k);
+  m.Nid(k).Caption.clear();
+  m.Cash(k).Caption.clear();
+  m.Level(k).Caption.clear();
+  c.table.PlayerInfos[static_cast<std::size_t>(k)].Coins = 0;
+}

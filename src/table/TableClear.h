@@ -16,5 +16,8 @@ void HideFormNamed(Client& c, const char* name);
 // account and the profile forgotten. The coins and the panel's labels stay; callers that
 // empty the whole panel clear them.
 void ForgetSeatPlayer(Client& c, int k);
+// Empties the panel and the profile of relative seat k, as a player who left: the player
+// forgotten as above, and the name, coins and level labels and the coins emptied too.
+void ClearSeatPanel(Client& c, int k);
 // The seven claim buttons disabled and hidden, the five offered ones back on their first picture.
 void HideClaimButtons(Client& c);

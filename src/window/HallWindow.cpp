@@ -16,6 +16,7 @@
 #include "wire/Codec.h"
 #include "window/Reconnection.h"
 #include "table/PictureTables.h"
+#include "table/TableClear.h"
 #include "state/ExitCodes.h"
 
 namespace {
@@ -105,23 +106,8 @@ void ResetTableToIdle(Client& c) {
   }
   l.Connected = 0;
   for (int i = 0; i <= 3; ++i) {
-    m.Tou(i).clearPicture();
-    m.Nid(i).Caption.clear();
-    m.Cash(i).Caption.clear();
-    m.Level(i).Caption.clear();
-    m.OK(i).Visible = false;
-    c.table.Players[static_cast<std::size_t>(i)].Account.clear();
+    ClearSeatPanel(c, i);
     c.table.Players[static_cast<std::size_t>(i)].SeatBit = 0;
-  }
-  for (PlayerInfoRecord& info : c.table.PlayerInfos) {
-    info.Nickname.clear();
-    info.Face.clear();
-    info.Region.clear();
-    info.LevelTitle.clear();
-    info.Sex = 0;
-    info.Points = info.Credit = info.Coins = 0;
-    info.Figure128 = info.Figure136 = info.Figure144 = 0;
-    info.Logins = info.Disconnects = info.Wins = info.Losses = 0;
   }
   // Both boards are emptied (avatars, names, lists and totals) and hidden.
   c.Hero().Clear();
