@@ -100,10 +100,7 @@ void silenceWatchdog(Client& c) {
   if (c.items.PropState > 0) ExitGameDll(c, 0);
   m.setWindowState(1);
   RestoreHallWindow(c);
-  c.win.FirstHandReady = 0;
-  ResetTableToIdle(c);
-  ResetPlayers(c);
-  ClearTable(c);
+  EmptyTableToIdle(c);
 }
 
 void stepReceive(Client& c) {

@@ -137,10 +137,7 @@ void start(Client& c) {
   c.Hero.hideIfLoaded();
   c.Score.hideIfLoaded();
   if (IsSet(c.table.TableBroken)) {
-    w.FirstHandReady = 0;
-    ResetTableToIdle(c);
-    ResetPlayers(c);
-    ClearTable(c);
+    EmptyTableToIdle(c);
     if (FindHallWindow(c) == 0) {
       c.rt.services.End();
       return;

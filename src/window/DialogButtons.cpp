@@ -16,10 +16,7 @@ namespace {
 // The table goes idle and empty, the dialog that asked is unloaded, the table window is
 // minimised and the hall restored; the program ends when the hall's window is gone.
 void returnToHall(Client& c) {
-  c.win.FirstHandReady = 0;
-  ResetTableToIdle(c);
-  ResetPlayers(c);
-  ClearTable(c);
+  EmptyTableToIdle(c);
   // The return to idle has unloaded the dialogs.
   c.win.HallWindow = FindHallWindow(c);
   if (c.win.HallWindow == 0) c.rt.services.End();
@@ -60,10 +57,7 @@ void reconnectCancelled(Client& c) {
   if (!s || s->State() != rt::sock::Connected) {
     c.main().setWindowState(1);
     RestoreHallWindow(c);
-    c.win.FirstHandReady = 0;
-    ResetTableToIdle(c);
-    ResetPlayers(c);
-    ClearTable(c);  // the return to idle stopped the reconnection
+    EmptyTableToIdle(c);  // the return to idle stopped the reconnection
     return;
   }
   ResetReconnection(c);

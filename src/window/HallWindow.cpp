@@ -15,6 +15,7 @@
 #include "window/LeaveTable.h"
 #include "wire/Codec.h"
 #include "window/Reconnection.h"
+#include "table/HandResets.h"
 #include "table/PictureTables.h"
 #include "table/TableClear.h"
 #include "state/ExitCodes.h"
@@ -141,6 +142,13 @@ void ResetTableToIdle(Client& c) {
   c.table.SeatWealth.fill(0);
   m.imgShowHuangGang.Visible = false;
   c.win.DrawnKongRule = 0;
+}
+
+void EmptyTableToIdle(Client& c) {
+  c.win.FirstHandReady = 0;
+  ResetTableToIdle(c);
+  ResetPlayers(c);
+  ClearTable(c);
 }
 
 void ProxyExchangeFailed(Client& c, const char* message) {

@@ -10,6 +10,8 @@ struct Client;
 int HallWndProc(Client& c, int message);
 // Returns the client to an idle, minimised table without a connection.
 void ResetTableToIdle(Client& c);
+// The same, and the player records and the table emptied for the next table.
+void EmptyTableToIdle(Client& c);
 // A SOCKS5 exchange failed with this message: within a reconnection the attempt failed;
 // otherwise the message is shown, the hall restored and told that the table is idle again.
 void ProxyExchangeFailed(Client& c, const char* message);
