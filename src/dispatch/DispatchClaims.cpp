@@ -7,6 +7,7 @@
 #include "wire/PacketFields.h"
 #include "moves/ConfirmedClaims.h"
 #include "moves/Side.h"
+#include "table/PictureTables.h"
 #include "table/TileModel.h"
 #include "table/CountdownClock.h"
 #include "sound/Sound.h"
@@ -33,7 +34,7 @@ constexpr Offer kOffers[] = {{0x01, 4, 13}, {0x04, 0, 1}, {0x08, 1, 4}, {0x10, 2
 void enableButton(Client& c, int button, int pictureEntry) {
   rt::Image& b = c.main().Operation(button);
   b.Enabled = true;
-  if (pictureEntry >= 0) SetPictureId(c, b, IdOf(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(pictureEntry)]));
+  if (pictureEntry >= 0) SetPictureId(c, b, PictureId(c.table.pics.ClaimPictureIds[static_cast<std::size_t>(pictureEntry)]));
 }
 
 void showCountdown(Client& c) {

@@ -53,11 +53,9 @@ std::string SeatVoiceFile(const Client& c, int k, const std::string& clip) {
          std::to_string(info.VoiceByte) + clip;
 }
 
-int IdOf(const std::string& entry) { return PictureId(entry); }
-
 int TilePicture(const Client& c, int view, std::int16_t tile) {
   if (!IsTileCode(tile) || view < 0 || view > 4) return -1;
-  return IdOf(c.table.pics.TilePictureIds[static_cast<std::size_t>(PictureIndexOf(view, tile))]);
+  return PictureId(c.table.pics.TilePictureIds[static_cast<std::size_t>(PictureIndexOf(view, tile))]);
 }
 
 void SetPictureId(Client& c, rt::Image& target, int id) {

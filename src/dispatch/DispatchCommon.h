@@ -27,7 +27,5 @@ std::string SeatVoiceFile(const Client& c, int k, const std::string& clip);
 int TilePicture(const Client& c, int view, std::int16_t tile);
 // Gives the image the picture of that resource id; nothing for an id below 0.
 void SetPictureId(Client& c, rt::Image& target, int id);
-// The id of a text picture table entry.
-int IdOf(const std::string& entry);
 // The avatar index 0..19 of a face code (m1..m10, w1..w10).
 int AvatarIndex(const std::string& face);

@@ -60,7 +60,7 @@ void showOptions(Client& c, const CommandRecord& rec) {
     for (int i = 0; i < 2; ++i) {
       int die = rec.V[static_cast<std::size_t>(2 + i)];
       // Only the faces 1 to 6 have a picture; another value keeps the die's last face.
-      if (die >= 1 && die <= 6) SetPictureId(c, m.imgsezi(i), IdOf(c.table.pics.SmallDicePictureIds[static_cast<std::size_t>(die - 1)]));
+      if (die >= 1 && die <= 6) SetPictureId(c, m.imgsezi(i), PictureId(c.table.pics.SmallDicePictureIds[static_cast<std::size_t>(die - 1)]));
       m.imgsezi(i).Visible = true;
     }
     return;

@@ -78,7 +78,7 @@ void allReadyCheck(Client& c) {
   if (c.table.HandStarted <= 0) return;
   for (int p = 1; p <= 3; ++p)
     if (!m.OK(p).Visible) return;
-  SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
+  SetPictureId(c, m.AnNiu(2), PictureId(c.table.pics.ButtonPictureIds[6]));
   c.win.ButtonLatch[2] = -1;
   ResetTableForNextHand(c);
   c.win.FirstHandReady = -1;
@@ -88,7 +88,7 @@ void showPanel(Client& c, int p) {
   MainForm& m = c.main();
   const PlayerInfoRecord& info = c.table.PlayerInfos[static_cast<std::size_t>(p)];
   int a = AvatarIndex(info.Face);
-  int avatar = IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(a)]);
+  int avatar = PictureId(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(a)]);
   c.Score().Tou(p).Tag = std::to_string(a);
   SetPictureId(c, m.Tou(p), avatar);
   SetPictureId(c, c.Hero().Tou(p), avatar);
@@ -251,7 +251,7 @@ void OnPlayerNames(Client& c, CommandRecord&) {
   if (c.table.NamesReceived != 4) return;
 
   c.table.NamesReceived = 0;
-  SetPictureId(c, m.AnNiu(2), IdOf(c.table.pics.ButtonPictureIds[6]));
+  SetPictureId(c, m.AnNiu(2), PictureId(c.table.pics.ButtonPictureIds[6]));
   c.win.ButtonLatch[2] = -1;
   int own = -1;
   for (int i = 3; i >= 0 && own < 0; --i)
@@ -374,7 +374,7 @@ void SeatPlayers(Client& c) {
   for (int p = 0; p < 4; ++p) {
     showPanel(c, p);
     c.Score().ID(p).Caption = c.table.PlayerInfos[static_cast<std::size_t>(p)].Nickname;
-    SetPictureId(c, c.Score().Tou(p), IdOf(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(AvatarIndex(c.table.PlayerInfos[static_cast<std::size_t>(p)].Face))]));
+    SetPictureId(c, c.Score().Tou(p), PictureId(c.table.pics.AvatarPictureIds[static_cast<std::size_t>(AvatarIndex(c.table.PlayerInfos[static_cast<std::size_t>(p)].Face))]));
   }
   (void)m;
 }

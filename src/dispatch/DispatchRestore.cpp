@@ -186,7 +186,7 @@ void resumeHand(Client& c) {
   static constexpr int kEntry[3] = {0, 2, 6};
   for (int i = 0; i <= 2; ++i) {
     m.AnNiu(i).Enabled = true;
-    SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(kEntry[i])]));
+    SetPictureId(c, m.AnNiu(i), PictureId(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(kEntry[i])]));
   }
   c.table.HandInProgress = -1;
   PlayerRecord& own = c.table.Players[0];
@@ -234,7 +234,7 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
   rec.Seat &= 15;
   for (int i = 0; i <= 2; ++i) {
     m.AnNiu(i).Enabled = false;
-    SetPictureId(c, m.AnNiu(i), IdOf(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(2 * i + 1)]));
+    SetPictureId(c, m.AnNiu(i), PictureId(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(2 * i + 1)]));
   }
   m.Zhuang.Caption = rt::utf8Sub("南西北东南西北", FlagToIndex(rec.Seat), 1);
   m.Host.Visible = true;

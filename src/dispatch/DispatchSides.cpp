@@ -11,7 +11,7 @@
 
 namespace {
 
-int challengePicture(const Client& c, int i) { return IdOf(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(i)]); }
+int challengePicture(const Client& c, int i) { return PictureId(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(i)]); }
 
 void showOfferClock(Client& c) { ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Picture); }
 
@@ -59,7 +59,7 @@ void showDeclaration(Client& c, int k, const std::string& clip, int bubble) {
     SetSoundVolume(c, 3000);
   }
   rt::Image& b = c.main().Speak(k + 2);
-  SetPictureId(c, b, IdOf(c.table.pics.BubblePictureIds[static_cast<std::size_t>(bubble)]));
+  SetPictureId(c, b, PictureId(c.table.pics.BubblePictureIds[static_cast<std::size_t>(bubble)]));
   b.Visible = true;
   b.ZOrder(0);
 }
