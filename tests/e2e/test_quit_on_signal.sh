@@ -1,5 +1,6 @@
 # SIGTERM and SIGINT end a seated client, its sound device open and its music playing, as its
-# own quit does: the leave packet reaches the server, and the client is gone within a second.
+# own quit does: the leave packet reaches the server, the client is gone within a second and
+# its lock file with it.
 # While it runs, neither ps nor /proc/PID/cmdline shows the credential or the proxy password.
 # Through a SOCKS5 proxy, so that the command line holds both.
 source "$(dirname "$0")/lib.sh"
@@ -28,6 +29,7 @@ for sig in TERM INT; do
     grep -q "secret" "$f" && fail "SIG$sig: the credential is in $(basename "$f")"
   done
 
+  [ -n "$(find "$XDG_RUNTIME_DIR" -name 'dwrx-*.lock')" ] || fail "SIG$sig: no lock file while the client runs"
   start=$(date +%s%N)
   kill -"$sig" "$pid"
   for i in $(seq 1 300); do
@@ -38,6 +40,9 @@ for sig in TERM INT; do
   echo "SIG$sig: the client ended after $took ms" >>"$OUT_MAIN/timing.txt"
   kill -0 "$pid" 2>/dev/null && fail "SIG$sig: the client still runs after $took ms"
   [ "$took" -le 1000 ] || fail "SIG$sig: the client took $took ms to end"
+  # Its instance lock went with it: the next start is not taken for a running client.
+  left=$(find "$XDG_RUNTIME_DIR" -name 'dwrx-*.lock')
+  [ -z "$left" ] || fail "SIG$sig: the lock file is left behind: $left"
   server_passes 20
   wait_exit "$HALL_PID" 15 || true
   grep -q "client ended" "$OUT/hall.log" || fail "SIG$sig: test-hall did not see the client end"
