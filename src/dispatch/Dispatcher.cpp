@@ -100,6 +100,9 @@ void OnLoginAnswer(Client& c, CommandRecord& rec) {
 void OnReconnectAnswer(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   if (rec.V[3] == 1) {
+    // The server took the client back: the connect phase is over, as after a login answer, so
+    // the hall's leave between hands is no longer answered "still connecting".
+    l.Connected = 0;
     c.table.AtTable = -1;
     l.LongLeaveWait = -1;
     setTicker(c, "正在重连服务器，请等待...！");

@@ -136,7 +136,9 @@ TEST(ReconnectAnswer, AcceptedReturnsToTheTableAndFlushesTheRing) {
   auto plugin = std::make_shared<RecordingPlugin>();
   tb.c.items.PropObject = plugin;
   tb.c.items.PropState = 1;
+  tb.c.link.Connected = -1;  // set when the reconnect packet went out
   Dispatch(tb.c, ServerPacket(29, 0, {0, 0, 0, 1}));
+  EXPECT_EQ(tb.c.link.Connected, 0) << "the connect phase is over";
   EXPECT_EQ(tb.c.table.AtTable, -1);
   EXPECT_EQ(tb.c.link.LongLeaveWait, -1);
   EXPECT_TRUE(tb.c.link.SendPending);
