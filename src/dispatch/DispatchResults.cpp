@@ -83,12 +83,16 @@ void OnScoreTable(Client& c, CommandRecord& rec) {
     row[r] = l.Packet[scoreTable::Rows + r - scoreTable::FirstRow];
   if (c.settle.ScoreTablesReceived < 4) return;
   c.settle.ScoreTablesReceived = 0;
-  c.settle.ResultDisplayDue = -1;
+  // With the plug-in loaded the report waits for its score information (the main tick's
+  // plug-in step writes it); without one it is written now, and nothing is left waiting that a
+  // plug-in started later would report a second time.
   if (c.items.PropState > 0 && c.items.PropObject) {
+    c.settle.ResultDisplayDue = -1;
     c.settle.AfterRoundMode = 1;
     c.items.PropScore = {};
     c.items.PropObject->InitShowEnd();
     return;
   }
+  c.settle.ResultDisplayDue = 0;
   Suanfen(c);
 }

@@ -177,7 +177,7 @@ TEST(ScoreTable, RowsAreStoredAndTheFourthWritesTheReport) {
   EXPECT_FALSE(d.c.win.ReadyCountdownOn);
   d.send(Score(8, 100, 1));
   EXPECT_EQ(d.c.settle.ScoreTablesReceived, 0);
-  EXPECT_EQ(d.c.settle.ResultDisplayDue, -1);
+  EXPECT_EQ(d.c.settle.ResultDisplayDue, 0) << "written now: nothing waits for a plug-in";
   EXPECT_EQ(d.c.link.HoldReadyCommand, 0);
   EXPECT_TRUE(d.c.win.ReadyCountdownOn);
   EXPECT_EQ(d.c.win.CountdownSeconds, 15);
@@ -197,6 +197,7 @@ TEST(ScoreTable, WithThePluginLoadedItsEndScreenComesFirst) {
   d.c.items.PropState = 1;
   for (int seat : {1, 2, 4, 8}) d.send(Score(seat, 100, 1));
   EXPECT_EQ(plugin->ends, 1);
+  EXPECT_EQ(d.c.settle.ResultDisplayDue, -1) << "the main tick writes the report";
   EXPECT_EQ(d.c.settle.AfterRoundMode, 1);
   EXPECT_FALSE(d.c.win.ReadyCountdownOn);
 }
