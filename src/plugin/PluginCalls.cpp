@@ -1,5 +1,7 @@
 #include "plugin/PluginCalls.h"
 
+#include <limits>
+
 #include "state/Client.h"
 #include "plugin/LateBoundPlugin.h"
 
@@ -31,6 +33,13 @@ void prepareChestImages(MainForm& m) {
   }
 }
 
+// The table window's id in the window system, as the plug-in's 32-bit handle (an X11 window id
+// takes 29 bits); 0 when there is none.
+std::int32_t tableWindowHandle(Client& c) {
+  std::uint64_t id = c.rt.forms.windowId(c.main());
+  return id <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) ? static_cast<std::int32_t>(id) : 0;
+}
+
 bool initialise(Client& c) {
   ItemsState& it = c.items;
   MainForm& m = c.main();
@@ -47,8 +56,8 @@ bool initialise(Client& c) {
   }
   it.PropState = -1;
   int scaleMode = c.win.ScaleY == 1.0f ? 1 : 2;
-  // There is no window handle to give: the plug-in gets 0.
-  if (!it.PropObject->Initdll(c.win.LoginAccount, c.win.LoginCredential, 0, scaleMode, c.win.PropInitArg)) {
+  if (!it.PropObject->Initdll(c.win.LoginAccount, c.win.LoginCredential, tableWindowHandle(c), scaleMode,
+                              c.win.PropInitArg)) {
     c.link.PropPollOn = 0;
     it.PropState = 0;
     it.PropObject.reset();

@@ -92,6 +92,11 @@ class Forms {
   std::uint64_t changes() const { return changes_; }
   std::uint64_t* changeTotal() { return &changes_; }
   Form* byCaption(const std::string& caption) const;
+  // The window system's id of the form's window (on X11 the window id, which an item plug-in
+  // draws into), made when the form has none yet; 0 without a window system (the headless
+  // runtime). The backend sets `windowIdOf`.
+  std::uint64_t windowId(Form& f) const { return windowIdOf ? windowIdOf(f) : 0; }
+  std::function<std::uint64_t(Form&)> windowIdOf;
   void add(Form* f) {
     forms_.push_back(f);
     ++changes_;

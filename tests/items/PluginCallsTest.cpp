@@ -21,6 +21,8 @@ TEST(GetTextWidth, CountsTwoForEachDoubleByteCharacter) {
 TEST(InitGameDll, CreatesStartsAndTakesTheChestLayout) {
   PluginTable p;
   p.c.win.PropInitArg = 7;
+  // The window system's id of the table window (an X11 window id in the real program).
+  p.c.rt.forms.windowIdOf = [&p](rt::Form& f) -> std::uint64_t { return &f == &p.m() ? 0x2a00007 : 0; };
   ASSERT_TRUE(InitGameDll(p.c));
   EXPECT_EQ(p.c.items.PropState, 2);
   EXPECT_EQ(p.c.link.PropPollOn, -1);
@@ -34,6 +36,7 @@ TEST(InitGameDll, CreatesStartsAndTakesTheChestLayout) {
   EXPECT_EQ(std::get<std::string>(a[0]), "alice");
   EXPECT_EQ(std::get<std::string>(a[1]), "pw");
   EXPECT_EQ(std::get<std::string>(a[2]), "DLL");
+  EXPECT_EQ(std::get<std::int32_t>(a[3]), 0x2a00007) << "the table window's handle";
   EXPECT_EQ(std::get<std::string>(a[4]), "newhxp");
   EXPECT_EQ(std::get<rt::PluginObject*>(a[5]), p.plugin.get()) << "the object is handed itself";
   for (int i = 6; i < 13; ++i) EXPECT_TRUE(std::holds_alternative<std::monostate>(a[static_cast<std::size_t>(i)]));

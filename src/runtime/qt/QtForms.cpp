@@ -415,6 +415,12 @@ bool QtForms::ownsWindow(unsigned long id) const {
   return false;
 }
 
+unsigned long QtForms::windowId(rt::Form& f) {
+  if (!windowOf(f)) sync();
+  QWidget* w = windowOf(f);
+  return w ? static_cast<unsigned long>(w->winId()) : 0;
+}
+
 // A widget went: the next restack of every surface reads Qt's order again.
 void QtForms::forgetStacking() {
   for (auto& [surface, sv] : surfaces_) sv.stacked.clear();

@@ -49,6 +49,9 @@ class QtForms : public QObject {
   QWidget* widgetOf(const rt::Control& c) const;
   // Whether the X11 window id belongs to one of the forms' windows.
   bool ownsWindow(unsigned long id) const;
+  // The X11 window id of the form's window, which is made (synced) when it is not there yet;
+  // 0 when the form has no window.
+  unsigned long windowId(rt::Form& f);
   // The form's client area as it is drawn now.
   QImage render(rt::Form& f);
 

@@ -37,6 +37,7 @@ QtRuntime::QtRuntime(const QStringList& args, DisplayCheck display)
   web.openLink = [this](const std::string& url) { services.shellOpen(url); };
   forms.webHostMade = [this](rt::WebPanel& panel, QWidget* host) { web.hostMade(panel, host); };
   hall.isMainWindow = [this](rt::WindowHandle w) { return forms.ownsWindow(static_cast<unsigned long>(w)); };
+  rt.forms.windowIdOf = [this](rt::Form& f) { return static_cast<std::uint64_t>(forms.windowId(f)); };
 }
 
 }  // namespace rtqt
