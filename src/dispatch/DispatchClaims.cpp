@@ -40,7 +40,7 @@ void enableButton(Client& c, int button, int pictureEntry) {
 void showCountdown(Client& c) {
   MainForm& m = c.main();
   m.Number.Move(m.Time_Img.Left + 48 * c.win.ScaleX, m.Time_Img.Top + 5 * c.win.ScaleY);
-  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
+  ShowCountdownClock(c, c.win.CountdownSeconds);
   c.win.TurnCountdownOn = -1;
   c.win.TurnCountdownTicks = 0;
 }

@@ -13,7 +13,7 @@ namespace {
 
 int challengePicture(const Client& c, int i) { return PictureId(c.table.pics.ChallengePictureIds[static_cast<std::size_t>(i)]); }
 
-void showOfferClock(Client& c) { ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Picture); }
+void showOfferClock(Client& c) { ShowCountdownClock(c, c.win.CountdownSeconds); }
 
 void showButton(rt::Image& b) {
   b.Enabled = true;
@@ -106,7 +106,7 @@ void OnDrawKongVote(Client& c, CommandRecord&) {
   int state = At(l.Packet, packet::ValueLow(3));
   if (state == 0) {
     c.win.KongVoteTicks = 160;
-    ShowCountdownClock(c, c.win.KongVoteTicks, ClockInFront::Picture);
+    ShowCountdownClock(c, c.win.KongVoteTicks);
     c.win.DrawnKongVote = -1;
     SetPictureId(c, m.imgHuangGang, 452);
     SetPictureId(c, m.imgBuHuangGang, 454);

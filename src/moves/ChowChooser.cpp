@@ -78,7 +78,7 @@ void StartChoiceCountdown(Client& c) {
   c.win.CountdownSeconds = static_cast<std::int16_t>(c.win.TurnSeconds / 2);
   c.win.TurnCountdownOn = -1;
   c.win.TurnCountdownTicks = 0;
-  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
+  ShowCountdownClock(c, c.win.CountdownSeconds);
 }
 
 void ChooseChow(Client& c, std::int16_t tile) {

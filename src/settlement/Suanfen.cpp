@@ -189,7 +189,7 @@ void endHandForTable(Client& c) {
   c.win.ReadyCountdownOn = true;
   c.win.ReadyCountdownTicks = 0;
   c.win.CountdownSeconds = IsSet(c.win.FastAutoMode) ? 3 : 15;
-  ShowCountdownClock(c, c.win.CountdownSeconds, ClockInFront::Seconds);
+  ShowCountdownClock(c, c.win.CountdownSeconds);
 }
 
 }  // namespace

@@ -79,6 +79,23 @@ TEST(KongVote, TheVoteOpensWithBothButtonsAndTheResultSetsTheRule) {
   }
 }
 
+// The clock picture's digit window is opaque: the seconds stand in front of it.
+TEST(SideContests, TheOfferAndTheVoteShowTheSecondsInFrontOfTheClock) {
+  Desk d;
+  d.seated(1);
+  auto secondsInFront = [&d] { return d.m.Pic1.stackIndex(&d.m.Number) > d.m.Pic1.stackIndex(&d.m.Time_Img); };
+  d.m.Number.ZOrder(1);
+  d.send(Challenge(1, 1));
+  EXPECT_TRUE(d.m.Number.Visible && d.m.Time_Img.Visible);
+  EXPECT_TRUE(secondsInFront());
+  d.m.Number.ZOrder(1);
+  d.send(Challenge(1, 5));
+  EXPECT_TRUE(secondsInFront());
+  d.m.Number.ZOrder(1);
+  d.send(ServerPacket(27, 0, {0, 0, 0, 0}));
+  EXPECT_TRUE(secondsInFront());
+}
+
 Packet272 State(int seat, int kind, int v1 = 2, int v2 = 0) { return ServerPacket(16, seat, {0, v1, v2, kind}); }
 
 TEST(TableState, TheStatusBetweenHandsSetsTheCycleTheShuffleAndTheWealth) {
