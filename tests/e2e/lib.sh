@@ -1,6 +1,6 @@
 # Helpers of the end-to-end tests: a virtual X server, table-server, test-hall with dwrx, and
-# waits on their logs. Sourced by each test; every process a test starts is ended by its pid
-# when the test ends.
+# waits on their logs. Sourced by each test; every process a test starts and that still runs
+# is ended when the test ends (only while it is still the test's own child: see end_own).
 #
 # The test's files (records, logs, screenshots) go to $E2E_OUT/<test name>/.
 
@@ -20,6 +20,9 @@ OUT=$E2E_OUT/$E2E_NAME
 rm -rf "$OUT"
 mkdir -p "$OUT"
 
+# The processes this test started, each as "PID START": START is the process's start time
+# (field 22 of /proc/PID/stat), so that a pid that has come round to another process since is
+# never taken for the test's own.
 E2E_PIDS=()
 
 # The test's own copy of the program's folder (a hard link of dwrx where the file system
@@ -35,14 +38,54 @@ WEB_MODULE=$(dirname "$DWRX")/dwrx-web.so
 export XDG_RUNTIME_DIR=$OUT/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
+# proc_start PID: the start time of a child of the test's shell (in clock ticks since boot), or
+# nothing when PID is not a child of it now. The fields after the command name's ")"
+# are the stat file's from the third on: the parent's pid is the second of them, the start time
+# the twentieth.
+proc_start() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  read -r -a fields <<<"${stat##*) }"
+  [ "${fields[1]}" = "$$" ] && echo "${fields[19]}"
+}
+
+# own_pid PID: the test started the process PID in the background ($!); it is ended with the
+# test. A process that has ended already is not recorded.
+own_pid() {
+  local start
+  start=$(proc_start "$1")
+  [ -n "$start" ] && E2E_PIDS+=("$1 $start")
+}
+
+# is_own PID: true while PID is still a process this test started and that has not been
+# waited for. A process that has ended is waited for by the shell at once and gives up its pid,
+# which the system hands to the next process started anywhere (pids come round within minutes
+# on a busy machine): the pid is taken for the test's own only while it is still this shell's
+# child with the start time it had when the test started it.
+is_own() {
+  local start entry
+  start=$(proc_start "$1")
+  [ -n "$start" ] || return 1
+  for entry in "${E2E_PIDS[@]}"; do
+    [ "$entry" = "$1 $start" ] && return 0
+  done
+  return 1
+}
+
+# end_own PID [SIGNAL]: signals (by default SIGTERM) a process of this test that still runs
+# and waits for it; a pid that has come round to another process is left alone.
+end_own() {
+  is_own "$1" && kill -"${2:-TERM}" "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+  return 0
+}
+
 # Last started, first ended: test-hall ends its client and waits for it before the server and
 # the X server go, so no client outlives its test (a second one would refuse to start).
 e2e_cleanup() {
-  local i pid
+  local i
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    pid=${E2E_PIDS[$i]}
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    end_own "${E2E_PIDS[$i]% *}"
   done
 }
 trap e2e_cleanup EXIT
@@ -61,7 +104,7 @@ start_display() {
   local size=${1:-1280x1024} i
   rm -f "$OUT/display"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
+  own_pid $!
   for i in $(seq 1 100); do
     if [ -s "$OUT/display" ] && grep -q '^[0-9]' "$OUT/display"; then
       export DISPLAY=:$(head -1 "$OUT/display")
@@ -90,7 +133,7 @@ start_server() {
   "$TABLE_SERVER" --scenario "$scenario" --port 0 --port-file "$OUT/port" --record "$OUT/server.record" "$@" \
     >"$OUT/server.out" 2>&1 &
   SERVER_PID=$!
-  E2E_PIDS+=($SERVER_PID)
+  own_pid $SERVER_PID
   PORT=$(port_written "$OUT/port") || { cat "$OUT/server.out" >&2; fail "table-server did not start"; }
 }
 
@@ -104,7 +147,7 @@ start_hall() {
   SDL_AUDIODRIVER=${E2E_AUDIO_DRIVER:-dummy} QT_QPA_PLATFORM=xcb "$TEST_HALL" --client "$DWRX" --port "$PORT" \
     --log "$OUT/hall.log" --control "$HALL_CONTROL" "$@" >"$OUT/hall.out" 2>&1 &
   HALL_PID=$!
-  E2E_PIDS+=($HALL_PID)
+  own_pid $HALL_PID
 }
 
 # hall_say LINE: a control line to test-hall (post state, close, ...).
@@ -122,11 +165,12 @@ wait_for() {
   return 1
 }
 
-# wait_exit PID SECONDS: the exit status of the process, or 124 when it did not end in time.
+# wait_exit PID SECONDS: the exit status of a process of this test, or 124 when it did not end
+# in time.
 wait_exit() {
   local pid=$1 seconds=$2 i
   for i in $(seq 1 $((seconds * 10))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
+    if ! is_own "$pid"; then
       wait "$pid"
       return $?
     fi
@@ -212,7 +256,7 @@ PY
 start_proxy() {
   PROXY_PORT=$(free_port) || fail "no free port for the proxy"
   microsocks -i 127.0.0.1 -p "$PROXY_PORT" -u "$1" -P "$2" >"$OUT/proxy.log" 2>&1 &
-  E2E_PIDS+=($!)
+  own_pid $!
   local i
   for i in $(seq 1 50); do
     (exec 3<>/dev/tcp/127.0.0.1/$PROXY_PORT) 2>/dev/null && return 0
@@ -289,8 +333,8 @@ dismiss_box() {
 start_fake_proxy() {
   rm -f "$OUT/proxy.port"
   python3 "$E2E_ROOT/tests/e2e/fake_socks5.py" "$1" "$OUT/proxy.port" "$OUT/proxy.log" >>"$OUT/proxy.out" 2>&1 &
-  E2E_PIDS+=($!)
   FAKE_PROXY_PID=$!
+  own_pid $FAKE_PROXY_PID
   PROXY_PORT=$(port_written "$OUT/proxy.port") || fail "the fake proxy did not start"
 }
 

@@ -57,8 +57,7 @@ for delay in change change 1.60 1.65; do
     kill -KILL "$pid"
   fi
   wait_exit "$HALL_PID" 15 >/dev/null || true
-  kill "$SERVER_PID" 2>/dev/null
-  wait "$SERVER_PID" 2>/dev/null
+  end_own "$SERVER_PID"
   [ -s "$records" ] || fail "round $round: the records file is empty or gone"
   whole=$(whole_hands "$records" | wc -l)
   sections=$(grep -c '^\[juNum:' "$records")

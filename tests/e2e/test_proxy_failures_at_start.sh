@@ -35,10 +35,10 @@ proxy_case() {
   wait_for "$OUT/hall.log" "client>hall 0x400" 5 || fail "$mode: the hall was not told the table is idle"
   sleep 6
   [ "$(message_boxes)" -eq 1 ] || fail "$mode: $(message_boxes) message boxes"
-  kill -0 "$HALL_PID" 2>/dev/null || fail "$mode: the client ended"
+  is_own "$HALL_PID" || fail "$mode: the client ended"
   hall_say quit
   wait_exit "$HALL_PID" 10 >/dev/null
-  [ -n "${FAKE_PROXY_PID:-}" ] && kill "$FAKE_PROXY_PID" 2>/dev/null
+  [ -n "${FAKE_PROXY_PID:-}" ] && end_own "$FAKE_PROXY_PID"
   FAKE_PROXY_PID=
   OUT=$MAIN_OUT
 }

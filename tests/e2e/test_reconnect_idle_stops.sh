@@ -10,6 +10,6 @@ wait_note "the hall sends idle" 20
 hall_say "post idle"
 wait_note "the hall connects" 40
 grep -q "message box" "$OUT/hall.out" && fail "a message box showed: $(grep 'message box' "$OUT/hall.out")"
-kill -0 "$HALL_PID" 2>/dev/null || fail "the client ended while idle"
+is_own "$HALL_PID" || fail "the client ended while idle"
 connect_and_own_left_ends
 pass

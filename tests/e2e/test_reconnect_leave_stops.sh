@@ -12,6 +12,6 @@ hall_say "post leave"
 wait_for "$OUT/hall.log" "client>hall 0x400" 10 || fail "the leave was not answered with TableMsgIdle"
 wait_note "the hall connects" 140
 grep -q "message box" "$OUT/hall.out" && fail "a message box showed: $(grep 'message box' "$OUT/hall.out")"
-kill -0 "$HALL_PID" 2>/dev/null || fail "the client ended while idle"
+is_own "$HALL_PID" || fail "the client ended while idle"
 connect_and_own_left_ends
 pass

@@ -7,7 +7,7 @@ start_web() {
   rm -f "$OUT/web.port"
   python3 "$E2E_ROOT/tests/e2e/web_server.py" --port-file "$OUT/web.port" --log "$OUT/web.log" "$@" \
     >"$OUT/web.out" 2>&1 &
-  E2E_PIDS+=($!)
+  own_pid $!
   WEB_PORT=$(port_written "$OUT/web.port") || fail "the web server did not start"
 }
 
