@@ -1,16 +1,19 @@
 // dwrxsetup: run once from the client's install folder with the rights to write the machine's
 // registry store. Its window's load step writes the key; when that worked, the window's first
 // activation shows the success box and ends the program. Otherwise the window stays, and its
-// button tries again; closing it ends the program without a message.
+// button tries again; closing it ends the program without a message. Without an X display it
+// says so in one line on the error output and ends with the client's status for it.
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QPixmap>
 #include <QObject>
 #include <QWidget>
+#include <cstdio>
 
 #include "Setup.h"
 #include "runtime/qt/QtRuntime.h"
+#include "state/ExitCodes.h"
 
 namespace {
 
@@ -46,12 +49,17 @@ void centre(rt::Runtime& rt, rt::Form& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  rtqt::DisplayCheck display = rtqt::checkDisplay("the setup window");
+  if (!display.problem.empty()) {
+    std::fprintf(stderr, "dwrxsetup: %s\n", display.problem.c_str());
+    return exitcode::kNoDisplay;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("dwrxsetup");
   QStringList args = QApplication::arguments();
   args.removeFirst();
 
-  rtqt::QtRuntime runtime(args);
+  rtqt::QtRuntime runtime(args, display, "dwrxsetup");
   const QImage& icon = runtime.forms.image(runtime.rt.pictures.byId(kIconPicture));
   if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
   Setup setup(runtime.rt);

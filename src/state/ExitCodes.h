@@ -1,6 +1,7 @@
 #pragma once
 // The table client's exit status when it cannot start: each says what was missing (the
-// reason also goes to the error output). 0 is every normal end.
+// reason also goes to the error output). 0 is every normal end. dwrxsetup ends with
+// kNoDisplay, too, when it has no display for its window.
 namespace exitcode {
 
 constexpr int kNoCommandLine = 2;   // none, or not one the hall writes

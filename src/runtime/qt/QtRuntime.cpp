@@ -7,7 +7,7 @@
 
 namespace rtqt {
 
-DisplayCheck checkDisplay() {
+DisplayCheck checkDisplay(const std::string& window) {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0) return {};  // offscreen, ...
   DisplayCheck check;
@@ -19,13 +19,13 @@ DisplayCheck checkDisplay() {
   xcb_disconnect(conn);
   const char* display = std::getenv("DISPLAY");
   std::string name = display && *display ? display : "";
-  check.problem = name.empty() ? "no X display (DISPLAY is not set): the table window needs one"
-                               : "cannot open the X display \"" + name + "\": the table window needs one";
+  check.problem = (name.empty() ? "no X display (DISPLAY is not set)" : "cannot open the X display \"" + name + "\"") +
+                  ": " + window + " needs one";
   return check;
 }
 
-QtRuntime::QtRuntime(const QStringList& args, DisplayCheck display)
-    : services(args), hall(loop, display.connection, display.screen) {
+QtRuntime::QtRuntime(const QStringList& args, DisplayCheck display, std::string program)
+    : services(args, std::move(program)), hall(loop, display.connection, display.screen) {
   QApplication::setQuitOnLastWindowClosed(false);
   loop.afterEvent = [this] { forms.sync(); };
   loop.beforeSleep = [this] { forms.paintNow(); };

@@ -16,7 +16,7 @@
 namespace rtqt {
 
 // Whether the window system Qt will use can be reached, asked before the QApplication is built,
-// which would abort without one. The connection made to ask is kept for the hall link, which
+// which would abort without one; the problem names the window that needs it. The connection made to ask is kept for the hall link, which
 // talks to the display through a connection of its own: one connection less on the way to the
 // first window.
 struct DisplayCheck {
@@ -24,12 +24,13 @@ struct DisplayCheck {
   xcb_connection_t* connection = nullptr;  // the X connection made, for the runtime to take
   int screen = 0;
 };
-DisplayCheck checkDisplay();
+DisplayCheck checkDisplay(const std::string& window = "the table window");
 
 struct QtRuntime {
   // args: the program's arguments without the program name.
   // display: the check made before the QApplication, whose connection the hall link takes.
-  explicit QtRuntime(const QStringList& args, DisplayCheck display = {});
+  // program: the name that begins the program's lines on the error output.
+  explicit QtRuntime(const QStringList& args, DisplayCheck display = {}, std::string program = "dwrx");
   QtRuntime(const QtRuntime&) = delete;
   QtRuntime& operator=(const QtRuntime&) = delete;
 

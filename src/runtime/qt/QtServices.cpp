@@ -32,7 +32,7 @@ void QtServices::reportFailure(const std::string& reason) {
 
 void QtServices::MsgBox(const std::string& text, const std::string& title) {
   // Each box is also noted on standard error, so a log shows what the player was told.
-  std::fprintf(stderr, "dwrx: message box: %s\n", text.c_str());
+  std::fprintf(stderr, "%s: message box: %s\n", title_.c_str(), text.c_str());
   std::fflush(stderr);
   // exec() runs a nested event loop: timers and socket events go on underneath, as they did.
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? title_ : title),

@@ -11,7 +11,8 @@ namespace rtqt {
 
 class QtServices : public rt::Services {
  public:
-  // args: the program's arguments without the program name.
+  // args: the program's arguments without the program name. applicationTitle: the program's
+  // name, which begins its lines on the error output and captions a message box without a title.
   explicit QtServices(const QStringList& args, std::string applicationTitle = "dwrx");
   ~QtServices() override;
 
