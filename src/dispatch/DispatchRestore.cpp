@@ -237,6 +237,9 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
     SetPictureId(c, m.AnNiu(i), PictureId(c.table.pics.ButtonPictureIds[static_cast<std::size_t>(2 * i + 1)]));
   }
   m.Zhuang.Caption = rt::utf8Sub("南西北东南西北", FlagToIndex(rec.Seat), 1);
+  // The table cleared above hid the compass with the dealer's marks; a restored table shows
+  // all three, as a played one does.
+  m.ZhiNan.Visible = true;
   m.Host.Visible = true;
   m.Zhuang.Visible = true;
   m.Zhuang.ZOrder(0);

@@ -46,6 +46,7 @@ TEST(TableRestore, TheHeaderClearsTheTableAndRecordsDealerDiceAndTiles) {
   EXPECT_EQ(d.c.table.NamesReceived, 0);
   EXPECT_EQ(d.m.Zhuang.Caption, "东");
   EXPECT_TRUE(d.m.Host.Visible);
+  EXPECT_TRUE(d.m.ZhiNan.Visible);
   EXPECT_EQ(d.c.table.DealerSeatBit, 8);
   EXPECT_EQ(d.c.table.DealState, "4m"_t);
   EXPECT_EQ(d.c.table.IndicatorTile, "3m"_t);
