@@ -11,7 +11,7 @@
 #include "dispatch/DispatchCommon.h"
 #include "dispatch/DispatchProfiles.h"
 #include "wire/PacketFields.h"
-#include "moves/ClaimBubble.h"
+#include "table/SeatBubbles.h"
 #include "moves/DealDraw.h"
 #include "moves/DiscardDisplay.h"
 #include "moves/Side.h"
@@ -89,6 +89,7 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   double x = c.win.ScaleX, y = c.win.ScaleY;
   for (int i = 0; i <= 2; ++i) m.Speak(i).Visible = false;
   m.Words.Visible = false;
+  if (c.table.ShangTaiImages < 7) SetPictureId(c, m.Words, mark == 1 ? 506 : 507);
   if (k != 0) {
     rt::Image& b = m.Speak(k - 1);
     PlaceBubbleAt(c, b, SeatBubblePlace(c, k));
@@ -108,7 +109,6 @@ void showShangTai(Client& c, int k, std::int16_t tile, int mark) {
   PlaySound(c, SeatVoiceFile(c, k, clip + ".wav"), 0);
 
   if (c.table.ShangTaiImages < 7) {
-    SetPictureId(c, m.Words, mark == 1 ? 506 : 507);
     int n = c.table.ShangTaiImages;
     if (!m.img_ShangTai.exists(n)) m.img_ShangTai.Load(n);
     rt::Image& img = m.img_ShangTai(n);

@@ -3,22 +3,17 @@
 #include "state/Client.h"
 #include "moves/MoveHelpers.h"
 #include "table/PictureTables.h"
+#include "table/SeatBubbles.h"
 #include "sound/Sound.h"
 
 namespace {
 
 int rankOf(std::int16_t t) { return t & 15; }
 
-// In the player's view the opposite seat's bubble stands a little left of and below its
-// avatar's corner, and the right seat's ends at the table's right edge rather than past it.
 void PlaceBubble(Client& c, int p) {
   MainForm& m = c.main();
-  double x = c.win.ScaleX, y = c.win.ScaleY;
   rt::Image& bubble = m.Speak(p - 1);
-  TablePlace at = SeatBubblePlace(c, p);
-  if (p == 2) at = {at.left - 60 * y, at.top + 65 * y};
-  if (p == 3) at.left = std::min(at.left, 1024 * x - bubble.Width);
-  PlaceBubbleAt(c, bubble, at);
+  PlaceBubbleAt(c, bubble, PlayerViewBubblePlace(c, p));
   bubble.Visible = true;
   m.Words.Visible = true;
   bubble.ZOrder(0);
@@ -61,26 +56,13 @@ std::string ClipOf(const Client& c, std::int16_t kind, const std::array<std::int
 
 }  // namespace
 
-TablePlace SeatBubblePlace(Client& c, int p) {
-  double x = c.win.ScaleX, y = c.win.ScaleY;
-  if (p == 1) return {8 * x, 280 * y};
-  if (p == 3) return {936 * x, 280 * y};
-  rt::Image& tou = c.main().Tou(2);
-  return {tou.Left + 0.8 * tou.Width, tou.Top + 0.8 * tou.Height};
-}
-
-void PlaceBubbleAt(Client& c, rt::Image& bubble, TablePlace at) {
-  bubble.Move(at.left, at.top);
-  c.main().Words.Move(bubble.Left + 0.17 * bubble.Width, bubble.Top + 0.24 * bubble.Height);
-}
-
 void ShowClaimBubble(Client& c, std::int16_t kind, int p, const std::array<std::int16_t, 3>& tiles) {
   MainForm& m = c.main();
   for (int i = 0; i < 3; ++i) m.Speak(i).Visible = false;
   m.Words.Visible = false;
+  LoadWord(c, kind, tiles);
   if (kind > 1) PlaceBubble(c, p);
   if (IsSet(c.win.SoundOn)) PlaySound(c, c.win.SoundPaths[2], 0);
-  LoadWord(c, kind, tiles);
   if (IsSet(c.win.SoundOn)) {
     std::string clip = ClipOf(c, kind, tiles);
     // An empty request stops the discard sound: a win or a pass is silent.

@@ -1,7 +1,6 @@
 // The onlooker's claim display: another seat's bubble, word and voice, then the claim applied
 // to the claimer's hand and melds. It keeps no kong table and shifts no wall tail.
 #include "state/Client.h"
-#include "moves/ClaimBubble.h"
 #include "moves/MoveChecks.h"
 #include "moves/WinMarking.h"
 #include "moves/MoveHelpers.h"
@@ -9,6 +8,7 @@
 #include "moves/Side.h"
 #include "moves/SideMelds.h"
 #include "table/PictureTables.h"
+#include "table/SeatBubbles.h"
 #include "table/SharedHelpers.h"
 #include "table/TileModel.h"
 #include "sound/Sound.h"
@@ -48,13 +48,13 @@ const char* ClaimClip(std::int16_t kind) {
 void ShowClaimOfOther(Client& c, std::int16_t kind, int p) {
   MainForm& m = c.main();
   rt::Image& bubble = m.Speak(p - 1);
+  LoadWord(c, kind);
   if (kind > 1) {
     PlaceBubbleAt(c, bubble, SeatBubblePlace(c, p));
     bubble.Visible = m.Words.Visible = true;
     bubble.ZOrder(0);
     m.Words.ZOrder(0);
   }
-  LoadWord(c, kind);
   if (IsSet(c.win.SoundOn)) {
     const char* clip = ClaimClip(kind);
     PlaySound(c, clip ? VoiceFile(c, p, clip) : std::string(), 0, static_cast<std::int16_t>(p));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/Client.h"
+#include "table/SeatBubbles.h"
 
 void ShowCountdownClock(Client& c, int seconds) {
   MainForm& m = c.main();
@@ -12,4 +13,5 @@ void ShowCountdownClock(Client& c, int seconds) {
   m.Time_Img.Visible = true;
   m.Time_Img.ZOrder(0);
   m.Number.ZOrder(0);
+  RaiseShownBubbles(c);
 }

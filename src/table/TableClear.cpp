@@ -2,6 +2,7 @@
 
 #include "state/Client.h"
 #include "table/PictureTables.h"
+#include "table/SeatBubbles.h"
 #include "table/TileModel.h"
 #include "runtime/Vb.h"
 
@@ -102,11 +103,10 @@ void writeAnchors(Client& c) {
 // The claim bubbles of the other seats: left, top seat at its avatar, right.
 void placeClaimBubbles(Client& c) {
   MainForm& m = c.main();
-  double sx = c.win.ScaleX, sy = c.win.ScaleY;
-  m.Speak(0).Move(8 * sx, 280 * sy);
-  const rt::Image& top = m.Tou(2);
-  m.Speak(1).Move(top.Left + 0.8 * top.Width - 60 * sx, top.Top + 0.8 * top.Height + 65 * sy);
-  m.Speak(2).Move(936 * sx, 280 * sy);
+  for (int p = 1; p <= 3; ++p) {
+    TablePlace at = PlayerViewBubblePlace(c, p);
+    m.Speak(p - 1).Move(at.left, at.top);
+  }
 }
 
 void hideHandMarkers(Client& c) {

@@ -132,9 +132,12 @@ TEST(Discard, AShangTaiTileIsLaidBesideItsPlayerWithBubbleWordAndVoice) {
   d.c.table.PlayerInfos[3].VoiceByte = 3;
   d.send(ServerPacket(2, 2, {0, 1, 0, "5m"_t}));  // bob, relative seat 3
   EXPECT_TRUE(d.m.Speak(2).Visible);
-  EXPECT_EQ(d.m.Speak(2).Left, 936);
+  // The bubble ends 8 pixels before the table's right edge, the word in its middle.
+  EXPECT_EQ(d.m.Speak(2).Left + d.m.Speak(2).Width, 1016);
   EXPECT_TRUE(d.m.Words.Visible);
   EXPECT_EQ(d.m.Words.picture().id(), 506);
+  EXPECT_EQ(d.m.Words.Left + d.m.Words.Width / 2, d.m.Speak(2).Left + 60);
+  EXPECT_EQ(d.m.Words.Top + d.m.Words.Height / 2, d.m.Speak(2).Top + 50);
   EXPECT_EQ(d.c.table.ShangTaiCount[3], 1);
   EXPECT_EQ(d.c.table.ShangTaiImages, 1);
   const rt::Image& tile = d.m.img_ShangTai(0);

@@ -111,9 +111,11 @@ TEST_F(Dealt, BubbleWordAndVoiceByKind) {
     t.sound().events.clear();
     t.confirm(k.kind, 3, k.tiles);
     EXPECT_TRUE(t.m.Speak(2).Visible);
-    // The right seat's bubble ends at the table's right edge.
-    EXPECT_DOUBLE_EQ(t.m.Speak(2).Left + t.m.Speak(2).Width, 1024);
-    EXPECT_DOUBLE_EQ(t.m.Words.Left, t.m.Speak(2).Left + 0.17 * t.m.Speak(2).Width);
+    // The right seat's bubble ends 8 pixels before the table's right edge, its tail clear of
+    // the window frame; the word stands in its middle.
+    EXPECT_DOUBLE_EQ(t.m.Speak(2).Left + t.m.Speak(2).Width, 1016);
+    EXPECT_DOUBLE_EQ(t.m.Words.Left + t.m.Words.Width / 2, t.m.Speak(2).Left + 60);
+    EXPECT_DOUBLE_EQ(t.m.Words.Top + t.m.Words.Height / 2, t.m.Speak(2).Top + 50);
     EXPECT_GT(t.stack(t.m.Words), t.stack(t.m.Speak(2)));
     EXPECT_EQ(t.m.Words.picture().id(), k.word);
     EXPECT_EQ(t.sound().effectPaths(), (std::vector<std::string>{"/m/dapai.wav", t.voice(3, k.clip)}));

@@ -71,12 +71,14 @@ TEST(SideClaimTest, AnotherSeatsClaimShowsBubbleWordAndVoiceForTwoSeconds) {
       EXPECT_TRUE(b.wordsInFront) << what;
       EXPECT_EQ(b.word, k.word) << what;
       const rt::Image& tou = w.m.Tou(2);
-      double left = p == 1 ? 8 : p == 3 ? 936 : tou.Left + 0.8 * tou.Width;
+      // The right seat's bubble ends 8 pixels before the table's right edge.
+      double left = p == 1 ? 8 : p == 3 ? 1024 - 8 - 120 : tou.Left + 0.8 * tou.Width;
       double top = p == 2 ? tou.Top + 0.8 * tou.Height : 280;
       EXPECT_DOUBLE_EQ(b.speakLeft, left) << what;
       EXPECT_DOUBLE_EQ(b.speakTop, top) << what;
-      EXPECT_DOUBLE_EQ(b.wordsLeft, left + 0.17 * 120) << what;
-      EXPECT_DOUBLE_EQ(b.wordsTop, top + 0.24 * 100) << what;
+      // The word in the bubble's middle.
+      EXPECT_DOUBLE_EQ(b.wordsLeft + w.m.Words.Width / 2, left + 60) << what;
+      EXPECT_DOUBLE_EQ(b.wordsTop + w.m.Words.Height / 2, top + 50) << what;
       EXPECT_FALSE(w.m.Speak(p - 1).Visible) << what;
       EXPECT_FALSE(w.m.Words.Visible) << what;
       EXPECT_EQ(w.takeSound(), (std::vector<std::string>{"stop", "effect:" + voiceOf(p, k.clip), "volume:0"})) << what;

@@ -110,7 +110,8 @@ TEST_P(ClearTableTest, ClaimBubblesOfTheOtherSeats) {
   const rt::Image& top = tb.m.Tou(2);
   EXPECT_DOUBLE_EQ(tb.m.Speak(0).Left, 8 * s);
   EXPECT_DOUBLE_EQ(tb.m.Speak(0).Top, 280 * s);
-  EXPECT_DOUBLE_EQ(tb.m.Speak(2).Left, 936 * s);
+  // The right seat's bubble (120 wide) ends 8 pixels before the table's right edge.
+  EXPECT_DOUBLE_EQ(tb.m.Speak(2).Left, (1024 - 8) * s - 120);
   EXPECT_DOUBLE_EQ(tb.m.Speak(2).Top, 280 * s);
   EXPECT_DOUBLE_EQ(tb.m.Speak(1).Left, top.Left + 0.8 * top.Width - 60 * s);
   EXPECT_DOUBLE_EQ(tb.m.Speak(1).Top, top.Top + 0.8 * top.Height + 65 * s);
