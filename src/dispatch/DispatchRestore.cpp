@@ -17,6 +17,7 @@
 #include "runtime/Errors.h"
 #include "table/HandSort.h"
 #include "table/PictureTables.h"
+#include "table/SeatPlaces.h"
 #include "table/TileModel.h"
 #include "table/WallBuild.h"
 
@@ -84,35 +85,47 @@ void putAsideScan(Client& c, int r, std::vector<std::int16_t>& exposed) {
   }
 }
 
+// Three equal tiles in a row of the meld slots `first` to `last` are marked as a pong (the
+// three slots of a kong as well).
+void markPongs(PlayerRecord& pl, int first, int last) {
+  for (int k = first; k + 2 <= last; ++k) {
+    std::int16_t t = pl.Slots[static_cast<std::size_t>(k)].Tile;
+    if (pl.Slots[static_cast<std::size_t>(k + 1)].Tile != t || pl.Slots[static_cast<std::size_t>(k + 2)].Tile != t) continue;
+    for (int j = 0; j < 3; ++j) pl.Slots[static_cast<std::size_t>(k + j)].State = slot::Pong;
+  }
+}
+
+// The exposed tiles (sorted) lie as a played hand's melds do: a meld in three slots from the
+// first meld slot on (slot 1 of the bottom row, slot 2 of the others), where a played meld
+// lies on the table, and the fourth tile of a kong over the kong's middle tile, in no slot. The
+// hand then starts where a played hand with those melds starts: a slot further on for every
+// meld slot taken. Tiles that would push the hand start past the last slot are not shown.
 void layExposed(Client& c, int r, const std::vector<std::int16_t>& exposed) {
   PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
-  double W = c.table.SideTileWidth[static_cast<std::size_t>(r)], H = c.table.SideTileHeight[static_cast<std::size_t>(r)];
+  int first = pl.MeldEnd - 2;
   for (std::size_t i = 0; i < exposed.size(); ++i) {
-    int m = pl.MeldEnd;
-    // The record has 19 slots; a tile past them is not shown.
-    if (m < 0 || m >= kSlots) return;
     std::int16_t t = exposed[i];
+    bool fourth = i > 2 && t == exposed[i - 3];
+    int k = pl.MeldEnd - 2;
+    if (!fourth && (k < 0 || pl.HandStart < 0 || pl.HandStart >= kSlots - 1)) return;
     std::int16_t image = nextImage(c);
-    pl.Slots[static_cast<std::size_t>(m)].Image = image;
-    pl.Slots[static_cast<std::size_t>(m)].Tile = t;
     int pic = IsTileCode(t) ? PictureIndexOf(r, t) : LyingBack(r);
-    double left = 0, top = pl.HandY;
-    if (r == 0) left = pl.HandX + (m - 2) * (W - 2);
-    if (r == 1) left = pl.HandX - 5 * m + 10, top = pl.HandY + (m - 2) * (H - 17);
-    if (r == 2) left = pl.HandX - (m - 2) * W;
-    if (r == 3) left = pl.HandX - 5 * m, top = pl.HandY - (m - 2) * (H - 17);
-    rt::Image& img = place(c, image, pic, left, top, r);
-    if (r == 0 || r == 1) img.ZOrder(0);
-    if (r == 3) img.ZOrder(1);
-    c.table.RestoreTaken += 1;
-    if (i > 2 && exposed[i] == exposed[i - 3]) {
-      rt::Image& below = tile(c, WallPlace(image - 2));
-      img.Move(below.Left, below.Top - 17);
-      img.ZOrder(0);
+    if (fourth) {
+      const rt::Image& below = tile(c, WallPlace(image - 2));
+      place(c, image, pic, below.Left, below.Top - 17, r).ZOrder(0);
     } else {
+      pl.Slots[static_cast<std::size_t>(k)].Image = image;
+      pl.Slots[static_cast<std::size_t>(k)].Tile = t;
+      TablePlace at = MeldTilePlace(c, r, k);
+      rt::Image& img = place(c, image, pic, at.left, at.top, r);
+      if (r == 0 || r == 1) img.ZOrder(0);
+      if (r == 3) img.ZOrder(1);
       pl.MeldEnd += 1;
+      pl.HandStart += 1;
     }
+    c.table.RestoreTaken += 1;
   }
+  markPongs(pl, first, pl.MeldEnd - 3);
 }
 
 void layConcealed(Client& c, int r, const std::vector<std::int16_t>& concealed) {
@@ -122,16 +135,11 @@ void layConcealed(Client& c, int r, const std::vector<std::int16_t>& concealed) 
     int s = pl.HandStart + pl.HandCount;
     if (s < 0 || s >= kSlots) return;
     pl.HandCount += 1;
-    double W = c.table.SideTileWidth[static_cast<std::size_t>(r)];
     std::int16_t image = nextImage(c);
     pl.Slots[static_cast<std::size_t>(s)].Image = image;
     pl.Slots[static_cast<std::size_t>(s)].Tile = t;
-    double left = pl.HandX, top = pl.HandY;
-    if (r == 0) left = pl.HandX + s * W;
-    if (r == 1) left = pl.HandX - 5 * s, top = pl.HandY + s * W * 0.5;
-    if (r == 2) left = pl.HandX - s * W;
-    if (r == 3) left = pl.HandX - 5 * (s + 1), top = pl.HandY - (s + 1) * W * 0.5;
-    rt::Image& img = place(c, image, StandingBack(r), left, top, r);
+    TablePlace at = StandingTilePlace(c, r, s);
+    rt::Image& img = place(c, image, StandingBack(r), at.left, at.top, r);
     if (r == 1) img.ZOrder(0);
     if (r == 3) img.ZOrder(1);
     c.table.RestoreTaken += 1;
@@ -197,6 +205,7 @@ void completeRestore(Client& c) {
   TableState& t = c.table;
   MainForm& m = c.main();
   c.table.NamesReceived = 0;
+  c.table.RestoreOpen = 0;
   std::int16_t indicator = t.IndicatorTile.value_or(0);
   SetPictureId(c, m.HXP_Image, TilePicture(c, 4, indicator));
   m.HXP_Image.Visible = true;
@@ -230,6 +239,7 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
   MainForm& m = c.main();
   for (int i = 0; i <= 2; ++i) c.win.ButtonLatch[static_cast<std::size_t>(i)] = -1;
   ResetTableForNextHand(c);
+  c.table.RestoreOpen = -1;
   c.win.FirstHandReady = -1;
   rec.Seat &= 15;
   for (int i = 0; i <= 2; ++i) {
@@ -253,6 +263,9 @@ void OnTableRestoreHeader(Client& c, CommandRecord& rec) {
 void OnTableRestore(Client& c, CommandRecord& rec) {
   LinkState& l = c.link;
   const Packet272& p = l.Packet;
+  // A seat record belongs to the restore that its header opened; outside one it would lay
+  // tiles from wall places the hand's own draws take next: it changes nothing.
+  if (!IsSet(c.table.RestoreOpen)) return;
   int r = RelativeSeat(c, rec.Seat & 15);
   // A seat's record lays its tiles into the seat the header emptied; a record for a seat that
   // already holds concealed tiles (a second one, or one without its header) is refused whole.
@@ -279,21 +292,7 @@ void OnTableRestore(Client& c, CommandRecord& rec) {
   }
   SetSideSizes(c, kMeldTileWidths, kRestoredMeldTileHeights);
   putAsideScan(c, r, exposed);
-  PlayerRecord& pl = c.table.Players[static_cast<std::size_t>(r)];
-  // The hand starts after the exposed tiles and must still lie inside the 19 slots: exposed
-  // tiles past the last slot but one are left out.
-  std::size_t room = pl.HandStart >= 0 && pl.HandStart < kSlots - 1 ? static_cast<std::size_t>(kSlots - 1 - pl.HandStart) : 0;
-  if (exposed.size() > room) exposed.resize(room);
-  pl.HandStart = static_cast<std::int16_t>(pl.HandStart + exposed.size());
   if (!exposed.empty()) SortTiles(exposed, static_cast<std::uint8_t>(exposed.size()));
-  int meldEnd = pl.MeldEnd;
-  for (int i = 0; i + 2 < static_cast<int>(exposed.size()); ++i) {
-    auto e = static_cast<std::size_t>(i);
-    if (exposed[e] != exposed[e + 1] || exposed[e] != exposed[e + 2]) continue;
-    for (int j = 0; j < 3; ++j)
-      if (meldEnd + i + j >= 0 && meldEnd + i + j < kSlots)
-        pl.Slots[static_cast<std::size_t>(meldEnd + i + j)].State = slot::Pong;
-  }
   layExposed(c, r, exposed);
   layConcealed(c, r, concealed);
   zOrderRepair(c, r);

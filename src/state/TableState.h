@@ -164,5 +164,8 @@ struct TableState {
   std::int16_t RestoreMaxTaken = 0;
   std::int16_t RestoreDone = 0;
   std::int16_t RestoreMinBack = 0;
+  // -1 from a restore header until its fourth seat record (or the next reset of the seats):
+  // only then does a seat record lay tiles.
+  std::int16_t RestoreOpen = 0;
 };
 

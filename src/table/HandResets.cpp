@@ -41,6 +41,7 @@ void resetPlayerRecords(Client& c, bool onStart) {
   t.DrawFromFront = -1;
   c.table.MustDiscard = 0;
   c.table.NamesReceived = 0;
+  c.table.RestoreOpen = 0;
   t.RevealedTiles = {};
   t.Seat3RiverImages = {};
   t.Seat3RiverCount = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "support/DispatchFixture.h"
@@ -38,6 +39,22 @@ struct RestoreDesk : Desk {
   int picture(int image) { return m.MJ_Image(image).picture().id(); }
   int tilePic(int index) { return PictureId(c.table.pics.TilePictureIds[static_cast<std::size_t>(index)]); }
 };
+
+// The images that the seats' hands and laid melds hold, where two of them name the same one.
+std::vector<int> ImagesHeldTwice(const Client& c) {
+  std::set<int> held;
+  std::vector<int> twice;
+  for (int p = 0; p < 4; ++p) {
+    const PlayerRecord& r = c.table.Players[static_cast<std::size_t>(p)];
+    auto hold = [&](int k) {
+      int image = r.Slots[static_cast<std::size_t>(k)].Image;
+      if (image >= 0 && !held.insert(image).second) twice.push_back(image);
+    };
+    for (int k = r.HandStart; k < r.HandStart + r.HandCount && k < kSlots; ++k) hold(k);
+    for (int k = p == 0 ? 1 : 2; k <= r.MeldEnd - 3 && k < r.HandStart; ++k) hold(k);
+  }
+  return twice;
+}
 
 TEST(TableRestore, TheHeaderClearsTheTableAndRecordsDealerDiceAndTiles) {
   RestoreDesk d;
@@ -90,20 +107,56 @@ TEST(TableRestore, ConcealedTilesStandFaceDownFromSlotFourAndTheWallIsRedrawn) {
   EXPECT_EQ(d.m.HX_Image.picture().id(), d.tilePic(144 + 2 * 9 + 4));
 }
 
-TEST(TableRestore, FourEqualExposedTilesMakeAPongMarkedKongWithTheFourthStacked) {
+// Exposed tiles lie in the slots a played hand's melds take, from slot 1 of the own row (slot
+// 2 of the others'): a kong takes three of them, its fourth tile lies over the second tile, 17
+// pixels higher, in no slot; the hand starts three slots a meld further on, as after the claims.
+TEST(TableRestore, AKongTakesThreeMeldSlotsAndItsFourthTileLiesOverTheSecond) {
   RestoreDesk d;
   d.header("4m"_t);
   d.send(Seat(1, 30, 5, 0, {"E"_t, "9s"_t, "9s"_t, "9s"_t, "9s"_t}, {"S"_t}));
   const PlayerRecord& own = d.c.table.Players[0];
-  for (int s = 3; s <= 6; ++s) EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].State, 3) << s;
-  EXPECT_EQ(own.HandStart, 9);
-  EXPECT_EQ(own.Slots[6].Image, 24);  // image 23 (the fourth) lies on image 21
+  for (int s = 1; s <= 3; ++s) {
+    EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].State, slot::Pong) << s;
+    EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].Tile, "9s"_t) << s;
+    EXPECT_EQ(own.Slots[static_cast<std::size_t>(s)].Image, 20 + s - 1) << s;
+  }
+  // The fourth (image 23) lies on the second (image 21), and the tile after it takes slot 4.
   const rt::Image &second = d.m.MJ_Image(21), &fourth = d.m.MJ_Image(23);
   EXPECT_EQ(fourth.Left, second.Left);
   EXPECT_EQ(fourth.Top, second.Top - 17);
-  // The next exposed tile takes the fourth's slot over.
-  EXPECT_EQ(own.Slots[6].Tile, "E"_t);  // sorted after the bamboo
+  EXPECT_EQ(own.Slots[4].Tile, "E"_t);  // sorted after the bamboo
+  EXPECT_EQ(own.Slots[4].Image, 24);
+  EXPECT_NE(own.Slots[4].State, slot::Pong);
   EXPECT_EQ(own.MeldEnd, 7);
+  EXPECT_EQ(own.HandStart, 8);
+  EXPECT_EQ(own.Slots[8].Tile, "S"_t);
+  // The meld slots lie where the played melds do: slot 1 at the first meld place.
+  EXPECT_EQ(d.m.MJ_Image(20).Left, own.HandX + 1 * (45 - 2));
+}
+
+// Four melds with kongs and the two concealed tiles of the seat's turn fit the record whole, in
+// the own row and in the others': the hand starts at slot 16, as after four claims.
+TEST(TableRestore, FourMeldsWithKongsKeepEveryConcealedTile) {
+  RestoreDesk d;
+  d.header("Gd"_t);
+  std::vector<int> twoKongs{"9p"_t, "9p"_t, "9p"_t, "9p"_t, "1m"_t, "1m"_t, "1m"_t, "1m"_t,
+                            "5s"_t, "5s"_t, "5s"_t, "W"_t,  "W"_t,  "W"_t};
+  std::vector<int> threeKongs{"2s"_t, "2s"_t, "2s"_t, "2s"_t, "6m"_t, "6m"_t, "6m"_t, "6m"_t,
+                              "8p"_t, "8p"_t, "8p"_t, "8p"_t, "E"_t,  "E"_t,  "E"_t};
+  d.send(Seat(1, 60, 5, 0, twoKongs, {"3p"_t, "7s"_t}));
+  d.send(Seat(8, 60, 5, 0, threeKongs, {"N"_t, "S"_t}));
+  for (int p : {0, 1}) {
+    const PlayerRecord& r = d.c.table.Players[static_cast<std::size_t>(p)];
+    EXPECT_EQ(r.HandStart, 16) << p;
+    EXPECT_EQ(r.MeldEnd, p == 0 ? 15 : 16) << p;
+    EXPECT_EQ(r.HandCount, 2) << p;
+    int melds = 0;
+    for (const HandSlot& s : r.Slots) melds += s.State == slot::Pong;
+    EXPECT_EQ(melds, 12) << p;
+  }
+  EXPECT_EQ(d.c.table.Players[0].Slots[17].Tile, "7s"_t);
+  EXPECT_EQ(d.c.table.Players[1].Slots[12].Tile, "E"_t) << "no meld tile lost";
+  EXPECT_EQ(ImagesHeldTwice(d.c), std::vector<int>{});
 }
 
 TEST(TableRestore, RedDragonsAndTheSpecialTileArePutAsideAboveTheHand) {
@@ -170,6 +223,28 @@ TEST(TableRestore, ARecordForASeatThatHoldsItsTilesChangesNothing) {
   EXPECT_EQ(top.MeldEnd, before.MeldEnd);
   for (int k = 0; k < kSlots; ++k) EXPECT_EQ(top.Slots[k].Image, before.Slots[k].Image) << k;
   EXPECT_EQ(d.c.table.RestoreTaken, taken);
+}
+
+// A seat's record that comes outside a restore (no header before it) lays nothing: its tiles
+// would take wall images that the hand's own draws take next.
+TEST(TableRestore, ARecordOutsideARestoreChangesNothing) {
+  RestoreDesk d;
+  d.send(ServerPacket(4, 8, {3, 4, 2, 5}));  // a hand start
+  std::array<PlayerRecord, 4> before = d.c.table.Players;
+  d.send(Seat(8, 30, 5, 0, {}, {"E"_t, "S"_t}));
+  d.send(Seat(1, 30, 5, 0, {"1s"_t, "2s"_t, "3s"_t}, {"E"_t, "S"_t}));
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(d.c.table.Players[p].HandCount, before[p].HandCount) << p;
+    EXPECT_EQ(d.c.table.Players[p].MeldEnd, before[p].MeldEnd) << p;
+  }
+  EXPECT_EQ(d.c.table.NamesReceived, 0);
+  d.send(ServerPacket(5, 8, {}));                 // dave's draw
+  d.send(ServerPacket(5, 1, {0, 0, 0, "W"_t}));  // the own draw
+  EXPECT_EQ(ImagesHeldTwice(d.c), std::vector<int>{});
+  // The restore that follows, header first, is laid as usual.
+  d.header();
+  d.send(Seat(1, 30, 5, 0, {}, {"E"_t, "S"_t}));
+  EXPECT_EQ(d.c.table.Players[0].HandCount, 2);
 }
 
 }  // namespace
