@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace rt {
@@ -15,6 +16,20 @@ bool writeAll(int fd, std::string_view bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::optional<std::string> readAll(int fd, std::size_t most) {
+  std::string bytes;
+  char buf[65536];
+  while (bytes.size() < most) {
+    std::size_t want = std::min(sizeof buf, most - bytes.size());
+    ssize_t n = ::read(fd, buf, want);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  return bytes;
 }
 
 }  // namespace rt

@@ -1,12 +1,12 @@
 #include "runtime/ProfileFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <memory>
 
 #include "runtime/CodePage.h"
 #include "runtime/FileBytes.h"
@@ -60,24 +60,34 @@ std::string unquote(const std::string& v) {
   return v;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+bool isRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
 
-// Up to kMostFileBytes of the file; nullopt when it exists but cannot be read; "" when missing.
+// The bytes of a regular file of at most kMostFileBytes; "" when it is missing; nullopt when it
+// cannot be read whole: not a regular file (a FIFO would hold the program until someone writes
+// to it, a device may never end or act on being opened), too large, or a read error. Only a
+// regular file is opened, without waiting, and checked again once open, so a FIFO put in its
+// place meanwhile is not waited on either.
 std::optional<std::string> readBytes(const std::string& path) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
-  std::string bytes;
-  char buf[65536];
-  while (bytes.size() < kMostFileBytes) {
-    std::size_t want = std::min(sizeof buf, kMostFileBytes - bytes.size());
-    std::size_t got = std::fread(buf, 1, want, f.get());
-    bytes.append(buf, got);
-    if (got < want) break;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  if (!isRegular(st)) return std::nullopt;
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+  std::optional<std::string> bytes;
+  if (::fstat(fd, &st) == 0 && isRegular(st) && static_cast<std::uintmax_t>(st.st_size) <= kMostFileBytes) {
+    // One byte more than the limit is asked for, so that a file grown since fstat shows.
+    bytes = readAll(fd, kMostFileBytes + 1);
+    if (bytes && bytes->size() > kMostFileBytes) bytes.reset();
   }
-  if (std::ferror(f.get())) return std::nullopt;
+  ::close(fd);
   return bytes;
+}
+
+// A path a whole file may be renamed onto: nothing there, or a regular file.
+bool replaceable(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT;
+  return isRegular(st);
 }
 
 }  // namespace
@@ -198,6 +208,7 @@ std::string Document::text() const {
 }
 
 bool Document::write(const std::string& path) const {
+  if (!replaceable(path)) return false;
   const std::string temp = path + ".tmp";
   // A temporary file left by a process killed during a save is ours to replace.
   ::unlink(temp.c_str());

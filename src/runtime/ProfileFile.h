@@ -17,13 +17,14 @@ namespace rt {
 
 namespace profile {
 
-// At most this many bytes of a file are read; the rest of a larger (damaged) file is ignored.
+// A larger file is not read: it is a file that cannot be read (and so is never written over).
 constexpr std::size_t kMostFileBytes = 16u << 20;
 
 class Document {
  public:
-  // The file's sections and keys; an empty document when the file is missing or cannot be read
-  // (`readable()` tells the two apart).
+  // The file's sections and keys; an empty document when the file is missing or cannot be read:
+  // not a regular file, larger than kMostFileBytes, or a read error (`readable()` tells the two
+  // apart).
   static Document read(const std::string& path);
 
   // False when the file exists but could not be read: writing over it would lose it.
@@ -42,7 +43,8 @@ class Document {
   // The file's bytes: every line ended by CRLF.
   std::string text() const;
   // Writes the whole file: a temporary file beside it, flushed to disk, renamed over it. False
-  // when that fails (a missing folder, no right, a full disk); the old file is then untouched.
+  // when that fails (a missing folder, no right, a full disk) or when the path holds something
+  // other than a regular file (a FIFO, a device, a folder); the old file is then untouched.
   bool write(const std::string& path) const;
 
  private:

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "runtime/ProfileFile.h"
@@ -109,10 +110,51 @@ TEST_F(ProfileFileTest, HugeFilesReadInBoundedTime) {
   EXPECT_EQ(d.keyCount("s"), 300000u);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 
-  put("[s]\r\na=1\r\n" + std::string(rt::profile::kMostFileBytes, 'x') + "\r\n[t]\r\nb=2\r\n");
-  Document cut = Document::read(path);
-  EXPECT_EQ(cut.value("s", "a", 100), "1");
-  EXPECT_EQ(cut.value("t", "b", 100), std::nullopt) << "what lies past the limit is not read";
+}
+
+TEST_F(ProfileFileTest, AFileTooLargeToReadIsNeitherReadNorWrittenOver) {
+  const std::string big = "[s]\r\na=1\r\n" + std::string(rt::profile::kMostFileBytes, 'x') + "\r\n[t]\r\nb=2\r\n";
+  put(big);
+  Document d = Document::read(path);
+  EXPECT_FALSE(d.readable());
+  EXPECT_EQ(d.value("s", "a", 100), std::nullopt);
+  EXPECT_FALSE(rt::profile::writeString("s", "a", "2", path));
+  EXPECT_FALSE(rt::profile::deleteSection("t", path));
+  EXPECT_EQ(raw(), big) << "what lies past the limit is kept";
+  // At the limit the file is read whole.
+  const std::string atLimit = "[s]\r\na=1\r\n" + std::string(rt::profile::kMostFileBytes - 20, 'x') + "\r\n[t]\r\nb=2";
+  ASSERT_EQ(atLimit.size(), rt::profile::kMostFileBytes);
+  put(atLimit);
+  EXPECT_EQ(Document::read(path).value("t", "b", 100), "2");
+}
+
+TEST_F(ProfileFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenAndNothingWaitsOnIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::function<bool(const std::string&)> still;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       [](const std::string& p) { return fs::is_fifo(p); }},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); },
+       [](const std::string& p) { return fs::is_directory(p); }},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       [](const std::string& p) { return fs::is_symlink(p); }},
+  };
+  for (const Case& k : cases) {
+    fs::remove_all(path);
+    k.make(path);
+    // A FIFO opened for reading would hold the caller until a writer comes: none comes here.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Document::read(path).readable()) << k.what;
+    EXPECT_EQ(rt::profile::getString("s", "a", "none", 100, path), "none") << k.what;
+    EXPECT_FALSE(rt::profile::writeString("s", "a", "1", path)) << k.what;
+    EXPECT_FALSE(Document().write(path)) << k.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << k.what;
+    EXPECT_TRUE(k.still(path)) << k.what << " was replaced";
+    EXPECT_FALSE(fs::exists(path + ".tmp")) << k.what;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -187,6 +188,18 @@ TEST(RoundRecords, AFailedSaveLeavesTheFileAsItWasAndIsSaidOnce) {
   r.t.v.services.folder = r.folder.string();
   LoadRoundRecord(r.c, 1);
   EXPECT_EQ(r.lines(0), (Lines{"hand one"}));
+}
+
+TEST(RoundRecords, ARecordsFileThatIsNoRegularFileIsSaidUnsavedAndLeftAlone) {
+  Records r;
+  ASSERT_EQ(::mkfifo((r.folder / "info.hx").c_str(), 0600), 0);
+  r.fill(0, {"hand one"});
+  SaveRoundRecord(r.c, 1);  // a FIFO opened to be read would hold the table here
+  EXPECT_EQ(r.c.main().Sysmsg(1).items(), (Lines{"牌局记录无法保存到游戏目录！"}));
+  EXPECT_TRUE(std::filesystem::is_fifo(r.folder / "info.hx"));
+  r.fill(0, {"shown"});
+  LoadRoundRecord(r.c, 1);
+  EXPECT_EQ(r.lines(0), (Lines{"shown"}));
 }
 
 TEST(RoundRecords, ALineWithLineBreaksOrZeroCharactersStaysOneValue) {
