@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 
 #include "state/Client.h"
@@ -13,12 +14,17 @@
 #include "window/LeaveTable.h"
 
 int main(int argc, char** argv) {
+  // A write to a pipe or socket whose reader is gone (stderr piped to a program that ended)
+  // fails with EPIPE instead of ending the client.
+  std::signal(SIGPIPE, SIG_IGN);
+  // The credential and the proxy password leave the arguments the system shows before
+  // anything that can wait (the X server's answer, the libraries' start).
+  rtqt::ProgramArguments programArgs(argc, argv);
   rtqt::DisplayCheck display = rtqt::checkDisplay();
   if (!display.problem.empty()) {
     std::fprintf(stderr, "dwrx: %s\n", display.problem.c_str());
     return exitcode::kNoDisplay;
   }
-  rtqt::ProgramArguments programArgs(argc, argv);
   QApplication app(programArgs.argc(), programArgs.argv());
   QApplication::setApplicationName("dwrx");
   QStringList args = QApplication::arguments();

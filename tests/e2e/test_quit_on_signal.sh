@@ -1,6 +1,6 @@
-# SIGTERM and SIGINT end a seated client, its sound device open and its music playing, as its
-# own quit does: the leave packet reaches the server, the client is gone within a second and
-# its lock file with it.
+# SIGTERM, SIGINT and SIGHUP (the terminal or the session gone) end a seated client, its sound
+# device open and its music playing, as its own quit does: the leave packet reaches the server,
+# the client is gone within a second and its lock file with it.
 # While it runs, neither ps nor /proc/PID/cmdline shows the credential or the proxy password.
 # Through a SOCKS5 proxy, so that the command line holds both.
 source "$(dirname "$0")/lib.sh"
@@ -10,7 +10,7 @@ start_proxy tableuser "pw-Zq81x"
 make_sound_files
 
 OUT_MAIN=$OUT
-for sig in TERM INT; do
+for sig in TERM INT HUP; do
   OUT=$OUT_MAIN/$sig
   mkdir -p "$OUT"
   start_server "$E2E_SCENARIOS/seated_until_leave.scn"

@@ -11,7 +11,8 @@ namespace rtqt {
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+// SIGHUP too: the terminal or the session gone is a quit from outside like the others.
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's write end, for the handler: a signal handler can reach nothing else. One
 // QuitSignals exists per process.

@@ -1,5 +1,5 @@
 #pragma once
-// SIGTERM and SIGINT reach the program as an event of its loop rather than ending the process
+// SIGTERM, SIGINT and SIGHUP reach the program as an event of its loop rather than ending the process
 // where it stands: the handler only writes the signal's number into a pipe, and a notifier on
 // the Qt loop reads it and asks the program to quit. A second signal while that quit is still
 // under way ends the process at once.
