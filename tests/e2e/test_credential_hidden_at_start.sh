@@ -27,12 +27,12 @@ while True:
         log.write("connection\n")
 PY
 python3 "$OUT/silent_x.py" "$OUT/display" "$OUT/x.log" >"$OUT/x.out" 2>&1 &
-E2E_PIDS+=($!)
+own_pid $!
 display=$(port_written "$OUT/display") || fail "the silent X server did not start"
 line='alice$secret-Kx71$127.0.0.1$1$Test$5$127.0.0.1$1$tableuser$pw-Zq81x$0$$$0$0$'
 DISPLAY=127.0.0.1:$display QT_QPA_PLATFORM=xcb "$DWRX" "$line" >"$OUT/client.out" 2>&1 &
 pid=$!
-E2E_PIDS+=($pid)
+own_pid $pid
 wait_for "$OUT/x.log" "connection" 10 || fail "the client did not reach its display check"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the client did not wait for the X server: $(cat "$OUT/client.out")"
