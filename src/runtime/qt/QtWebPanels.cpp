@@ -1,8 +1,10 @@
 #include "runtime/qt/QtWebPanels.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QStackedLayout>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -27,6 +29,20 @@ struct QuietStart {
   QuietStart() { passOn = qInstallMessageHandler(quietStart); }
   ~QuietStart() { qInstallMessageHandler(passOn); }
 };
+
+// A view goes at once, unless a dialog of its own still runs its modal loop: that dialog lives
+// on the loop's stack, under the view. Such a view is hidden and goes once control is back in
+// the loop that called this (Qt does not delete it inside the nested one).
+void discard(QWidget* view) {
+  if (!view) return;
+  const QList<QDialog*> dialogs = view->findChildren<QDialog*>();
+  if (std::any_of(dialogs.begin(), dialogs.end(), [](QDialog* d) { return d->isVisible(); })) {
+    view->hide();
+    view->deleteLater();
+    return;
+  }
+  delete view;
+}
 }  // namespace
 
 QtWebPanels::QtWebPanels(QtLoop& loop, std::string modulePath, int timeLimitMs)
@@ -35,7 +51,7 @@ QtWebPanels::QtWebPanels(QtLoop& loop, std::string modulePath, int timeLimitMs)
 QtWebPanels::~QtWebPanels() { close(); }
 
 void QtWebPanels::close() {
-  for (auto& [panel, e] : panels_) delete e.view.data();
+  for (auto& [panel, e] : panels_) discard(e.view.data());
   panels_.clear();
 }
 
@@ -67,7 +83,7 @@ QtWebPanels::PanelView& QtWebPanels::entryOf(rt::WebPanel& panel) {
   // A panel of an unloaded form may have left its entry at the same address.
   std::shared_ptr<bool> now = panel.lifetime().lock();
   if (e.alive.lock() != now) {
-    delete e.view.data();
+    discard(e.view.data());
     e = PanelView{};
     e.alive = now;
   }
@@ -75,7 +91,8 @@ QtWebPanels::PanelView& QtWebPanels::entryOf(rt::WebPanel& panel) {
 }
 
 void QtWebPanels::navigate(rt::WebPanel& panel, const std::string& url) {
-  if (!moduleReady()) {
+  // Any other address is a page that cannot be loaded, as an unreachable one.
+  if (!IsWebAddress(QUrl(QString::fromStdString(url))) || !moduleReady()) {
     failing_.navigate(panel, url);
     return;
   }
@@ -101,7 +118,7 @@ void QtWebPanels::load(rt::WebPanel& panel, PanelView& e) {
     return;
   }
   if (!e.view || e.view->parentWidget() != e.host) {
-    delete e.view.data();
+    discard(e.view.data());
     WebViewEvents events;
     rt::WebPanel* p = &panel;
     std::weak_ptr<bool> alive = e.alive;
@@ -125,8 +142,7 @@ void QtWebPanels::load(rt::WebPanel& panel, PanelView& e) {
 // Only web addresses leave the page for the player's browser: a page cannot make the client
 // open a file or start a program by another scheme.
 void QtWebPanels::followLink(const std::string& url) {
-  QUrl u(QString::fromStdString(url));
-  if (!u.isValid() || (u.scheme() != "http" && u.scheme() != "https")) return;
+  if (!IsWebAddress(QUrl(QString::fromStdString(url)))) return;
   loop_.post([this, url] {
     if (openLink) openLink(url);
   });

@@ -3,6 +3,7 @@
 // dwrx-web.so beside the program, loaded with dlopen at the first navigation, so that a run that
 // never shows a page maps nothing of the browser engine. The module makes one WebView per panel:
 // a child widget that fills its parent, loads pages and tells how each load ended.
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -22,10 +23,16 @@ struct WebViewEvents {
   std::function<void(const WebLoadEnd&)> loadEnded;
   // A right click on the page that the page itself did not take: true lets the menu open.
   std::function<bool()> contextMenu;
-  // A link the player followed on the page, or a window the page opened: the address goes to
-  // the player's own browser, and the panel keeps its page.
+  // A link the player followed on the page, or a window the page opened on the player's click:
+  // the address goes to the player's own browser, and the panel keeps its page.
   std::function<void(const std::string& url)> openLink;
 };
+
+// The addresses the panels load and hand to the player's browser: web addresses only. A file,
+// a script, inline data or the source view of a page is no page of the server's.
+inline bool IsWebAddress(const QUrl& url) {
+  return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
 
 class WebView : public QWidget {
  public:

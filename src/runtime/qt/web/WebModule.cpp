@@ -1,13 +1,23 @@
 // The browser of the web panels, on Qt WebEngine (Chromium). Loaded by the Qt backend at the
 // first navigation; it is never unloaded, and its views are deleted before the application.
+#include <QAuthenticator>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineClientCertificateSelection>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -45,39 +55,97 @@ std::string startEngine() {
   return failure;
 }
 
-// The panel's page: what the player follows on it (a link, a new window of its own) opens in
-// the player's browser instead, and the panel keeps showing its page.
+// The question the engine asks before it leaves a page with a leave handler.
+QString leaveQuestion() {
+  return QCoreApplication::translate("QWebEnginePage",
+                                     "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
+// The player's own clicks and keys on a page. What a page does by itself (a script that
+// follows a link or opens a window) reaches the player's browser only just after one of them,
+// and each of them lets one address through.
+class PlayerGestures {
+ public:
+  void seen() { last_.start(); }
+  bool take() {
+    if (!last_.isValid() || last_.elapsed() > kWindowMs) return false;
+    last_.invalidate();
+    return true;
+  }
+
+ private:
+  static constexpr int kWindowMs = 1000;
+  QElapsedTimer last_;
+};
+
+// The panel's page. It is the server's advert and nothing more: it loads web addresses only,
+// shows no dialog of any kind (the page's alerts, questions and prompts, file choosers, log-ins,
+// permissions, full screen: all refused without a word), and what the player follows on it (a
+// link, a window it opens on the player's click) opens in the player's browser instead, while
+// the panel keeps its page. A window the page opens by itself goes nowhere.
 class PanelPage : public QWebEnginePage {
  public:
-  PanelPage(QObject* parent, std::function<void(const std::string&)> openLink, bool isPopup = false)
-      : QWebEnginePage(parent), openLink_(std::move(openLink)), isPopup_(isPopup) {}
+  PanelPage(QObject* parent, std::function<void(const std::string&)> openLink, PlayerGestures& gestures)
+      : QWebEnginePage(parent), openLink_(std::move(openLink)), gestures_(gestures) {
+    // The engine's popup blocker: a window opened by a script without the player's click is
+    // never made.
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+      if (request.isUserInitiated()) offer(request.requestedUrl());
+    });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
+      setFeaturePermission(origin, feature, PermissionDeniedByUser);
+    });
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [](const QUrl&, QAuthenticator* auth) { *auth = QAuthenticator(); });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [](const QUrl&, QAuthenticator* auth, const QString&) { *auth = QAuthenticator(); });
+    connect(this, &QWebEnginePage::fullScreenRequested, this, [](QWebEngineFullScreenRequest r) { r.reject(); });
+    connect(this, &QWebEnginePage::fileSystemAccessRequested, this, [](QWebEngineFileSystemAccessRequest r) { r.reject(); });
+    connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+            [](QWebEngineRegisterProtocolHandlerRequest r) { r.reject(); });
+    connect(this, &QWebEnginePage::selectClientCertificate, this,
+            [](QWebEngineClientCertificateSelection s) { s.selectNone(); });
+  }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    if (isPopup_) {
-      // A window the page opened: only its first address matters.
-      if (openLink_ && !url.isEmpty()) openLink_(url.toString().toStdString());
-      deleteLater();
+    if (!isMainFrame) return true;
+    if (type == NavigationTypeLinkClicked) {
+      offer(url);
       return false;
     }
-    if (type == NavigationTypeLinkClicked && isMainFrame) {
-      if (openLink_) openLink_(url.toString().toStdString());
-      return false;
-    }
-    return true;
+    // Neither a redirect nor the page itself takes the panel to another scheme.
+    return rtqt::IsWebAddress(url);
   }
-  QWebEnginePage* createWindow(WebWindowType) override { return new PanelPage(this, openLink_, true); }
+  // The engine drops the window it would have opened (its address went to offer() already).
+  QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+  void javaScriptAlert(const QUrl&, const QString&) override {}
+  // The engine asks whether to leave a page that has a leave handler as one more question of
+  // the page: the panel leaves, since the page is not to hold it.
+  bool javaScriptConfirm(const QUrl&, const QString& question) override { return question == leaveQuestion(); }
+  bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+  QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+  // The page's console is its own business, not the client's error output.
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 
  private:
+  void offer(const QUrl& url) {
+    if (openLink_ && rtqt::IsWebAddress(url) && gestures_.take()) openLink_(url.toString().toStdString());
+  }
+
   std::function<void(const std::string&)> openLink_;
-  bool isPopup_;
+  PlayerGestures& gestures_;
 };
 
 // The page's widget: a right click that the page did not take opens the menu only when the
-// client allows it.
+// client allows it. It notes the player's presses and keys on the page, and any dialog the
+// engine would still open over it (the question before a page with a leave handler goes, a
+// colour chooser) is closed unseen as it opens, so no modal loop runs inside the view.
 class PageView : public QWebEngineView {
  public:
-  PageView(QWidget* parent, std::function<bool()> allowMenu) : QWebEngineView(parent), allowMenu_(std::move(allowMenu)) {}
+  PageView(QWidget* parent, std::function<bool()> allowMenu, PlayerGestures& gestures)
+      : QWebEngineView(parent), allowMenu_(std::move(allowMenu)), gestures_(gestures) {}
 
  protected:
   void contextMenuEvent(QContextMenuEvent* e) override {
@@ -88,16 +156,47 @@ class PageView : public QWebEngineView {
     e->accept();  // taken here, so no menu of a parent opens either
   }
 
+  bool event(QEvent* e) override {
+    // The engine's widget that takes the page's input is a child of the view.
+    if (e->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+    return QWebEngineView::event(e);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:
+        if (auto* dialog = qobject_cast<QDialog*>(watched)) refuse(dialog);
+        break;
+      case QEvent::MouseButtonRelease:
+        gestures_.seen();
+        break;
+      case QEvent::KeyPress: {
+        int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) gestures_.seen();
+        break;
+      }
+      default:
+        break;
+    }
+    return QWebEngineView::eventFilter(watched, e);
+  }
+
  private:
+  // Called as it shows: it is not mapped, and closes as soon as its loop (if any) runs.
+  static void refuse(QDialog* dialog) {
+    QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+  }
+
   std::function<bool()> allowMenu_;
+  PlayerGestures& gestures_;
 };
 
 class EngineView : public rtqt::WebView {
  public:
   EngineView(QWidget* parent, const rtqt::WebViewEvents& events, int timeLimitMs)
-      : rtqt::WebView(parent), events_(events), page_(new PageView(this, events.contextMenu)) {
+      : rtqt::WebView(parent), events_(events), page_(new PageView(this, events.contextMenu, gestures_)) {
     // The page belongs to this widget and goes after the view (a view does not own a page set).
-    page_->setPage(new PanelPage(this, events.openLink));
+    page_->setPage(new PanelPage(this, events.openLink, gestures_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page_);
@@ -170,6 +269,7 @@ class EngineView : public rtqt::WebView {
   }
 
   rtqt::WebViewEvents events_;
+  PlayerGestures gestures_;
   PageView* page_;
   QTimer limit_;
   bool waiting_ = false;
