@@ -120,6 +120,11 @@ TEST_F(WebPanelsTest, EachLoadEndsForThePanelAsItEndedInTheEngine) {
       // Never answered: given up after the time limit.
       {pages.url("/never"), {"error " + std::to_string(kTimedOut), "download", "document about:neterror"}},
       {pages.url("/ad"), {"download", "document " + pages.url("/ad")}},
+      // Addresses of other schemes are not loaded at all: they fail as an unreachable page.
+      {"file:///etc/passwd", {"error " + std::to_string(rt::kWebResourceNotFound), "download", "document about:neterror"}},
+      {"data:text/html,<p>x", {"error " + std::to_string(rt::kWebResourceNotFound), "download", "document about:neterror"}},
+      {"javascript:alert(1)", {"error " + std::to_string(rt::kWebResourceNotFound), "download", "document about:neterror"}},
+      {"view-source:" + pages.url("/ad"), {"error " + std::to_string(rt::kWebResourceNotFound), "download", "document about:neterror"}},
   };
   bool first = true;
   for (const Case& c : cases) {
@@ -131,6 +136,7 @@ TEST_F(WebPanelsTest, EachLoadEndsForThePanelAsItEndedInTheEngine) {
     EXPECT_EQ(events, c.events) << c.url;
   }
   EXPECT_EQ(std::count(pages.asked.begin(), pages.asked.end(), "/never"), 1);
+  EXPECT_EQ(std::count(pages.asked.begin(), pages.asked.end(), "/ad"), 2);  // not for the source view
   web.close();
 }
 
