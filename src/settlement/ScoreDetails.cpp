@@ -134,9 +134,8 @@ std::string handTypeText(const std::array<std::int32_t, 53>& r) {
 void winLines(Details& d) {
   for (int w = 0; w <= 3; ++w) {
     if (!d.winner(w)) continue;
-    // A win without any of the named hand types is a plain win.
+    // A win without any of the named hand types has an empty type: its line starts at the colon.
     std::string text = handTypeText(d.rows(w));
-    if (text.empty()) text = "平胡";
     for (int t = 0; t <= 3; ++t) {
       const auto& r = d.rows(t);
       if (r[17] != 1 && r[17] != 2) continue;

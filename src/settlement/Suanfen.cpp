@@ -207,8 +207,8 @@ void Suanfen(Client& c) {
     applyResult(c, s);
     closingLines(c, s);
   }
-  // The winner's line: the server's text, and its percentage when there is one.
-  std::string winText = c.settle.ResultText + (c.settle.ResultPercent != 0 ? std::to_string(c.settle.ResultPercent) + "%" : "");
+  // The winner's line: the server's text and its percentage, 0 too.
+  std::string winText = c.settle.ResultText + std::to_string(c.settle.ResultPercent) + "%";
   for (int s = 0; s <= 3; ++s) c.Score().State(s).AddItem(roundScore(c, s) > 0 ? winText : " ");
   for (int s = 0; s <= 3; ++s) finalLines(c, s);
   showPlayers(c);

@@ -13,10 +13,10 @@ TEST(ScoreDetails, AWonHandWithAKongListsEveryLineInOrder) {
   r.kongs(1)[1] = 5;  // an exposed kong of 5万
   r.kongs(1)[2] = 4;
   ShowScoreDetails(r.c);
-  EXPECT_EQ(r.lines(0), (Lines{"         庄家   ", " ", "平胡：-5金币", " 5万杠：-2金币"}));
-  EXPECT_EQ(r.lines(1), (Lines{" ", " ", "平胡：-5金币", " 5万杠：4金币"}));
-  EXPECT_EQ(r.lines(2), (Lines{" ", " ", "平胡：-5金币", " 5万杠：-1金币"}));
-  EXPECT_EQ(r.lines(3), (Lines{" ", " ", "平胡：5金币", " 5万杠：-1金币"}));
+  EXPECT_EQ(r.lines(0), (Lines{"         庄家   ", " ", "：-5金币", " 5万杠：-2金币"}));
+  EXPECT_EQ(r.lines(1), (Lines{" ", " ", "：-5金币", " 5万杠：4金币"}));
+  EXPECT_EQ(r.lines(2), (Lines{" ", " ", "：-5金币", " 5万杠：-1金币"}));
+  EXPECT_EQ(r.lines(3), (Lines{" ", " ", "：5金币", " 5万杠：-1金币"}));
 }
 
 TEST(ScoreDetails, KongsArePaidByTheDealerRuleAndTheChallenges) {
@@ -105,7 +105,7 @@ TEST(ScoreDetails, WinLinesNameTheHandTypeFromItsNibbles) {
       {{0x01, 0x10, 0x20, 0x14}, "杠开素的双混吊捉五七对"},
       {{0x02, 0, 0x10, 0x02}, "暗杠杠开混吊满贯"},
       {{0, 0, 0, 0x01}, "提溜"},
-      {{0, 0, 0, 0}, "平胡"},  // no named type: a plain win
+      {{0, 0, 0, 0}, ""},  // no named type: the line starts at the colon
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
@@ -136,8 +136,8 @@ TEST(ScoreDetails, AWinAmountPastThirtyTwoBitsIsShownWhole) {
   r.rows(2)[0] = 2000000000;
   r.rows(2)[18] = 1;
   ShowScoreDetails(r.c);
-  EXPECT_EQ(r.from(1, 2), (Lines{"平胡：131070000000000金币"}));
-  EXPECT_EQ(r.from(2, 2), (Lines{"平胡：-512000000000金币"}));
+  EXPECT_EQ(r.from(1, 2), (Lines{"：131070000000000金币"}));
+  EXPECT_EQ(r.from(2, 2), (Lines{"：-512000000000金币"}));
 }
 
 TEST(ScoreDetails, ChallengeLinesAndTheChanComeBeforeTheWin) {
@@ -146,10 +146,10 @@ TEST(ScoreDetails, ChallengeLinesAndTheChanComeBeforeTheWin) {
   r.c.table.ChanThisHand = 1;
   r.winner(2, 1);
   ShowScoreDetails(r.c);
-  EXPECT_EQ(r.lines(0), (Lines{"         庄家   ", " ", "  铲了：-10金币", " ", "平胡：-1金币"}));
-  EXPECT_EQ(r.lines(1), (Lines{"拉庄 ", " ", "  铲了：4金币", " ", "平胡：-1金币"}));
-  EXPECT_EQ(r.lines(2), (Lines{"拉庄 ", " ", "  铲了：4金币", " ", "平胡：1金币"}));
-  EXPECT_EQ(r.lines(3), (Lines{" ", " ", "  铲了：2金币", " ", "平胡：-1金币"}));
+  EXPECT_EQ(r.lines(0), (Lines{"         庄家   ", " ", "  铲了：-10金币", " ", "：-1金币"}));
+  EXPECT_EQ(r.lines(1), (Lines{"拉庄 ", " ", "  铲了：4金币", " ", "：-1金币"}));
+  EXPECT_EQ(r.lines(2), (Lines{"拉庄 ", " ", "  铲了：4金币", " ", "：1金币"}));
+  EXPECT_EQ(r.lines(3), (Lines{" ", " ", "  铲了：2金币", " ", "：-1金币"}));
 }
 
 TEST(ScoreDetails, TheDealersKickDoublesTheFactorAndIsMarked) {
@@ -159,9 +159,9 @@ TEST(ScoreDetails, TheDealersKickDoublesTheFactorAndIsMarked) {
   r.winner(1, 1);
   ShowScoreDetails(r.c);
   EXPECT_EQ(r.c.table.KickFlag[0], 1);
-  EXPECT_EQ(r.from(0, 0), (Lines{"         庄家   ", "庄踹", "  铲了：-2068金币", " ", "平胡：-1金币"}));
-  EXPECT_EQ(r.from(1, 0), (Lines{"拉庄 ", "再拉一下", "  铲了：16金币", " ", "平胡：1金币"}));
-  EXPECT_EQ(r.from(2, 0), (Lines{" ", " ", "  铲了：2048金币", " ", "平胡：-1金币"}));
+  EXPECT_EQ(r.from(0, 0), (Lines{"         庄家   ", "庄踹", "  铲了：-2068金币", " ", "：-1金币"}));
+  EXPECT_EQ(r.from(1, 0), (Lines{"拉庄 ", "再拉一下", "  铲了：16金币", " ", "：1金币"}));
+  EXPECT_EQ(r.from(2, 0), (Lines{" ", " ", "  铲了：2048金币", " ", "：-1金币"}));
 }
 
 TEST(ScoreDetails, ShangTaiAndDubaoUseTheOwnersRowsForEveryLine) {

@@ -53,16 +53,16 @@ struct Hand : Report {
 TEST(Suanfen, WritesTheWholeReportOfAWonHand) {
   Hand h;
   Suanfen(h.c);
-  EXPECT_EQ(h.lines(0), (Lines{"   房间底金:  10", " ", "初始金币:1000", " ", "         庄家   ", " ", "平胡：40金币",
+  EXPECT_EQ(h.lines(0), (Lines{"   房间底金:  10", " ", "初始金币:1000", " ", "         庄家   ", " ", "：40金币",
                                std::string(30, '-'), " ", "", " 总分:120金币", "", " ", "自摸30%", "最终分:120金币"}));
-  EXPECT_EQ(h.lines(3), (Lines{"   房间底金:  10", " ", "初始金币:1000", " ", " ", " ", "平胡：-40金币",
+  EXPECT_EQ(h.lines(3), (Lines{"   房间底金:  10", " ", "初始金币:1000", " ", " ", " ", "：-40金币",
                                std::string(30, '-'), " ", "", " 总分:-40金条", "", " ", " ", "最终分:-40金条"}));
   EXPECT_EQ(h.lines(4), (Lines{"最终分：120金币"}));
-  // Without a percentage the winner's line is the server's text alone.
+  // A percentage of 0 is written too.
   Hand plain;
   plain.c.settle.ResultPercent = 0;
   Suanfen(plain.c);
-  EXPECT_EQ(plain.lines(0)[13], "自摸");
+  EXPECT_EQ(plain.lines(0)[13], "自摸0%");
   EXPECT_EQ(h.lines(7), (Lines{"最终分：-40金条"}));
   EXPECT_EQ(h.c.Score().State(0).ForeColor, rt::rgb(0, 0, 0));
 
