@@ -92,8 +92,8 @@ void showPanel(Client& c, int p) {
   c.Score().Tou(p).Tag = std::to_string(a);
   SetPictureId(c, m.Tou(p), avatar);
   SetPictureId(c, c.Hero().Tou(p), avatar);
-  // The title stands in brackets before the name; a player without one shows the name alone.
-  m.Nid(p).Caption = info.Title.empty() ? info.Nickname : "[" + info.Title + "] " + info.Nickname;
+  // The title in brackets before the name, empty brackets when the player has none.
+  m.Nid(p).Caption = "[" + info.Title + "] " + info.Nickname;
   m.Cash(p).Caption = rt::numberText(info.Coins) + "金币";
   m.Level(p).Caption = info.LevelTitle;
   c.Hero().ID(p).Caption = info.Nickname;

@@ -47,7 +47,7 @@ TEST(PlayerLeft, TheNameMayCarryItsFirstCharacterPlusOne) {
   e.seated(1);
   e.c.table.Players[1].Account = "";
   e.send(Left("", 0));
-  EXPECT_EQ(e.m.Nid(1).Caption, "Dave");
+  EXPECT_EQ(e.m.Nid(1).Caption, "[] Dave");
 }
 
 TEST(PlayerLeft, AnArmedCountdownRestartsAtTenOrFifteenSecondsAndOneUnderTheBossKey) {

@@ -100,14 +100,14 @@ TEST(Profiles, TheFourthNameFixesTheSeatsFromTheHighestMatchingServerSeat) {
 TEST(Profiles, ArrivalsFillThePanelsAndTheThirdResetsTheTableForTheFirstHand) {
   SeatingDesk d;
   d.arrive("alice", "Alice", 15);
-  EXPECT_EQ(d.m.Nid(0).Caption, "Alice");
+  EXPECT_EQ(d.m.Nid(0).Caption, "[] Alice");
   EXPECT_EQ(d.m.Cash(0).Caption, "5000金币");
   EXPECT_EQ(d.c.win.ButtonLatch[2], 0);
   d.arrive("bob", "Bob");
-  EXPECT_EQ(d.m.Nid(1).Caption, "Bob");
+  EXPECT_EQ(d.m.Nid(1).Caption, "[] Bob");
   d.m.Nid(2).Caption.clear();
   d.arrive("carol", "Carol", 0, 0);
-  EXPECT_EQ(d.m.Nid(2).Caption, "Carol");
+  EXPECT_EQ(d.m.Nid(2).Caption, "[] Carol");
   EXPECT_EQ(d.avatarShown(2), PictureId(d.c.table.pics.AvatarPictureIds[0]));
   EXPECT_EQ(d.c.win.FirstHandReady, 0);
   d.arrive("dave", "Dave");
@@ -118,12 +118,12 @@ TEST(Profiles, ArrivalsFillThePanelsAndTheThirdResetsTheTableForTheFirstHand) {
   // A fourth arrival finds no free panel: it changes no panel and no record.
   d.arrive("eve", "Eve");
   EXPECT_EQ(d.c.table.OthersPresent, 3);
-  EXPECT_EQ(d.m.Nid(0).Caption, "Alice");
+  EXPECT_EQ(d.m.Nid(0).Caption, "[] Alice");
   EXPECT_EQ(d.c.table.PlayerInfos[0].Nickname, "Alice");
 }
 
-TEST(Profiles, TheNameLabelShowsTheTitleInBracketsOnlyWhenThereIsOne) {
-  const std::pair<const char*, const char*> cases[] = {{"将军", "[将军] Bob"}, {"", "Bob"}};
+TEST(Profiles, TheNameLabelShowsTheTitleInBracketsEvenWhenItIsEmpty) {
+  const std::pair<const char*, const char*> cases[] = {{"将军", "[将军] Bob"}, {"", "[] Bob"}};
   for (auto [title, caption] : cases) {
     SeatingDesk d;
     Profile pr;
@@ -204,7 +204,7 @@ TEST(Profiles, AReadyMarkShowsOnlyForV3OneAndANamedPanel) {
   EXPECT_FALSE(d.m.OK(1).Visible);
   // After a played hand the third ready mark resets the table for the next hand.
   d.c.table.HandStarted = 1;
-  d.m.Nid(1).Caption = "Dave";
+  d.m.Nid(1).Caption = "[] Dave";
   d.send(Ready("bob"));
   d.send(Ready("dave"));
   EXPECT_EQ(d.c.win.FirstHandReady, -1);
@@ -249,7 +249,7 @@ TEST(Profiles, TheOnlookerSeatsEveryoneAtTheFourthProfile) {
   EXPECT_EQ(d.c.table.Players[1].IsDealer, -1);
   // ((((1 + 13 - 1) Mod 4) x 17 + 1 + 1) x 2) Mod 136
   EXPECT_EQ(d.c.table.WallFront, ((13 % 4) * 17 + 2) * 2 % 136);
-  EXPECT_EQ(d.m.Nid(2).Caption, "b2");
+  EXPECT_EQ(d.m.Nid(2).Caption, "[] b2");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ struct Desk {
       pl.Account = accounts[k];
       c.table.PlayerInfos[static_cast<std::size_t>(r)].Nickname = nicks[k];
       c.table.PlayerInfos[static_cast<std::size_t>(r)].Account = accounts[k];
-      m.Nid(r).Caption = nicks[k];
+      m.Nid(r).Caption = std::string("[] ") + nicks[k];
     }
   }
   // Thirteen concealed tiles in every hand (slots 4 to 16, images 13 per seat from 0), the
