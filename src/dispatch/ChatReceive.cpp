@@ -57,8 +57,6 @@ void showPhrase(Client& c, int s, const std::string& text, const CommandRecord& 
     if (line < 0 || line >= phrases.ListCount()) return;
     bubble = phrases.List(line);
   }
-  // The bubble shows the phrase filtered like the line in the log.
-  bubble = FilterChat(bubble);
   if (c.main().windowState() == 1 || bubble.empty()) return;
   SpeakBubbleForm& box = PrepareSpeakBox(c, s);
   box.Visible = true;

@@ -71,7 +71,9 @@ TEST(ReceivedChat, AVoicePhrasePlaysTheSendersClipAndShowsTheTextWithoutTheNameP
   ChatDesk d;
   d.send(Chat(4, 1, 0, 97, 12, "Carol说道： 快点吧傻逼"));
   EXPECT_EQ(d.voices(), (std::vector<std::string>{"/v/v271013a12.wav"}));
-  EXPECT_EQ(d.c.SpeakBoxes[2]->labPhrase.Caption, "快点吧");  // filtered as the log line is
+  // The bubble shows the phrase as received; the filter applies to the log line.
+  EXPECT_EQ(d.c.SpeakBoxes[2]->labPhrase.Caption, "快点吧傻逼");
+  EXPECT_EQ(d.chatLog(), (std::vector<std::string>{" Carol说道： 快点吧"}));  // each log line starts with a blank
   // Minimised: logged only.
   ChatDesk e;
   e.m.setWindowState(1);
