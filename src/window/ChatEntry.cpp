@@ -124,10 +124,10 @@ void Tou_Click(Client& c, int index) {
 
 void PlaceAtChatLog(Client& c, rt::Form& f) {
   MainForm& m = c.main();
-  f.Left = m.Pic1.Left + m.Left + (c.win.ScaleY < 1 ? m.Width * 0.27 : m.Pic1.Width * 0.3);
-  // Its bottom edge on the top of the claim buttons: the own hand and the buttons stay in sight.
-  double buttonsTop = m.Operation(0).Top / m.Pic1.container().pixelsPerUnit();
-  f.Top = m.Pic1.Top + m.Top + buttonsTop - f.Height;
+  // Its corner at a share of the table (of the whole window on the small screen).
+  bool small = c.win.ScaleY < 1;
+  f.Top = m.Pic1.Top + m.Top + (small ? m.Height * 0.6 : m.Pic1.Height * 0.66);
+  f.Left = m.Pic1.Left + m.Left + (small ? m.Width * 0.27 : m.Pic1.Width * 0.3);
 }
 
 void Lbchat_Click(Client& c) {

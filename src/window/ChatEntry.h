@@ -25,7 +25,7 @@ void Lbchat_Click(Client& c);
 void ShowChatLog(Client& c);
 // A line of the client's own in the chat log, scrolled into view.
 void AddChatLogLine(Client& c, const std::string& line);
-// Places a window where the chat log stands over the table, above the claim buttons.
+// Places a window where the chat log stands over the table (twips of the screen).
 void PlaceAtChatLog(Client& c, rt::Form& f);
 // The whisper prefix naming player i.
 std::string WhisperPrefixFor(Client& c, int i);

@@ -122,7 +122,7 @@ TEST_F(ButtonBarKeysTest, AltThenCOpensTheChatLog) {
   ASSERT_TRUE(c.Talk.isLoaded());
   EXPECT_TRUE(c.Talk().Visible);
   EXPECT_TRUE(c.Talk().TopMost);
-  EXPECT_DOUBLE_EQ(c.Talk().Top + c.Talk().Height, m.Top + m.Pic1.Top + m.Operation(0).Top * 15);
+  EXPECT_DOUBLE_EQ(c.Talk().Top, m.Top + m.Pic1.Top + 0.66 * m.Pic1.Height);
   EXPECT_EQ(c.win.AltCState, (std::array<std::int16_t, 2>{0, 0}));
 }
 

@@ -168,13 +168,11 @@ TEST(ChatLog, TheLabelShowsItOnTheTopmostBandAndHidesIt) {
     EXPECT_TRUE(talk.TopMost);
     EXPECT_EQ(talk.Opacity, 200);
     MainForm& m = tb.m;
-    // The log ends where the claim buttons start: neither they nor the own hand below them
-    // are covered.
-    EXPECT_DOUBLE_EQ(talk.Top + talk.Height, m.Pic1.Top + 150 + m.Operation(0).Top * 15);
-    EXPECT_GE(talk.Top, m.Pic1.Top + 150);
     if (scale == 1.0f) {
+      EXPECT_DOUBLE_EQ(talk.Top, m.Pic1.Top + 150 + m.Pic1.Height * 0.66);
       EXPECT_DOUBLE_EQ(talk.Left, m.Pic1.Left + 300 + m.Pic1.Width * 0.3);
     } else {
+      EXPECT_DOUBLE_EQ(talk.Top, m.Pic1.Top + 150 + m.Height * 0.6);
       EXPECT_DOUBLE_EQ(talk.Left, m.Pic1.Left + 300 + m.Width * 0.27);
     }
     tb.input().click(tb.m.Lbchat);

@@ -87,7 +87,7 @@ TEST(QuickPhrases, TheButtonsOpenSwitchAndCloseTheWindowAtTheChatLogsPlace) {
   EXPECT_TRUE(h.TopMost);
   EXPECT_TRUE(h.List1.Visible);
   EXPECT_FALSE(h.List2.Visible);
-  EXPECT_DOUBLE_EQ(h.Top + h.Height, tb.m.Pic1.Top + 45 + tb.m.Operation(0).Top * 15);
+  EXPECT_DOUBLE_EQ(h.Top, tb.m.Pic1.Top + 45 + tb.m.Pic1.Height * 0.66);
   EXPECT_DOUBLE_EQ(h.Left, tb.m.Pic1.Left + 90 + tb.m.Pic1.Width * 0.3);
   tb.input().click(tb.m.imgword2);
   EXPECT_TRUE(h.Visible);
