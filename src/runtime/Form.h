@@ -66,9 +66,6 @@ class Form : public Container {
   Shown<std::vector<PaintedPiece>> Painted{layout_, {}};
 
   IndexHandler Resize, Activate;
-  // Every mouse move over the form, before its event: the control under the pointer, or
-  // nullptr for the form's own surface and when the pointer has left the window.
-  std::function<void(Control*)> PointerOver;
   KeyHandler FormKeyDown;
   KeyPressHandler FormKeyPress;
 

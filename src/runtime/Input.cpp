@@ -98,13 +98,8 @@ void Input::mouseDown(Form& f, double x, double y, int button, int shift) {
 }
 
 void Input::mouseMove(Form& f, double x, double y, int button, int shift) {
-  if (f.PointerOver) f.PointerOver(hitTest(f, x, y).control);
   MouseTarget t = captured_.form == &f ? captured_ : hitTest(f, x, y);
   deliver(t, &Control::MouseMove, &Container::MouseMoveSelf, x, y, button, shift);
-}
-
-void Input::mouseLeave(Form& f) {
-  if (f.PointerOver) f.PointerOver(nullptr);
 }
 
 void Input::mouseUp(Form& f, double x, double y, int button, int shift) {

@@ -31,8 +31,6 @@ class Input {
   void mouseDown(Form& f, double x, double y, int button = 1, int shift = 0);
   void mouseMove(Form& f, double x, double y, int button = 0, int shift = 0);
   void mouseUp(Form& f, double x, double y, int button = 1, int shift = 0);
-  // The pointer has left the form's window.
-  void mouseLeave(Form& f);
   void keyDown(Form& f, int keyCode, int shift = 0);
   void keyPress(Form& f, int keyAscii);
 

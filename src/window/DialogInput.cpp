@@ -29,7 +29,6 @@ void WireDialogInput(Client& c, MainForm& m) {
   onAll(m.Nid, &rt::Control::MouseMove, card);
   onAll(m.Cash, &rt::Control::MouseMove, card);
   onAll(m.Level, &rt::Control::MouseMove, card);
-  m.PointerOver = [&c](rt::Control* over) { CardPointerOver(c, over); };
 
   m.imgword1.Click = [&c](int) { imgword1_Click(c); };
   m.imgword2.Click = [&c](int) { imgword2_Click(c); };

@@ -16,6 +16,4 @@ class InformationForm : public rt::Form {
   std::array<rt::Label, 9> Captions;
   // Nickname, sex, region, points, credit, logins, disconnects, wins, losses.
   rt::ControlArray<rt::Label> Inf{*this, "Inf"};
-  // The relative seat whose values the card shows (-1 before the first).
-  int Seat = -1;
 };

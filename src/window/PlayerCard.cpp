@@ -33,19 +33,5 @@ void Tou_MouseMove(Client& c, int index) {
       std::to_string(p.Losses),
   };
   for (int i = 0; i <= 8; ++i) card.Inf(i).Caption = values[static_cast<std::size_t>(i)];
-  card.Seat = index;
   card.Show();
-}
-
-void CardPointerOver(Client& c, const rt::Control* over) {
-  InformationForm* card = c.Information.loaded();
-  if (!card || !card->Visible) return;
-  MainForm& m = c.main();
-  int s = card->Seat;
-  if (over && s >= 0) {
-    const rt::Control* panel[] = {m.Tou.find(s), m.Nid.find(s), m.Cash.find(s), m.Level.find(s)};
-    for (const rt::Control* own : panel)
-      if (own == over) return;
-  }
-  card->Hide();
 }

@@ -66,7 +66,7 @@ TEST(PlayerCard, TheCardStandsAboveThePlayer) {
   }
 }
 
-TEST(PlayerCard, AnEmptyPlaceShowsNothingAndTheCardFollowsThePointer) {
+TEST(PlayerCard, AnEmptyPlaceShowsNothingAndAShownCardStaysUntilTheBareTable) {
   CardTable tb;
   tb.c.table.PlayerInfos[1].Nickname.clear();
   tb.input().hover(tb.m.Tou(1));
@@ -74,22 +74,16 @@ TEST(PlayerCard, AnEmptyPlaceShowsNothingAndTheCardFollowsThePointer) {
   // The nickname, coins and level labels show the card too.
   tb.input().hover(tb.m.Nid(2));
   ASSERT_TRUE(tb.cardShown());
-  EXPECT_EQ(tb.values()[0], "乙");
-  // Over another player's panel, that player's card replaces it.
+  // Straight onto another player's panel: the first card stays.
   tb.input().hover(tb.m.Cash(3));
   ASSERT_TRUE(tb.cardShown());
+  EXPECT_EQ(tb.values()[0], "乙");
+  // A move over the bare table hides it; then the other player's card shows.
+  tb.input().hover(tb.m.Pic1);
+  EXPECT_FALSE(tb.cardShown());
+  tb.input().hover(tb.m.Cash(3));
   EXPECT_EQ(tb.values()[0], "丙");
   EXPECT_EQ(tb.values()[1], "女");
-  // Within the same panel it stays; off the panel, over any other control, it closes.
-  tb.input().hover(tb.m.Nid(3));
-  EXPECT_TRUE(tb.cardShown());
-  tb.input().hover(tb.m.AnNiu(1));
-  EXPECT_FALSE(tb.cardShown());
-  // And when the pointer leaves the window.
-  tb.input().hover(tb.m.Tou(2));
-  ASSERT_TRUE(tb.cardShown());
-  tb.input().mouseLeave(tb.m);
-  EXPECT_FALSE(tb.cardShown());
 }
 
 TEST(PlayerCard, SexAndNumbersAsTheyAreWritten) {

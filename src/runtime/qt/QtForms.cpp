@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QBitmap>
-#include <QCursor>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -159,10 +158,6 @@ class Surface : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override { if (forms_.isLive(form_)) forms_.mouseEvent(this, *form_, e); }
   void keyPressEvent(QKeyEvent* e) override { if (forms_.isLive(form_)) forms_.keyEvent(*form_, e); }
   bool event(QEvent* e) override {
-    // Leaving for a child widget is no leave of the window.
-    if (e->type() == QEvent::Leave && forms_.isLive(form_) &&
-        !window()->rect().contains(window()->mapFromGlobal(QCursor::pos())))
-      forms_.mouseLeft(*form_);
     if (e->type() == QEvent::ToolTip && !forms_.isLive(form_)) return true;
     if (e->type() == QEvent::ToolTip) {
       auto* he = static_cast<QHelpEvent*>(e);
@@ -295,10 +290,6 @@ void QtForms::mouseEvent(QWidget* w, rt::Form& f, QEvent* e) {
     default:
       break;
   }
-}
-
-void QtForms::mouseLeft(rt::Form& f) {
-  loop_.guarded([&] { rt_.input.mouseLeave(f); });
 }
 
 void QtForms::updateCursor(QWidget* w, rt::Form& f, QPoint p) {

@@ -66,7 +66,6 @@ class QtForms : public QObject {
   // Used by the surfaces.
   void paintContainer(QPainter& p, const QWidget* surface, rt::Container& c, const QRegion& region);
   void mouseEvent(QWidget* w, rt::Form& f, QEvent* e);
-  void mouseLeft(rt::Form& f);
   void keyEvent(rt::Form& f, QKeyEvent* e);
   void windowStateChanged(rt::Form& f, QWidget* w);
   void windowMoved(rt::Form& f, QWidget* w);
