@@ -40,9 +40,10 @@ void KongChoiceClick(Client& c, int index) {
   auto inHand = [&](int s) { return s >= r.HandStart && s <= last; };
   bool special = (mask & 0x20) && (index == t.DragonKongChoice || index == t.WindKongChoice);
   if ((mask & 0x40) && !special) {
+    // The kong voice plays as the added kong is tried, also when the candidate turns out none.
+    PlayOwnVoice(c, "03.wav");
     int neighbour = k == last ? k - 1 : k + 1;
     if (tileAt(k) != tileAt(neighbour)) {
-      PlayOwnVoice(c, "03.wav");
       t.KongChoices[0] = k;
       SendAddedKong(c, k);
       return;

@@ -192,6 +192,18 @@ TEST_F(ChooserTest, KongsTheListingNeverOffers) {
   EXPECT_EQ(sent[0].valueBytes, (std::array<std::uint8_t, 8>{0x00, 0x20, 0x20, "E"_t, 0x20, "S"_t, 0x20, "W"_t}));
 }
 
+TEST_F(ChooserTest, TryingTheAddedKongPlaysTheKongVoiceAlsoWhenNothingIsSent) {
+  // Four of 6s offered as an added kong only: the candidate matches its neighbour, so it is no
+  // added kong and no other kind is offered.
+  hand({"6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t});
+  c.table.OfferedKongMask = 0x40;
+  c.table.KongChoices[0] = own.HandStart;
+  h.sound().events.clear();
+  KongChoiceClick(c, 0);
+  EXPECT_TRUE(h.sent().empty());
+  EXPECT_EQ(h.sound().effectPlaying, h.voice(0, "03.wav"));
+}
+
 TEST_F(ChooserTest, ASingleConcealedKongWhileTheAddedKindHasNone) {
   hand({"6s"_t, "6s"_t, "6s"_t, "6s"_t, "E"_t});
   c.table.OfferedKongMask = 0x60;
