@@ -53,6 +53,9 @@ void MainForm::design(rt::Runtime& rt) {
   imgLocation.Stretch = true;
   imgLocation.setPicture(pics.byName("imgLocation"));
   imgLocation.Move(632, 654, 394, 39);
+  // The phrase buttons show their normal pictures from the start; a hover changes them.
+  imgword1.setPicture(pics.byId(500));
+  imgword2.setPicture(pics.byId(502));
   Location.Width = 161;
   Location.Height = 25;
   Location.Font.Size = 12;
@@ -92,6 +95,9 @@ void MainForm::design(rt::Runtime& rt) {
   lbfont(0).ForeColor = rt::rgb(255, 255, 255);
   lbfont(0).Font.Size = 10.5;
   for (int i = 1; i <= 2; ++i) lbfont.Load(i);
+  // The table's options: dice doubling, the multiple fixed by the least coins, the coins capped.
+  const char* optionCaptions[3] = {"骰子点数加倍", "最少金币定倍数", "个人金币数封顶"};
+  for (int i = 0; i <= 2; ++i) lbfont(i).Caption = optionCaptions[i];
   imgsezi(0).Stretch = false;
   imgsezi.Load(1);
   Tou(0).Stretch = true;

@@ -148,6 +148,9 @@ TEST(QuickPhrases, NoLineNoPhrase) {
 
 TEST(QuickPhrases, HoverPicturesAndTheLocationBarPutsTheNormalOnesBack) {
   PhraseTable tb(&kIni);
+  // Before any hover, both show their normal pictures.
+  EXPECT_EQ(tb.m.imgword1.picture().id(), 500);
+  EXPECT_EQ(tb.m.imgword2.picture().id(), 502);
   tb.input().hover(tb.m.imgword1);
   tb.input().hover(tb.m.imgword2);
   EXPECT_EQ(tb.m.imgword1.picture().id(), 501);
