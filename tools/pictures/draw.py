@@ -1110,7 +1110,7 @@ def draw_words():
     word(189, (78, 38), "开杠")
     word(190, (43, 32), "胡")
     word(447, (84, 27), "风头杠")
-    word(506, (84, 27), "上大台")
+    word(506, (84, 27), "上台")
     word(507, (78, 38), "独暴")
 
 
@@ -1836,6 +1836,9 @@ def draw_design():
     framed_panel(art)
     save_design(art, "Bird", opaque=True)
 
+    # The option plaques: their caption in two lines of pixel glyphs at the left, clear of the
+    # figure (lblDifen, lbwealth) that the table writes on the plaque from 47 pixels on at either
+    # scale; a gold rule parts the caption from the figure's field.
     for name, text in (("imgBeishu", "底分倍数"), ("Imgwealth", "财富倍数")):
         art = Art(80, 29)
         img = art.img
@@ -1844,8 +1847,10 @@ def draw_design():
         fill_rr(img, (k, k, W - 1 - k, H - 1 - k), H * 0.3, GOLD_DK)
         fill_rr(img, (k * 2, k * 2, W - 1 - k * 2, H - 1 - k * 2), H * 0.26,
                 [(0, (120, 60, 20)), (1, (70, 30, 8))])
-        draw_text(img, (k * 6, k * 5, W - k * 6, H - k * 5), text, [(0.12, (40, 10, 0)), (0.04, GOLD)])
-        save_design(art, name)
+        ImageDraw.Draw(img).line([(38 * k, 6 * k), (38 * k, H - 6 * k)], fill=rgba(GOLD_DK), width=int(k))
+        lines = lambda small: [sharp_text(small, (5, top, 35, top + 12), part, GOLD, (92, 44, 14))
+                               for top, part in ((2.5, text[:2]), (14.5, text[2:]))]
+        save_design(art, name, after=lines)
 
     # claim bubbles of the other seats; the word goes at +0.17W, +0.24H
     for i, tail in enumerate(("left", "up", "right")):
