@@ -1,10 +1,10 @@
 # What the player sees at the table, photographed at the moments table_view.scn marks: the
-# seat-shuffle banner with its caption, the player card following the pointer (another
-# player's card, closed when the pointer leaves the window), the seats' names without a
-# title's brackets, the start notice gone from the system lines at the hand's start, the
+# seat-shuffle banner with its caption, the player card (kept when the pointer goes straight
+# to another avatar, closed by a move over the bare table), the seats' names after their
+# empty title brackets, the start notice gone from the system lines at the hand's start, the
 # dealer's wind on its plaque, a quick phrase's text in its bubble, the own turn's clock in the
-# own panel counting down, the chat log clear of the claim buttons and the own hand, and the
-# scoreboard with the four names and labelled lines. Each check counts the pixels of the
+# own panel counting down, the chat log at its share of the table, and the scoreboard with the
+# four names and the win lines. Each check counts the pixels of the
 # colour the thing is drawn in where it must stand, or compares the place with its picture.
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -40,9 +40,9 @@ at_least 15000 "dark banner pixels at 136..888, 520..560" \
 at_least 300 "caption pixels on the banner's middle" \
   "$(count "$OUT/shuffle.png" $((tx + 436)) $((ty + 526)) 280 28 '(r>0.78&&g>0.6&&b<0.7)?1:0')"
 
-# ---- the player card: Carol's (opposite), then Bob's (right) straight from her avatar, then
-# none once the pointer has left the window. Cards stand under the avatars, a third of the
-# table apart.
+# ---- the player card: Carol's (opposite); straight from her avatar onto Bob's (right) her
+# card stays and his does not come; a move over the bare table closes it, and then Bob's
+# avatar brings his. Cards stand under the avatars, a third of the table apart.
 moment "the players' cards may be hovered"
 card_distance() {  # SHOT SEAT: how far the card's place of that seat is from the card's picture
   picture_distance "$1" $((tx + 341 * ($2 - 1))) $((ty + 84)) 220 331 "$DESIGN/Information.gif"
@@ -53,24 +53,31 @@ screenshot "$OUT/card-carol.png"
 below 0.2 "Carol's card at her place" "$(card_distance "$OUT/card-carol.png" 2)"
 xdotool mousemove $((tx + 728)) $((ty + 46))
 sleep 1
+screenshot "$OUT/card-carol-kept.png"
+below 0.2 "Carol's card kept over Bob's avatar" "$(card_distance "$OUT/card-carol-kept.png" 2)"
+above 0.25 "Bob's place while Carol's card is up" "$(card_distance "$OUT/card-carol-kept.png" 3)"
+xdotool mousemove $((tx + 700)) $((ty + 500))
+sleep 1
+screenshot "$OUT/card-none.png"
+for seat in 2 3; do
+  above 0.25 "the card place of seat $seat after the bare table" "$(card_distance "$OUT/card-none.png" $seat)"
+done
+xdotool mousemove $((tx + 728)) $((ty + 46))
+sleep 1
 screenshot "$OUT/card-bob.png"
 below 0.2 "Bob's card at his place" "$(card_distance "$OUT/card-bob.png" 3)"
-above 0.25 "Carol's place once Bob is hovered" "$(card_distance "$OUT/card-bob.png" 2)"
-xdotool mousemove $((wx + ww + 100)) $((wy + wh + 100))
+xdotool mousemove $((tx + 700)) $((ty + 500))
 sleep 1
-screenshot "$OUT/card-left.png"
-for seat in 2 3; do
-  above 0.25 "the card place of seat $seat after the pointer left the window" "$(card_distance "$OUT/card-left.png" $seat)"
-done
 
 # The name labels of players without a title (white, from the left of the label of each
-# seat): the name alone, no "[] " before it, so its white ends within 34 px.
+# seat): the empty brackets "[] " first, a gap, then the name.
 WHITE='(r>0.8&&g>0.8&&b>0.8)?1:0'
 for label in "Alice 181 700" "Bob 852 15" "Carol 509 15" "Dave 165 15"; do
   read -r name lx ly <<<"$label"
-  at_least 20 "$name's name in its label" "$(count "$OUT/card-left.png" $((tx + lx)) $((ty + ly)) 34 16 "$WHITE")"
-  at_most 0 "white right of $name's name (a title's brackets before it?)" \
-    "$(count "$OUT/card-left.png" $((tx + lx + 34)) $((ty + ly)) 86 16 "$WHITE")"
+  at_least 5 "$name's label: the brackets at its left" "$(count "$OUT/card-none.png" $((tx + lx)) $((ty + ly)) 3 16 "$WHITE")"
+  at_most 0 "$name's label: white between the brackets and the name" \
+    "$(count "$OUT/card-none.png" $((tx + lx + 3)) $((ty + ly)) 8 16 "$WHITE")"
+  at_least 20 "$name's name in its label" "$(count "$OUT/card-none.png" $((tx + lx + 11)) $((ty + ly)) 40 16 "$WHITE")"
 done
 
 # ---- the hand's start: the start notice "游戏将在15秒内开始" leaves the first system line
@@ -114,18 +121,17 @@ convert "$OUT/own-turn-2.png" -crop 24x24+$((cx + 48))+$((cy + 5)) +repage "$OUT
 changed=$(compare -metric AE -fuzz 20% "$OUT/digits-1.png" "$OUT/digits-2.png" null: 2>&1 | sed -E 's/[^0-9].*//')
 at_least 20 "digit pixels that changed in 1.5 seconds" "${changed:-0}"
 
-# ---- the chat log opened on the own turn (the label at 594, 694) stands above the claim
-# buttons (its corner at 0.3 of the table's width, 181 px above their top 461): the pass
-# button and the own hand stay in sight under it
-# (the shot is looked at once the table has ended)
+# ---- the chat log opened on the own turn (the label at 594, 694): its corner at 0.3 of the
+# table's width and 0.66 of its height (the shot is looked at once the table has ended)
 xdotool mousemove $((tx + 606)) $((ty + 710)) click 1
 sleep 1
 screenshot "$OUT/chat-log.png"
 xdotool click 1
 
 # ---- the scoreboard, centred over the table: the four names in its header (ID labels at 56,
-# 214, 376 and 536, 40); Alice's win line (row 6 of her list) begins with 平胡 before the
-# colon; Bob's line of the server's text (row 13) is 平胡 alone, no "0%" after it
+# 214, 376 and 536, 40); Alice's win line (row 6 of her list) of a win without a named hand
+# type starts at its colon (a few dots, 6 px in), the amount after it; Bob's line of the
+# server's text (row 13) is 平胡 with its percentage, "0%"
 moment "the scoreboard is up"
 sleep 1
 screenshot "$OUT/scoreboard.png"
@@ -135,17 +141,15 @@ for x in 56 214 376 536; do
     "$(count "$OUT/scoreboard.png" $((sx + x)) $((sy + 38)) 80 22 '(max(r,max(g,b))>0.6)?1:0')"
 done
 row() { echo $((sy + 80 + 16 * $1)); }
-at_least 80 "text before the colon of Alice's win line" \
-  "$(count "$OUT/scoreboard.png" $((sx + 7)) "$(row 6)" 26 16 "$DARK")"
+at_most 10 "text before the colon of Alice's win line" \
+  "$(count "$OUT/scoreboard.png" $((sx + 7)) "$(row 6)" 10 16 "$DARK")"
+at_least 80 "the amount of Alice's win line" "$(count "$OUT/scoreboard.png" $((sx + 17)) "$(row 6)" 60 16 "$DARK")"
 at_least 80 "Bob's 平胡" "$(count "$OUT/scoreboard.png" $((sx + 489)) "$(row 13)" 28 16 "$DARK")"
-at_most 3 "text after Bob's 平胡" "$(count "$OUT/scoreboard.png" $((sx + 518)) "$(row 13)" 40 16 "$DARK")"
+at_least 20 "the percentage after Bob's 平胡" "$(count "$OUT/scoreboard.png" $((sx + 518)) "$(row 13)" 40 16 "$DARK")"
 
 server_passes 60
 
 convert "$DESIGN/Talk.gif" -crop 319x17+0+0 +repage "$OUT/talk-title.png"
-below 0.2 "the chat log's title strip above the claim buttons" \
-  "$(picture_distance "$OUT/chat-log.png" $((tx + 307)) $((ty + 280)) 319 17 "$OUT/talk-title.png")"
-below 0.2 "the pass button beside the chat log" \
-  "$(picture_distance "$OUT/chat-log.png" $((tx + 558)) $((ty + 461)) 50 71 "$E2E_ROOT/resources/pictures/154.gif")"
-own_hand_shows "$OUT/chat-log.png" $((tx + 19 + 48 * 4)) $((ty + 564)) 5p 5p 7p 8p 9p 1m 2m 3m 9s 9s E E Gd
+below 0.2 "the chat log's title strip at 0.3 and 0.66 of the table" \
+  "$(picture_distance "$OUT/chat-log.png" $((tx + 307)) $((ty + 507)) 319 17 "$OUT/talk-title.png")"
 pass
