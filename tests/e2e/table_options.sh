@@ -100,9 +100,8 @@ figure_left=$(( small ? $(at 56 8) : 56 ))
 plaque_whole "$shot" Imgwealth "$(at 4)" "$(at 617)" "$figure_left"
 
 # ---- the hand with doubled dice: the base figure 7 on its plaque; then dave's 上台, its word
-# picture 506 at the bubble's word place (his bubble at 8, 280 scaled, the word 0.17 and 0.24
-# of the bubble's 120 x 100 in, which keeps its size at both scales), in red letters two
-# characters wide.
+# picture 506 (84 x 27) in the middle of his bubble (at 8, 280 scaled, 120 x 100 at both
+# scales), in red letters two characters wide.
 moment "dave played 上台"
 sleep 0.5
 shot=$OUT/shangtai-$size.png
@@ -119,7 +118,7 @@ overlaid_distance() {  # SHOT X Y PICTURE
   convert "$OUT/place.png" "$4" -composite "$OUT/overlaid.png"
   compare -metric RMSE "$OUT/place.png" "$OUT/overlaid.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/'
 }
-wordx=$((tx + $(at 8 20.4))) wordy=$((ty + $(at 280 24)))
+wordx=$((tx + $(at 8 18))) wordy=$((ty + $(at 280 36.5)))
 best="0 0 9"
 for dx in -1 0 1; do
   for dy in -1 0 1; do
