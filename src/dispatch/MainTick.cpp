@@ -144,11 +144,14 @@ void stepBlink(Client& c) {
   if (t.BlinkCount > 0) {
     --t.BlinkCount;
     if (t.LastDiscardImage >= 0) m.MJ_Image(t.LastDiscardImage).Visible = !m.MJ_Image(t.LastDiscardImage).Visible;
-    if (c.table.BlinkImagePrev >= 0 && c.table.BlinkImagePrev != t.LastDiscardImage) m.MJ_Image(c.table.BlinkImagePrev).Visible = true;
-    c.table.BlinkImagePrev = t.LastDiscardImage;
   } else if (t.LastDiscardImage >= 0) {
     m.MJ_Image(t.LastDiscardImage).Visible = true;
   }
+  // The tile the blink turned last stays shown once the blink has moved on to another one,
+  // also when the blink was over: its last change hid it, and a discard (or a claim) that came
+  // before the next change took the blink's place.
+  if (t.BlinkImagePrev >= 0 && t.BlinkImagePrev != t.LastDiscardImage) m.MJ_Image(t.BlinkImagePrev).Visible = true;
+  t.BlinkImagePrev = t.LastDiscardImage;
   if (c.win.ChatBlinkCount > 0) {
     --c.win.ChatBlinkCount;
     showButton(c, 1, c.win.ChatBlinkCount % 2 == 0 ? 3 : 2);

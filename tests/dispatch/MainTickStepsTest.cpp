@@ -42,6 +42,43 @@ TEST(MainTickSteps, TheLastDiscardBlinksEveryEightPassesAndStaysShown) {
   EXPECT_TRUE(tb.main().MJ_Image(12).Visible);
 }
 
+// The row tile's third change hides it; the next discard (a centre tile, or the tile a claim
+// takes) comes before the change after it: the row tile shows at that pass all the same, and
+// a tile a claim took while the blink was on it shows once the blink has moved on.
+TEST(MainTickSteps, ATileTheBlinkHidLastShowsOnceTheBlinkHasMovedOn) {
+  Ticking tb;
+  MainForm& m = tb.main();
+  tb.c.table.BlinkOn = -1;
+  tb.c.table.LastDiscardImage = 12;  // laid into its row
+  tb.c.table.BlinkCount = 3;
+  m.MJ_Image(12).Visible = true;
+  tb.passes(24);
+  EXPECT_FALSE(m.MJ_Image(12).Visible);
+  tb.c.table.LastDiscardImage = 20;  // the next discard at the centre
+  m.MJ_Image(20).Visible = true;
+  tb.passes(8);
+  EXPECT_TRUE(m.MJ_Image(12).Visible);
+  EXPECT_TRUE(m.MJ_Image(20).Visible);
+  // The next row tile 20 blinks; a discard 30 comes after the first change and is claimed
+  // (shown in the meld) before the third, which hides it; the claimer's discard 40 follows.
+  tb.c.table.BlinkCount = 3;
+  tb.passes(8);
+  EXPECT_FALSE(m.MJ_Image(20).Visible);
+  tb.c.table.LastDiscardImage = 30;
+  m.MJ_Image(30).Visible = true;
+  tb.passes(8);
+  EXPECT_TRUE(m.MJ_Image(20).Visible);
+  EXPECT_FALSE(m.MJ_Image(30).Visible);
+  m.MJ_Image(30).Visible = true;  // the claim lays it into the meld
+  tb.passes(8);
+  EXPECT_FALSE(m.MJ_Image(30).Visible);
+  tb.c.table.LastDiscardImage = 40;
+  m.MJ_Image(40).Visible = true;
+  tb.passes(8);
+  EXPECT_TRUE(m.MJ_Image(30).Visible);
+  EXPECT_TRUE(m.MJ_Image(40).Visible);
+}
+
 TEST(MainTickSteps, AReceivedChatFlashesTheChatButtonFourTimes) {
   Ticking tb;
   tb.c.table.BlinkOn = -1;

@@ -367,3 +367,17 @@ piece_distance() {
 below() {
   awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && a + 0 < b + 0) }'
 }
+
+# best_piece_distance SHOT X Y W H PICTURE PX PY PW PH: the smallest piece_distance of the
+# piece at X, Y give or take a pixel in each direction (for things placed at fractions of a
+# pixel).
+best_piece_distance() {
+  local best=9 dx dy d
+  for dx in -1 0 1; do
+    for dy in -1 0 1; do
+      d=$(piece_distance "$1" $(($2 + dx)) $(($3 + dy)) "$4" "$5" "$6" "$7" "$8" "$9" "${10}")
+      below "$d" "$best" && best=$d
+    done
+  done
+  echo "$best"
+}

@@ -10,15 +10,10 @@ PICTURES=$E2E_ROOT/resources/pictures
 # near WHAT SHOT X Y W H PICTURE PX PY LIMIT: the W x H piece of the picture at PX, PY shows
 # at X, Y of the screenshot, give or take a pixel (bubbles stand at fractions of a pixel).
 near() {
-  local what=$1 shot=$2 x=$3 y=$4 w=$5 h=$6 pic=$7 px=$8 py=$9 limit=${10} best=9 dx dy d
-  for dx in -1 0 1; do
-    for dy in -1 0 1; do
-      d=$(piece_distance "$shot" $((x + dx)) $((y + dy)) "$w" "$h" "$pic" "$px" "$py" "$w" "$h")
-      below "$d" "$best" && best=$d
-    done
-  done
-  echo "$what: distance $best"
-  below "$best" "$limit" || fail "$what: not shown at $x,$y (distance $best, limit $limit)"
+  local d
+  d=$(best_piece_distance "$2" "$3" "$4" "$5" "$6" "$7" "$8" "$9" "$5" "$6")
+  echo "$1: distance $d"
+  below "$d" "${10}" || fail "$1: not shown at $3,$4 (distance $d, limit ${10})"
 }
 
 RED='(r>0.55&&g<0.4&&b<0.35)?1:0'
