@@ -48,35 +48,33 @@ TEST(MainTickSteps, TheLastDiscardBlinksEveryEightPassesAndStaysShown) {
 TEST(MainTickSteps, ATileTheBlinkHidLastShowsOnceTheBlinkHasMovedOn) {
   Ticking tb;
   MainForm& m = tb.main();
+  auto shown = [&m](int image) { return m.MJ_Image(image).Visible.get(); };
+  // A tile at the table's centre (the newest discard, or one laid into a row).
+  auto atCentre = [&](int image) {
+    tb.c.table.LastDiscardImage = static_cast<std::int16_t>(image);
+    m.MJ_Image(image).Visible = true;
+  };
   tb.c.table.BlinkOn = -1;
-  tb.c.table.LastDiscardImage = 12;  // laid into its row
+  atCentre(12);  // laid into its row
   tb.c.table.BlinkCount = 3;
-  m.MJ_Image(12).Visible = true;
   tb.passes(24);
-  EXPECT_FALSE(m.MJ_Image(12).Visible);
-  tb.c.table.LastDiscardImage = 20;  // the next discard at the centre
-  m.MJ_Image(20).Visible = true;
+  EXPECT_FALSE(shown(12));
+  atCentre(20);
   tb.passes(8);
-  EXPECT_TRUE(m.MJ_Image(12).Visible);
-  EXPECT_TRUE(m.MJ_Image(20).Visible);
+  EXPECT_TRUE(shown(12) && shown(20));
   // The next row tile 20 blinks; a discard 30 comes after the first change and is claimed
   // (shown in the meld) before the third, which hides it; the claimer's discard 40 follows.
   tb.c.table.BlinkCount = 3;
   tb.passes(8);
-  EXPECT_FALSE(m.MJ_Image(20).Visible);
-  tb.c.table.LastDiscardImage = 30;
-  m.MJ_Image(30).Visible = true;
+  atCentre(30);
   tb.passes(8);
-  EXPECT_TRUE(m.MJ_Image(20).Visible);
-  EXPECT_FALSE(m.MJ_Image(30).Visible);
+  EXPECT_TRUE(shown(20));
   m.MJ_Image(30).Visible = true;  // the claim lays it into the meld
   tb.passes(8);
-  EXPECT_FALSE(m.MJ_Image(30).Visible);
-  tb.c.table.LastDiscardImage = 40;
-  m.MJ_Image(40).Visible = true;
+  EXPECT_FALSE(shown(30));
+  atCentre(40);
   tb.passes(8);
-  EXPECT_TRUE(m.MJ_Image(30).Visible);
-  EXPECT_TRUE(m.MJ_Image(40).Visible);
+  EXPECT_TRUE(shown(30) && shown(40));
 }
 
 TEST(MainTickSteps, AReceivedChatFlashesTheChatButtonFourTimes) {

@@ -368,6 +368,23 @@ below() {
   awk -v a="$1" -v b="$2" 'BEGIN { exit !(a != "" && a + 0 < b + 0) }'
 }
 
+# end_processes: ends every process the test has started so far, as at its end, so that it can
+# start the display, the server and the hall once more (on a screen of another size).
+end_processes() {
+  e2e_cleanup
+  E2E_PIDS=()
+}
+
+# at_both_scales FUNC: FUNC SIZE TABLE_X TABLE_Y SCALE on a 1280 x 1024 screen (the table at
+# full scale at 8, 20 of the framed window) and on an 800 x 600 one (the small table fills the
+# screen), the processes that FUNC started ended after each.
+at_both_scales() {
+  "$1" 1280x1024 8 20 1
+  end_processes
+  "$1" 800x600 0 0 0.78125
+  end_processes
+}
+
 # best_piece_distance SHOT X Y W H PICTURE PX PY PW PH: the smallest piece_distance of the
 # piece at X, Y give or take a pixel in each direction (for things placed at fractions of a
 # pixel).

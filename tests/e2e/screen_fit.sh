@@ -33,14 +33,7 @@ echo "window at $wx,$wy size ${ww}x$wh on a $size screen (framed $framed, small 
 # at PX, PY from the screenshot at X, Y give or take a pixel (pieces placed at fractions of a
 # pixel).
 best_distance() {
-  local best=9 dx dy d
-  for dx in -1 0 1; do
-    for dy in -1 0 1; do
-      d=$(piece_distance "$shot" $(($1 + dx)) $(($2 + dy)) "$3" "$4" "$5" "$6" "$7" "$3" "$4")
-      below "$d" "$best" && best=$d
-    done
-  done
-  echo "$best"
+  best_piece_distance "$shot" "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$3" "$4"
 }
 
 # look_like WHAT DISTANCE LIMIT

@@ -80,10 +80,7 @@ play() {
   # The right seat's win: 胡 in the middle of its bubble.
   right_bubble "bob's 胡 bubble shows" "$size 胡" "$OUT/win-$size.png"
   server_passes 60
-  e2e_cleanup
-  E2E_PIDS=()
 }
 
-play 1280x1024 8 20 1
-play 800x600 0 0 0.78125
+at_both_scales play
 pass

@@ -27,10 +27,7 @@ play() {
   screenshot "$OUT/restored-$size.png"
   compass_shows "$size restored" "$OUT/restored-$size.png" $x $y
   server_passes 60
-  e2e_cleanup
-  E2E_PIDS=()
 }
 
-play 1280x1024 8 20
-play 800x600 0 0
+at_both_scales play
 pass

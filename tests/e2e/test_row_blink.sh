@@ -44,10 +44,7 @@ play() {
   at "the hand is won, later" won-later
   tile_shows "$SIZE dave's 9p in his row, later" "$OUT/won-later-$SIZE.png" 282 256 48 35 272
   server_passes 60
-  e2e_cleanup
-  E2E_PIDS=()
 }
 
-play 1280x1024 8 20 1
-play 800x600 0 0 0.78125
+at_both_scales play
 pass

@@ -44,8 +44,7 @@ play() {
   sleep 0.5
   clock_counts "vote-$size" "$@"
   server_passes 60
-  e2e_cleanup
-  E2E_PIDS=()
+  end_processes
 }
 
 # Full scale in the framed window (the table at 8, 20): the clock at 6, 227, 81 x 38, its
