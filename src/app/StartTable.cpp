@@ -121,12 +121,10 @@ void fitScreen(Client& c) {
     m.Pic1.Width = m.Width;
     m.Pic1.Left = 0;
   }
+  bool fullScale = h >= 768 && w >= 1024;
+  c.win.ScaleX = c.win.ScaleY = fullScale ? 1.0f : 0.78125f;
   if (framed) DrawSkinFrame(c);
-  if (h >= 768 && w >= 1024) {
-    c.win.ScaleX = c.win.ScaleY = 1.0f;
-    return;
-  }
-  c.win.ScaleX = c.win.ScaleY = 0.78125f;
+  if (fullScale) return;
   // The small table: the 800 x 600 background, and fixed places of the clock and dealer marks.
   m.Pic1.Picture = m.Pic2.Picture;
   m.Pic1.ZOrder(1);

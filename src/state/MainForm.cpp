@@ -30,7 +30,8 @@ void MainForm::design(rt::Runtime& rt) {
   lcaption.Width = 3000;
   lcaption.Height = 270;
   TitleCaption.Caption = lcaption.Caption;
-  TitleCaption.Visible = TitleMin.Visible = TitleClose.Visible = false;
+  TitleIcon.Stretch = true;
+  TitleIcon.Visible = TitleCaption.Visible = TitleMin.Visible = TitleClose.Visible = false;
   lcaption.ForeColor = rt::rgb(255, 255, 255);
   LbMove.BackStyle = 0;
   // Members 1 to 3 hold the normal, hover and pressed pictures of the visible member 0.

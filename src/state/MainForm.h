@@ -77,8 +77,9 @@ class MainForm : public rt::Form {
   rt::Label LblShuffle{Pic1, "LblShuffle"};
   rt::ControlArray<rt::Image> ImgProp{Pic1, "ImgProp"};
   rt::Label LbProp{Pic1, "LbProp"};
-  // The title bar's caption and buttons on the table's top edge: shown when the window is
+  // The title bar's icon, caption and buttons on the table's top edge: shown when the window is
   // framed but its screen is too low for the title band, which the table then covers.
+  rt::Image TitleIcon{Pic1, "TitleIcon"};
   rt::Label TitleCaption{Pic1, "TitleCaption"};
   rt::Image TitleMin{Pic1, "TitleMin"};
   rt::Image TitleClose{Pic1, "TitleClose"};

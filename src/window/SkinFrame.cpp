@@ -1,5 +1,7 @@
 #include "window/SkinFrame.h"
 
+#include <algorithm>
+
 #include "state/Client.h"
 #include "window/HuifuForm.h"
 #include "window/TalkForm.h"
@@ -10,6 +12,8 @@ namespace {
 // Members 1, 2 and 3 of a title-bar button hold its normal, hover and pressed pictures.
 constexpr int kNormal = 1, kHover = 2, kPressed = 3;
 constexpr int kArrowPointer = 1, kSizeAllPointer = 15;
+// The table's picture is 1024 design pixels wide; the caption's text takes some 80 pixels.
+constexpr double kTableWidth = 1024, kCaptionRoom = 90;
 
 // The button's picture, on the title band and on the table's top edge alike.
 void show(MainForm& m, rt::ControlArray<rt::Image>& button, int holder) {
@@ -25,29 +29,37 @@ void hoverOnce(Client& c, rt::ControlArray<rt::Image>& button) {
   c.win.CaptionButtonsNormal = 0;
 }
 
-void resetHover(Client& c) {
-  if (IsSet(c.win.CaptionButtonsNormal)) return;
-  c.win.CaptionButtonsNormal = -1;
+// Where the table covers the title band (a screen too low for it), the two buttons show on the
+// table's top edge at the same places in the window. The icon and the caption would stand on
+// the top seats' avatars and the table's rim: they show only where the table's picture leaves
+// the top edge bare beside it (the small table in a wider window), right of the picture and
+// left of the buttons; elsewhere the window goes without them.
+void titleOnTable(Client& c) {
   MainForm& m = c.main();
-  show(m, m.ImgClose, kNormal);
-  show(m, m.ImgMin, kNormal);
-}
-
-// Where the table covers the title band (a screen too low for it), the caption and the two
-// buttons show on the table's top edge at the same places in the window.
-void titleOnTable(MainForm& m) {
   bool covered = m.Pic1.Visible && m.Pic1.Top < 300;
-  m.TitleCaption.Visible = m.TitleMin.Visible = m.TitleClose.Visible = covered;
+  m.TitleMin.Visible = m.TitleClose.Visible = covered;
+  m.TitleIcon.Visible = m.TitleCaption.Visible = false;
   if (!covered) return;
+  // The band's own icon and caption lie under the table but for the icon's edge on the frame.
+  m.ImgIcon.Visible = m.lcaption.Visible = false;
   auto onTable = [&m](rt::Control& on, const rt::Control& band) {
     on.Move((band.Left - m.Pic1.Left) / 15, (band.Top - m.Pic1.Top) / 15, band.Width / 15, band.Height / 15);
     on.ZOrder(0);
   };
-  onTable(m.TitleCaption, m.lcaption);
-  m.TitleCaption.Font = m.lcaption.Font;
-  m.TitleCaption.ForeColor = m.lcaption.ForeColor;
   onTable(m.TitleMin, m.ImgMin(0));
   onTable(m.TitleClose, m.ImgClose(0));
+  constexpr double kGap = 8, kIcon = 16;  // pixels
+  double left = kTableWidth * c.win.ScaleX + kGap, top = (m.lcaption.Top - m.Pic1.Top) / 15;
+  double captionLeft = left + kIcon + kGap / 2, room = m.TitleMin.Left - kGap / 2 - captionLeft;
+  if (room < kCaptionRoom) return;
+  m.TitleIcon.setPicture(m.ImgIcon.picture());
+  m.TitleIcon.Move(left, top, kIcon, kIcon);
+  m.TitleCaption.Move(captionLeft, top, std::min(room, m.lcaption.Width / 15), m.lcaption.Height / 15);
+  m.TitleCaption.Font = m.lcaption.Font;
+  m.TitleCaption.ForeColor = m.lcaption.ForeColor;
+  m.TitleIcon.Visible = m.TitleCaption.Visible = true;
+  m.TitleIcon.ZOrder(0);
+  m.TitleCaption.ZOrder(0);
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ void DrawSkinFrame(Client& c) {
   m.LbMove.Move(290, 0, min.Left - 290, close.Height + 50);
   m.lcaption.Move(300, 25);
   m.lcaption.ForeColor = rt::rgb(255, 255, 255);
-  titleOnTable(m);
+  titleOnTable(c);
 }
 
 void ImgClose_MouseDown(Client& c, int index) {
@@ -129,9 +141,17 @@ void LbMove_MouseDown(Client& c, int button) {
   m.startSystemMove();
 }
 
-void LbMove_MouseMove(Client& c) {
-  c.main().LbMove.MousePointer = kArrowPointer;
-  resetHover(c);
+void ResetCaptionButtons(Client& c) {
+  if (IsSet(c.win.CaptionButtonsNormal)) return;
+  c.win.CaptionButtonsNormal = -1;
+  MainForm& m = c.main();
+  show(m, m.ImgClose, kNormal);
+  show(m, m.ImgMin, kNormal);
 }
 
-void MainForm_MouseMove(Client& c) { resetHover(c); }
+void LbMove_MouseMove(Client& c) {
+  c.main().LbMove.MousePointer = kArrowPointer;
+  ResetCaptionButtons(c);
+}
+
+void MainForm_MouseMove(Client& c) { ResetCaptionButtons(c); }

@@ -20,3 +20,6 @@ void LbMove_MouseDown(Client& c, int button);
 void LbMove_MouseMove(Client& c);
 // The bare window under the mouse: both buttons back to their normal pictures.
 void MainForm_MouseMove(Client& c);
+// After a hover, both buttons back to their normal pictures, on the title band and on the
+// table's top edge alike (the drag area, the bare window and the bare table call it).
+void ResetCaptionButtons(Client& c);

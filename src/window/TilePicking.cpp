@@ -10,6 +10,7 @@
 #include "window/PopupWindows.h"
 #include "moves/OwnDiscard.h"
 #include "window/SideContestButtons.h"
+#include "window/SkinFrame.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ void lowerTileLeft(Client& c, double x, double y) {
     img.Top = own.HandY;
     return false;
   });
-}
-
-void resetCaptionButtons(Client& c) {
-  if (IsSet(c.win.CaptionButtonsNormal)) return;
-  c.win.CaptionButtonsNormal = -1;
-  MainForm& m = c.main();
-  if (rt::Image* normal = m.ImgClose.find(1)) m.ImgClose(0).setPicture(normal->picture());
-  if (rt::Image* normal = m.ImgMin.find(1)) m.ImgMin(0).setPicture(normal->picture());
 }
 
 void resetBank(Client& c) {
@@ -97,7 +90,7 @@ void LowerTile(Client& c, double x, double y) {
   c.Information.hideIfLoaded();
   resetBank(c);
   ResetChallengeHover(c);
-  resetCaptionButtons(c);
+  ResetCaptionButtons(c);
   ResetKongVoteHover(c);
 }
 

@@ -142,6 +142,47 @@ TEST(StartTable, TheScreenFitsTheWindowAndTheScale) {
   }
 }
 
+// A framed window on a screen too low for the title band: the buttons stand on the table's top
+// edge; the icon and the caption only right of the small table's picture, where no seat is.
+TEST(StartTable, TheTitleItemsOnTheTablesEdgeStandClearOfTheSeats) {
+  struct Case {
+    int w, h;
+    bool buttons, caption;
+  } cases[] = {{1280, 720, true, true}, {1366, 768, true, false}, {1280, 1024, false, false}};
+  for (const Case& k : cases) {
+    Started s(kPlayerLine, "Pelmora", k.w, k.h);
+    MainForm& m = s.t.c.main();
+    std::string at = std::to_string(k.w) + "x" + std::to_string(k.h);
+    EXPECT_EQ(m.TitleClose.Visible, k.buttons) << at;
+    EXPECT_EQ(m.TitleMin.Visible, k.buttons) << at;
+    EXPECT_EQ(m.TitleCaption.Visible, k.caption) << at;
+    EXPECT_EQ(m.TitleIcon.Visible, k.caption) << at;
+    if (!k.caption) continue;
+    double tableRight = 1024 * s.t.c.win.ScaleX;
+    EXPECT_GT(m.TitleIcon.Left, tableRight) << at;
+    EXPECT_GT(m.TitleCaption.Left, m.TitleIcon.Left + m.TitleIcon.Width) << at;
+    EXPECT_LT(m.TitleCaption.Left + m.TitleCaption.Width, m.TitleMin.Left) << at;
+    EXPECT_EQ(m.TitleIcon.picture(), m.ImgIcon.picture()) << at;
+  }
+}
+
+// The hover picture of a title button on the table's edge goes when the pointer moves on to the
+// table.
+TEST(StartTable, TheTitleButtonsOnTheTablesEdgeLoseTheirHoverOverTheTable) {
+  Started s(kPlayerLine, "Pelmora", 1366, 768);
+  MainForm& m = s.t.c.main();
+  m.setWindowState(0);
+  rt::Input& input = s.t.v.rt.input;
+  for (rt::Image* button : {&m.TitleClose, &m.TitleMin}) {
+    double x, y, w, h;
+    rt::Input::formRect(*button, x, y, w, h);
+    input.mouseMove(m, x + 5, y + 5);
+    EXPECT_EQ(button->picture().name().back(), '2') << button->picture().name();
+    input.mouseMove(m, 500, 400);
+    EXPECT_EQ(button->picture().name().back(), '1') << button->picture().name();
+  }
+}
+
 TEST(StartTable, ASecondInstanceAndAnEmptyLineEndWithTheirWarning) {
   TestClient second;
   second.c.StartOnLoad = true;

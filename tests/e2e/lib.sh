@@ -385,6 +385,12 @@ at_both_scales() {
   end_processes
 }
 
+# count_pixels SHOT X Y W H EXPR: how many pixels of the W x H area at X, Y satisfy the fx
+# expression (r, g, b in 0..1).
+count_pixels() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -fx "$6" -format "%[fx:round(mean*w*h)]" info:
+}
+
 # best_piece_distance SHOT X Y W H PICTURE PX PY PW PH: the smallest piece_distance of the
 # piece at X, Y give or take a pixel in each direction (for things placed at fractions of a
 # pixel).

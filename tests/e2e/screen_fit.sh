@@ -81,10 +81,13 @@ if [ $framed -eq 1 ]; then
   close_left=$(( (ew * 15 - 300 - 70) / 15 )) min_left=$(( (ew * 15 - 300 - 70 - 300 - 30) / 15 ))
   look_like "close button" "$(best_distance $((close_left + 1)) 3 18 17 "$design/ImgClose1.gif" 1 1)" 0.08
   look_like "minimise button" "$(best_distance $((min_left + 1)) 3 18 17 "$design/ImgMin1.gif" 1 1)" 0.08
-  # The caption "Quorvan麻将" in white right of the icon.
-  white=$(convert "$shot" -crop 90x16+20+2 +repage -alpha off -fx "min(r, min(g, b)) > 0.8" -format "%[fx:mean]" info:)
-  echo "caption: white share $white"
-  below 0.04 "$white" || fail "no caption in the title bar (white share $white)"
+  # The caption "Quorvan麻将" in white right of the icon, where the title band shows (where the
+  # table covers it, test_title_items checks where the icon and the caption stand).
+  if [ $sh -gt 768 ]; then
+    white=$(convert "$shot" -crop 90x16+20+2 +repage -alpha off -fx "min(r, min(g, b)) > 0.8" -format "%[fx:mean]" info:)
+    echo "caption: white share $white"
+    below 0.04 "$white" || fail "no caption in the title bar (white share $white)"
+  fi
 else
   # No frame: the table's background from the window's top left corner.
   look_like "table at the top left" "$(piece_distance "$shot" 0 0 60 12 "$design/Pic$((small ? 2 : 1)).gif" 0 0 60 12)" 0.08

@@ -5,10 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 DESIGN=$E2E_ROOT/resources/design
 
-# count SHOT X Y W H EXPR: how many pixels of the area satisfy the fx expression.
-count() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -alpha off -fx "$6" -format "%[fx:round(mean*w*h)]" info:
-}
 LIT='(g>0.6&&r<0.5&&b<0.5)?1:0'
 
 # clock_counts WHAT X Y W H DX DY DW MIN: two screenshots 1.5 s apart show the clock picture
@@ -21,7 +17,7 @@ clock_counts() {
     screenshot "$OUT/$what-$shot.png"
     d=$(picture_distance "$OUT/$what-$shot.png" "$x" "$y" "$w" "$h" "$DESIGN/Time_Img.gif")
     below "$d" 0.25 || fail "$what: no clock at $x,$y (distance $d)"
-    lit=$(count "$OUT/$what-$shot.png" $((x + dx)) $((y + dy)) "$dw" "$dw" "$LIT")
+    lit=$(count_pixels "$OUT/$what-$shot.png" $((x + dx)) $((y + dy)) "$dw" "$dw" "$LIT")
     echo "$what $shot: clock distance $d, lit digit pixels $lit"
     [ "$lit" -ge "$min" ] || fail "$what: $lit lit digit pixels in the clock's window, want at least $min"
     convert "$OUT/$what-$shot.png" -crop "${dw}x${dw}+$((x + dx))+$((y + dy))" +repage "$OUT/$what-digits-$shot.png"
