@@ -226,10 +226,14 @@ pass() {
   exit 0
 }
 
-# A TCP port on 127.0.0.1 that nothing listens on now.
+# A TCP port on 127.0.0.1 that nothing listens on now. It is taken below the range the system
+# hands out for port 0 (where the servers of the tests running beside this one listen), so that
+# none of them takes it meanwhile.
 free_port() {
-  local p
-  for p in $(shuf -i 20000-40000 -n 50); do
+  local p low
+  read -r low _ </proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || low=32768
+  (( low > 20100 )) || low=40001
+  for p in $(shuf -i 20000-$((low - 1)) -n 50); do
     (exec 3<>/dev/tcp/127.0.0.1/$p) 2>/dev/null || { echo $p; return 0; }
   done
   return 1
