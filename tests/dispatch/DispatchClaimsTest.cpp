@@ -101,6 +101,21 @@ TEST(ConfirmedClaim, ExposedTilesAreCountedAsSeenByKind) {
   EXPECT_EQ(d.c.table.SeenTiles[0][2], 0);
 }
 
+// The claimer's turn follows its claim at once: its clock comes up beside the bubble, which
+// stays in front of it with its word for its two seconds.
+TEST(ConfirmedClaim, TheClaimersClockStandsBehindItsBubble) {
+  Desk d;
+  d.seated(1);
+  d.dealt();
+  d.send(ServerPacket(7, 4, {8, "5m"_t, "5m"_t, "5m"_t}));  // carol, opposite
+  d.send(Prompt(4, 0x02, 0, 0, 5));
+  auto stack = [&d](const rt::Control& c) { return d.m.Pic1.stackIndex(&c); };
+  ASSERT_TRUE(d.m.Time_Img.Visible && d.m.Speak(1).Visible && d.m.Words.Visible);
+  EXPECT_GT(stack(d.m.Speak(1)), stack(d.m.Time_Img));
+  EXPECT_GT(stack(d.m.Speak(1)), stack(d.m.Number));
+  EXPECT_GT(stack(d.m.Words), stack(d.m.Speak(1)));
+}
+
 TEST(ConfirmedClaim, TheWinVoiceClipFollowsTheHandTypeBytes) {
   const struct {
     int b16, b17, b18, b19, dubao;
