@@ -1852,7 +1852,7 @@ def draw_design():
                                for top, part in ((2.5, text[:2]), (14.5, text[2:]))]
         save_design(art, name, after=lines)
 
-    # claim bubbles of the other seats; the word goes at +0.17W, +0.24H
+    # claim bubbles of the other seats; the word goes in their middle
     for i, tail in enumerate(("left", "up", "right")):
         bubble((120, 100), tail, None, out_name("Speak%d" % i), tail_len=0.12)
 
