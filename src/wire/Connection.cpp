@@ -266,14 +266,19 @@ void Winsock1_DataArrival(Client& c, int) {
     TakeReceivedBytes(c);
     return;
   }
-  std::string bytes = s->GetData();
-  for (char ch : bytes) {
-    l.ProxyReplyBuffer[static_cast<std::size_t>(l.ProxyReplyPos)] = static_cast<std::uint8_t>(ch);
-    l.ProxyReplyPos = (l.ProxyReplyPos + 1) % kProxyReplySize;
-    if (l.ProxyReplyPos == 0) {
-      RestoreHallWindow(c);
-      c.rt.services.End();
+  // The reply buffer takes what it has room for; the rest waits in the socket. No reply of the
+  // exchange comes near its size (a CONNECT reply is at most 262 bytes, and the server says
+  // nothing before the login that follows it), so a reply that fills it is a bad reply of the
+  // step waiting for it: the step fails as with any other bad reply.
+  std::string bytes = s->GetData(static_cast<std::size_t>(kProxyReplySize - l.ProxyReplyPos));
+  for (char ch : bytes) l.ProxyReplyBuffer[static_cast<std::size_t>(l.ProxyReplyPos++)] = static_cast<std::uint8_t>(ch);
+  if (l.ProxyReplyPos == kProxyReplySize) {
+    if (l.ProxyState == 2 || l.ProxyState == 4 || l.ProxyState == 6) {
+      proxyFailure(c, stepMessage(l.ProxyState));
+    } else {
+      ResetProxyReply(c);  // bytes no step asked for
     }
+    return;
   }
   HandleProxyReply(c);
 }

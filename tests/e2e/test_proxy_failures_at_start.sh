@@ -1,6 +1,6 @@
 # A proxy that fails the connect the hall asked for: answering short, refusing at each step
-# (the method, the user and password, each CONNECT failure code), never answering, or not
-# there at all. Each ends the attempt within its limit with the step's message, shown once;
+# (the method, the user and password, each CONNECT failure code), answering at a step with a
+# reply of 1,100 bytes, never answering, or not there at all. Each ends the attempt within its limit with the step's message, shown once;
 # then the hall hears that the table is idle, and the client waits for its next connect.
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -49,4 +49,7 @@ proxy_case silent "请求代理失败！" 7
 proxy_case method-refused "请求代理失败！" 2
 proxy_case auth-refused "代理服务器用户验证失败！" 2
 for code in 1 2 3 4 5 6 7 8; do proxy_case connect-$code "通过代理连接主站失败！" 2; done
+proxy_case long-greeting "请求代理失败！" 2
+proxy_case long-auth "代理服务器用户验证失败！" 2
+proxy_case long-connect "通过代理连接主站失败！" 2
 pass

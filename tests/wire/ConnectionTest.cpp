@@ -226,12 +226,35 @@ TEST(Socks5, AnUnreachableProxyOrAnAddressThatIsNoIPv4FailsWithoutHanging) {
   }
 }
 
-TEST(Socks5, AnOverlongReplyEndsTheProgramInsteadOfOverrunningTheBuffer) {
+TEST(Socks5, AReplyThatFillsTheReplyBufferIsABadReplyOfItsStep) {
+  const std::string pad1022(1022, '\0');
+  struct Case {
+    std::vector<std::string> replies;  // the last one fills the buffer
+    std::string message;
+  } cases[] = {
+      {{Bytes({5, 0}) + pad1022}, "请求代理失败！"},
+      {{Bytes({5}), Bytes({0}) + std::string(1022 + 500, '\0')}, "请求代理失败！"},  // over two events
+      {{Bytes({5, 2}), Bytes({1, 0}) + pad1022}, "代理服务器用户验证失败！"},
+      {{Bytes({5, 0}), kConnectReply + std::string(1014, '\0')}, "通过代理连接主站失败！"},
+  };
+  for (const Case& k : cases) {
+    ProxyTable tb;
+    ConnectViaProxy(tb.c);
+    for (const std::string& r : k.replies) tb.proxySays({r});
+    EXPECT_FALSE(tb.loop().ended) << k.message;
+    ASSERT_EQ(tb.t.v.services.boxes.size(), 1u) << k.message;
+    EXPECT_EQ(tb.t.v.services.boxes[0].text, k.message);
+    EXPECT_EQ(tb.sock->State(), rt::sock::Closed);
+    EXPECT_EQ(tb.sock->sent.find(tb.login()), std::string::npos) << k.message;
+    EXPECT_EQ(tb.c.link.RecvRing.write, 0) << k.message;
+  }
+  // One byte less is a greeting reply like any other: the CONNECT request follows it.
   ProxyTable tb;
   ConnectViaProxy(tb.c);
-  tb.proxySays({Bytes({5})});
-  tb.proxySays({std::string(1023, '\x05')});
-  EXPECT_TRUE(tb.loop().ended);
+  tb.sock->takeSent();
+  tb.proxySays({Bytes({5, 0}) + std::string(1021, '\0')});
+  EXPECT_TRUE(tb.t.v.services.boxes.empty());
+  EXPECT_EQ(tb.sock->takeSent(), kConnect);
 }
 
 }  // namespace
