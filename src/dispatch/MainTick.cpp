@@ -70,6 +70,12 @@ int itemHoldSubCode(const Packet272& p) { return (p[packet::ValueHigh(0)] * 256 
 void stepSend(Client& c) {
   LinkState& l = c.link;
   if (!l.SendPending) return;
+  // Nothing goes out on a new connection before the login (or the reconnect packet) that opens
+  // its session, nor to the proxy during its exchange: the queued packets wait for it.
+  if (l.LoginPending || !IsSet(l.DirectStream)) {
+    l.SendTicks = 0;
+    return;
+  }
   if (l.SendRing.count() < kPacketSize || !socketConnected(c)) {
     l.SendPending = false;
     l.SendTicks = 0;

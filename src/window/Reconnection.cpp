@@ -169,8 +169,13 @@ void ReconnectOnce(Client& c, Packet272& packet) {
   rt::Socket* s = m.Winsock1.get();
   if (s) s->Close();
   if (l.ConnectMode == 0) {
-    // The rings keep what they hold, but a packet the old connection broke off would put the
-    // new stream out of step: its bytes are dropped.
+    // What was queued for the lost connection is not sent on the new one: an answer to a prompt
+    // the lost link closed (a time-out's pass and discard, a clicked tile) would reach the
+    // server after the reconnect packet, before the restore. The proxy path empties both rings
+    // as it connects. The receive ring keeps its whole packets, but a packet the old
+    // connection broke off would put the new stream out of step: its bytes are dropped.
+    l.SendRing.clear();
+    l.SendPending = false;
     l.RecvRing.dropPartialPacket();
     if (s) s->Connect();
     l.LoginPending = true;

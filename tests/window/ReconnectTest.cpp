@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/Packets.h"
+#include "wire/Codec.h"
+#include "wire/Protocol.h"
 #include "window/LeaveTable.h"
 #include "window/HallWindow.h"
 
@@ -85,6 +87,34 @@ TEST(Reconnect, TheReconnectPacketCarriesTheTokenAndTheTicketLowestByteFirst) {
   tb.loop().runForMs(6'000);
   EXPECT_FALSE(tb.c.frmReconnect.isLoaded());
   EXPECT_EQ(tb.sock->connects.size(), connects);
+}
+
+TEST(Reconnect, WhatWasQueuedForTheLostConnectionIsNotSentOnTheNewOne) {
+  LostLink tb;
+  // Between the drop and the link watch noticing it: a time-out's pass and discard.
+  CommandRecord pass;
+  pass.Cmd = CmdClaimAnswer;
+  pass.Seat = 2;
+  CommandRecord discard;
+  discard.Cmd = CmdDiscard;
+  discard.Seat = 2;
+  SendCommand(tb.c, pass);
+  SendCommand(tb.c, discard);
+  tb.untilNoticed();
+  tb.loop().runForMs(3'100);  // the first attempt dials
+  CommandRecord keepAlive;
+  keepAlive.Cmd = CmdKeepAlive;
+  keepAlive.Seat = 2;
+  SendCommand(tb.c, keepAlive);  // queued while the new connection is being made
+  tb.loop().runForMs(200);
+  tb.sock->accept();
+  tb.loop().runForMs(5'500);  // a keep-alive of the timer goes out meanwhile
+  // The reconnect packet first, then only what was queued for the new connection (keep-alives,
+  // the timer's too).
+  std::vector<int> sent = tb.sentCommands();
+  ASSERT_GE(sent.size(), 2u);
+  EXPECT_EQ(sent[0], CmdReconnect);
+  for (std::size_t i = 1; i < sent.size(); ++i) EXPECT_EQ(sent[i], CmdKeepAlive) << "packet " << i;
 }
 
 TEST(Reconnect, AConnectedAttemptWithoutAnAnswerIsAFailedAttempt) {

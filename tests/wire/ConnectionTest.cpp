@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Packets.h"
+#include "wire/Codec.h"
 #include "window/HallWindow.h"
 
 using namespace linktest;
@@ -175,6 +176,24 @@ TEST(Socks5, TheConnectReplyAndGameBytesInOneEvent) {
   EXPECT_EQ(tb.sock->takeSent(), tb.login());
   EXPECT_EQ(tb.c.link.RecvRing.write, 3);
   EXPECT_EQ(tb.c.link.RecvRing.bytes[0], 7);
+}
+
+TEST(Socks5, APacketQueuedDuringTheExchangeGoesOutAfterTheLoginNotToTheProxy) {
+  ProxyTable tb;
+  tb.main().TimerBong.setEnabled(true);
+  ConnectViaProxy(tb.c);
+  tb.proxySays({Bytes({5, 0})});
+  CommandRecord keepAlive;
+  keepAlive.Cmd = 24;
+  SendCommand(tb.c, keepAlive);
+  tb.loop().runForMs(200);
+  EXPECT_EQ(tb.sock->takeSent(), kGreeting + kConnect);
+  tb.proxySays({kConnectReply});
+  tb.loop().runForMs(200);
+  std::string sent = tb.sock->takeSent();
+  ASSERT_EQ(sent.size(), 2u * 272);
+  EXPECT_EQ(sent.substr(0, 272), tb.login());
+  EXPECT_EQ(sent[272 + 3], 24);
 }
 
 TEST(Socks5, EveryRefusedOrWrongReplyShowsItsStepsMessageAndCloses) {
