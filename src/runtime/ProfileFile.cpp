@@ -241,4 +241,11 @@ bool deleteSection(const std::string& section, const std::string& path) {
   return d.write(path);
 }
 
+bool removeFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !isRegular(st) || static_cast<std::uintmax_t>(st.st_size) > kMostFileBytes)
+    return false;
+  return ::unlink(path.c_str()) == 0;
+}
+
 }  // namespace rt::profile

@@ -74,6 +74,9 @@ bool writeString(const std::string& section, const std::string& key, const std::
                  const std::string& path);
 // Removes a whole section. False when the file cannot be written.
 bool deleteSection(const std::string& section, const std::string& path);
+// Deletes the file, when it is one these functions read (a regular file within the read
+// limit): what they cannot read is not theirs to delete either. False when it is left.
+bool removeFile(const std::string& path);
 
 }  // namespace profile
 

@@ -58,6 +58,8 @@ std::string RoundRecordsPath(const Client& c) {
   return classIniFile::JoinPath(c.rt.services.programFolder(), "info.hx");
 }
 
+void RemoveRoundRecords(const Client& c) { rt::profile::removeFile(RoundRecordsPath(c)); }
+
 void SaveRoundRecord(Client& c, std::int16_t Hand) {
   ScoreForm& score = c.Score();
   const std::string path = RoundRecordsPath(c);

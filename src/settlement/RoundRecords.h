@@ -13,3 +13,6 @@ std::string RoundRecordsPath(const Client& c);
 void SaveRoundRecord(Client& c, std::int16_t Hand);
 // Puts hand `Hand` back into the scoreboard (without showing it); hand 0 changes nothing.
 void LoadRoundRecord(Client& c, std::int16_t Hand);
+// Deletes the records file; one that could not be read (no regular file, too large) is left as
+// it is.
+void RemoveRoundRecords(const Client& c);

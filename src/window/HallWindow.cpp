@@ -1,7 +1,5 @@
 #include "window/HallWindow.h"
 
-#include <filesystem>
-
 #include "state/Client.h"
 #include "plugin/PluginCalls.h"
 #include "window/SpeechBubble.h"
@@ -45,12 +43,6 @@ void connectRequest(Client& c) {
   showStartPicture(c);
   c.main().Time_Img.Visible = false;
   c.main().Number.Visible = false;
-}
-
-// The hand records of the table are dropped with it.
-void removeRecordsFile(Client& c) {
-  std::error_code ec;
-  std::filesystem::remove(RoundRecordsPath(c), ec);
 }
 
 }  // namespace
@@ -123,7 +115,7 @@ void ResetTableToIdle(Client& c) {
   c.table.OthersPresent = 0;
   m.HXP_Image.Visible = m.HX_Image.Visible = false;
   c.win.FirstHandReady = 0;
-  removeRecordsFile(c);
+  RemoveRoundRecords(c);  // the hand records of the table go with it
   m.setWindowState(1);
   c.table.ActionReset = 0;
   c.win.BossKeyMode = 0;

@@ -3,7 +3,8 @@
 # above the read limit (17 MiB, which a save would have cut). Hands are played and settled
 # past their saves, the ticker's second line says the records cannot be saved (the same line for
 # both, not the one a saved hand leaves), SIGTERM still ends the client at once, and the file is
-# what it was. A regular records file takes the hands.
+# what it was, also after the hall took the player off the table. A regular records file takes
+# the hands, and goes with the table.
 source "$(dirname "$0")/lib.sh"
 start_display
 records=$OUT/bin/info.hx
@@ -49,6 +50,14 @@ for kind in regular fifo large; do
   if [ "$kind" = regular ]; then
     grep -q '^\[juNum:2\]' "$records" || fail "regular: the second hand was not saved"
   fi
+  # The hall takes the player off the table: the records of the table go with it, but a file
+  # the client could not read is not its own to delete.
+  hall_say "post leave"
+  wait_for "$OUT/hall.log" "client>hall 0x400" 10 || fail "$kind: the leave was not answered with TableMsgIdle"
+  sleep 0.5
+  if [ "$kind" = regular ]; then
+    [ -e "$records" ] && fail "regular: the records file is still there after the leave"
+  fi
   start=$(date +%s%N)
   kill -TERM "$pid"
   for i in $(seq 1 300); do
@@ -66,7 +75,9 @@ for kind in regular fifo large; do
     [ "$(md5sum <"$records")" = "$before" ] || fail "large: the records file was changed ($(stat -c %s "$records") bytes)"
   fi
   ls -A "$OUT_MAIN/bin" | grep -q 'info.hx.tmp' && fail "$kind: a temporary file is left"
-  echo "$kind: two hands settled, SIGTERM ended the client in $took ms, the file kept" | tee -a "$OUT_MAIN/cases.txt"
+  kept="the file kept"
+  [ "$kind" = regular ] && kept="the records gone with the table"
+  echo "$kind: two hands settled, SIGTERM ended the client in $took ms, $kept" | tee -a "$OUT_MAIN/cases.txt"
 done
 OUT=$OUT_MAIN
 # The same moment of the table shows the same second line with either file it cannot use, and

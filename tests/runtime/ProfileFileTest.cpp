@@ -120,12 +120,15 @@ TEST_F(ProfileFileTest, AFileTooLargeToReadIsNeitherReadNorWrittenOver) {
   EXPECT_EQ(d.value("s", "a", 100), std::nullopt);
   EXPECT_FALSE(rt::profile::writeString("s", "a", "2", path));
   EXPECT_FALSE(rt::profile::deleteSection("t", path));
+  EXPECT_FALSE(rt::profile::removeFile(path));
   EXPECT_EQ(raw(), big) << "what lies past the limit is kept";
   // At the limit the file is read whole.
   const std::string atLimit = "[s]\r\na=1\r\n" + std::string(rt::profile::kMostFileBytes - 20, 'x') + "\r\n[t]\r\nb=2";
   ASSERT_EQ(atLimit.size(), rt::profile::kMostFileBytes);
   put(atLimit);
   EXPECT_EQ(Document::read(path).value("t", "b", 100), "2");
+  EXPECT_TRUE(rt::profile::removeFile(path));
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(ProfileFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenAndNothingWaitsOnIt) {
@@ -152,7 +155,8 @@ TEST_F(ProfileFileTest, WhatIsNoRegularFileIsNeitherReadNorWrittenAndNothingWait
     EXPECT_FALSE(rt::profile::writeString("s", "a", "1", path)) << k.what;
     EXPECT_FALSE(Document().write(path)) << k.what;
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << k.what;
-    EXPECT_TRUE(k.still(path)) << k.what << " was replaced";
+    EXPECT_FALSE(rt::profile::removeFile(path)) << k.what;
+    EXPECT_TRUE(k.still(path)) << k.what << " was replaced or removed";
     EXPECT_FALSE(fs::exists(path + ".tmp")) << k.what;
   }
 }
