@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineClientCertificateSelection>
@@ -194,12 +196,24 @@ class PageView : public QWebEngineView {
 class EngineView : public rtqt::WebView {
  public:
   EngineView(QWidget* parent, const rtqt::WebViewEvents& events, int timeLimitMs)
-      : rtqt::WebView(parent), events_(events), page_(new PageView(this, events.contextMenu, gestures_)) {
+      : rtqt::WebView(parent), events_(events), frame_(new QWidget(this, Qt::Window | Qt::FramelessWindowHint)),
+        page_(new PageView(frame_, events.contextMenu, gestures_)) {
     // The page belongs to this widget and goes after the view (a view does not own a page set).
     page_->setPage(new PanelPage(this, events.openLink, gestures_));
+    auto* inner = new QVBoxLayout(frame_);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(page_);
+    // The engine draws the page with OpenGL, and Qt gives the window that holds such a widget
+    // an OpenGL surface, destroying and creating it again if it was made without one. The page
+    // therefore lives in a window of its own, made for OpenGL from the start (a hidden OpenGL
+    // widget in it says so) and embedded here: the table's own window stays as it was made.
+    (new QOpenGLWidget(frame_))->hide();
+    frame_->winId();
+    QWidget* container = QWidget::createWindowContainer(frame_->windowHandle(), this);
+    container->setAttribute(Qt::WA_DontCreateNativeAncestors);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page_);
+    layout->addWidget(container);
     // A page that does not load is a failure that the client handles; no error page is shown.
     page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     limit_.setSingleShot(true);
@@ -236,6 +250,13 @@ class EngineView : public rtqt::WebView {
     page_->load(QUrl(QString::fromStdString(url)));
   }
 
+ protected:
+  // The page's window fills this widget, whatever size the panel is given and when.
+  void resizeEvent(QResizeEvent* e) override {
+    frame_->setGeometry(QRect(QPoint(0, 0), e->size()));
+    rtqt::WebView::resizeEvent(e);
+  }
+
  private:
   // The end of the load that navigate() started; the ends of loads it replaced come before
   // its start and are passed over.
@@ -270,6 +291,7 @@ class EngineView : public rtqt::WebView {
 
   rtqt::WebViewEvents events_;
   PlayerGestures gestures_;
+  QWidget* frame_;  // the page's own window, embedded in this widget
   PageView* page_;
   QTimer limit_;
   bool waiting_ = false;
