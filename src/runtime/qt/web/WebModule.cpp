@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLibraryInfo>
@@ -56,6 +57,10 @@ std::string startEngine() {
   QtWebEngineQuick::initialize();
   return failure;
 }
+
+// X11, where a window is re-created to change its surface (elsewhere, as offscreen, no window
+// of the page's own can be embedded).
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 // The question the engine asks before it leaves a page with a leave handler.
 QString leaveQuestion() {
@@ -196,24 +201,30 @@ class PageView : public QWebEngineView {
 class EngineView : public rtqt::WebView {
  public:
   EngineView(QWidget* parent, const rtqt::WebViewEvents& events, int timeLimitMs)
-      : rtqt::WebView(parent), events_(events), frame_(new QWidget(this, Qt::Window | Qt::FramelessWindowHint)),
-        page_(new PageView(frame_, events.contextMenu, gestures_)) {
+      : rtqt::WebView(parent), events_(events),
+        frame_(onX11() ? new QWidget(this, Qt::Window | Qt::FramelessWindowHint) : nullptr),
+        page_(new PageView(frame_ ? frame_ : this, events.contextMenu, gestures_)) {
     // The page belongs to this widget and goes after the view (a view does not own a page set).
     page_->setPage(new PanelPage(this, events.openLink, gestures_));
-    auto* inner = new QVBoxLayout(frame_);
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(page_);
-    // The engine draws the page with OpenGL, and Qt gives the window that holds such a widget
-    // an OpenGL surface, destroying and creating it again if it was made without one. The page
-    // therefore lives in a window of its own, made for OpenGL from the start (a hidden OpenGL
-    // widget in it says so) and embedded here: the table's own window stays as it was made.
-    (new QOpenGLWidget(frame_))->hide();
-    frame_->winId();
-    QWidget* container = QWidget::createWindowContainer(frame_->windowHandle(), this);
-    container->setAttribute(Qt::WA_DontCreateNativeAncestors);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(container);
+    if (frame_) {
+      // The engine draws the page with OpenGL, and Qt gives the window that holds such a
+      // widget an OpenGL surface, destroying and creating it again if it was made without one.
+      // On X11 the page therefore lives in a window of its own, made for OpenGL from the start
+      // (a hidden OpenGL widget in it says so) and embedded here: the table's own window stays
+      // the one X window it was made as.
+      auto* inner = new QVBoxLayout(frame_);
+      inner->setContentsMargins(0, 0, 0, 0);
+      inner->addWidget(page_);
+      (new QOpenGLWidget(frame_))->hide();
+      frame_->winId();
+      QWidget* container = QWidget::createWindowContainer(frame_->windowHandle(), this);
+      container->setAttribute(Qt::WA_DontCreateNativeAncestors);
+      layout->addWidget(container);
+    } else {
+      layout->addWidget(page_);
+    }
     // A page that does not load is a failure that the client handles; no error page is shown.
     page_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     limit_.setSingleShot(true);
@@ -253,7 +264,7 @@ class EngineView : public rtqt::WebView {
  protected:
   // The page's window fills this widget, whatever size the panel is given and when.
   void resizeEvent(QResizeEvent* e) override {
-    frame_->setGeometry(QRect(QPoint(0, 0), e->size()));
+    if (frame_) frame_->setGeometry(QRect(QPoint(0, 0), e->size()));
     rtqt::WebView::resizeEvent(e);
   }
 
@@ -291,7 +302,7 @@ class EngineView : public rtqt::WebView {
 
   rtqt::WebViewEvents events_;
   PlayerGestures gestures_;
-  QWidget* frame_;  // the page's own window, embedded in this widget
+  QWidget* frame_;  // the page's own window, embedded in this widget (X11 only)
   PageView* page_;
   QTimer limit_;
   bool waiting_ = false;
