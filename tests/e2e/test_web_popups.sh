@@ -21,7 +21,11 @@ sleep 8
 after=$(rss)
 echo "client memory: $before MB, 8 s later $after MB"
 [ ! -s "$OUT/browser.log" ] || fail "the page's own windows reached the browser: $(sort "$OUT/browser.log" | uniq -c | head -3)"
-[ $((after - before)) -lt 15 ] || fail "the client grew from $before to $after MB under the page's windows"
+# A client built with AddressSanitizer holds what is freed in its quarantine: its figure says
+# nothing of what the page costs.
+if ! ldd "$DWRX" | grep -q libasan; then
+  [ $((after - before)) -lt 15 ] || fail "the client grew from $before to $after MB under the page's windows"
+fi
 read -r bx by bw bh <<<"$box"
 xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
 sleep 3
