@@ -191,7 +191,11 @@ class Surface : public QWidget {
   friend class QtForms;
 };
 
-QtForms::QtForms(rt::Runtime& rt, QtLoop& loop) : rt_(rt), loop_(loop) {}
+QtForms::QtForms(rt::Runtime& rt, QtLoop& loop) : rt_(rt), loop_(loop) {
+  // Qt moves the focus by itself too (Tab in a text box, a window activated, a focused widget
+  // deleted): the next sync puts it back where the model has it.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this] { focusMoved_ = true; });
+}
 
 QtForms::~QtForms() {
   for (auto& [f, v] : forms_) delete v.window.data();
@@ -432,14 +436,17 @@ bool QtForms::isLive(const rt::Form* f) const {
   return std::find(live.begin(), live.end(), f) != live.end();
 }
 
-// Nothing to do while the model's change count stands where the last sync left it: an idle
-// table costs one comparison (and the focus check) per sync.
+// Nothing to do while the model's change count stands where the last sync left it and Qt has
+// not moved the focus: an idle table costs two comparisons per sync.
 void QtForms::sync() {
   if (applying_) return;
   if (rt_.forms.changes() == synced_) {
+    if (!focusMoved_) return;
+    focusMoved_ = false;
     for (auto& [f, v] : forms_) syncFocus(*f, v);
     return;
   }
+  focusMoved_ = false;
   applying_ = true;
   const std::vector<rt::Form*>& live = rt_.forms.all();
   for (auto it = forms_.begin(); it != forms_.end();) {

@@ -1,8 +1,8 @@
 #pragma once
 // The forms on screen. The model (rt::Form, rt::Control) counts every change to what shows (see
 // rt::Revision); this view is synced after every event the program handles and whenever a
-// handler pumps, does nothing while the count stands, and otherwise keeps Qt in step, touching
-// only what changed:
+// handler pumps, does nothing while the count stands (and Qt kept the focus where it was),
+// and otherwise keeps Qt in step, touching only what changed:
 // - each loaded form is a top-level window (frameless, off the task bar, translucent, shaped
 //   by a key colour, on top, moved by the system as the form says);
 // - a form and each picture box is one painted surface: its background, then its windowless
@@ -138,6 +138,7 @@ class QtForms : public QObject {
   QtLoop& loop_;
   bool applying_ = false;
   std::uint64_t synced_ = 0;  // the model's change count at the last sync
+  bool focusMoved_ = false;   // Qt's focus changed since the last sync
   std::map<rt::Form*, FormView> forms_;
   std::map<rt::Control*, ControlView> controls_;
   std::map<QObject*, rt::Control*> byWidget_;

@@ -14,14 +14,15 @@ namespace rtqt {
 
 namespace {
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+// Qt's timers fire on whole milliseconds: what is due within the coming one runs now.
+constexpr std::int64_t kResolution = 1000;
 }
+
+void QtLoop::Scheduler::timerEvent(QTimerEvent*) { loop.dispatch(); }
 
 QtLoop::QtLoop() : start_(std::chrono::steady_clock::now()) {
   tickBase_ = static_cast<std::uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(start_.time_since_epoch()).count());
-  scheduler_.setSingleShot(true);
-  scheduler_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&scheduler_, &QTimer::timeout, [this] { dispatch(); });
   onEnd = [](int code) {
     std::fflush(nullptr);
     std::_Exit(code);
@@ -29,7 +30,7 @@ QtLoop::QtLoop() : start_(std::chrono::steady_clock::now()) {
 }
 
 QtLoop::~QtLoop() {
-  for (rt::Timer* t : timers_) t->backendData = nullptr;
+  for (rt::Timer* t : alive_) t->backendData = nullptr;
 }
 
 std::int64_t QtLoop::nowMicros() const {
@@ -62,7 +63,11 @@ void QtLoop::post(std::function<void()> fn, std::int64_t delayMicros) {
 }
 
 void QtLoop::timerChanged(rt::Timer& t) {
-  alive_.insert(&t);
+  // A timer is marked the first time it changes, so switching it on and off costs no lookup.
+  if (!t.backendData) {
+    alive_.insert(&t);
+    t.backendData = this;
+  }
   auto at = std::find(timers_.begin(), timers_.end(), &t);
   if (t.enabled() && t.periodMicros() > 0) {
     t.nextDue = nowMicros() + t.periodMicros();
@@ -99,14 +104,15 @@ void QtLoop::guarded(const std::function<void()>& fn) {
 // The earliest due task or timer runs; ties go to the task posted first.
 bool QtLoop::runOne() {
   std::int64_t now = nowMicros();
+  std::int64_t soon = now + kResolution;
   auto task = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
   rt::Timer* timer = nullptr;
   for (rt::Timer* t : timers_)
     if (!t->running && (!timer || t->nextDue < timer->nextDue)) timer = t;
-  bool taskDue = task != tasks_.end() && task->due <= now;
-  bool timerDue = timer && timer->nextDue <= now;
+  bool taskDue = task != tasks_.end() && task->due < soon;
+  bool timerDue = timer && timer->nextDue < soon;
   if (taskDue && (!timerDue || task->due <= timer->nextDue)) {
     auto fn = std::move(task->fn);
     tasks_.erase(task);
@@ -132,27 +138,34 @@ bool QtLoop::runOne() {
 }
 
 void QtLoop::dispatch() {
+  // A zero wait fires once; otherwise the scheduler repeats, one period after it fired.
+  if (armedEvery_ == 0) scheduler_.timer.stop();
+  armedFor_ = nowMicros() + armedEvery_;
   while (runOne()) {
   }
   arm();
 }
 
+// Qt's timer is left running while it fires next when the earliest task or timer is due (to
+// the millisecond): a timer that re-enables itself in its handler, as the main tick does, then
+// costs no new Qt timer on each period. Otherwise it is started anew, repeating at the wait
+// (what is due now runs once Qt's loop has gone round).
 void QtLoop::arm() {
   std::int64_t next = kNever;
   for (const Task& task : tasks_) next = std::min(next, task.due);
   for (const rt::Timer* t : timers_)
     if (!t->running) next = std::min(next, t->nextDue);
   if (next == kNever) {
-    scheduler_.stop();
+    scheduler_.timer.stop();
     return;
   }
-  // Armed already for this moment (to the millisecond it fires at): restarting Qt's timer
-  // would only cost its bookkeeping.
+  if (scheduler_.timer.isActive() && armedFor_ > next - kResolution && armedFor_ < next + kResolution) return;
   std::int64_t now = nowMicros();
-  if (scheduler_.isActive() && armedFor_ >= next && armedFor_ - next < 1000) return;
   std::int64_t waitMs = (std::max<std::int64_t>(0, next - now) + 999) / 1000;
   armedFor_ = now + waitMs * 1000;
-  scheduler_.start(static_cast<int>(waitMs));
+  armedEvery_ = waitMs * 1000;
+  ++armings_;
+  scheduler_.timer.start(static_cast<int>(waitMs), Qt::PreciseTimer, &scheduler_);
 }
 
 int QtLoop::run() { return QApplication::exec(); }

@@ -1,6 +1,9 @@
 // The loop on Qt: timers at the system tick, posted tasks, pumping, faults and the end.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include "runtime/Errors.h"
 #include "runtime/qt/QtLoop.h"
 #include "support/QtTestApp.h"
@@ -25,6 +28,49 @@ TEST_F(QtLoopTest, ShortIntervalsRunAtTheSystemTick) {
   // 250 ms at 15.625 ms a tick: 16 at most; a loaded machine may lose a few.
   EXPECT_LE(ticks, 16);
   EXPECT_GE(ticks, 8);
+}
+
+// The idle table's main tick switches its 50 ms timer off and on again in its handler: Qt's
+// loop, waiting between ticks, keeps the one Qt timer it has; a task posted in between still
+// runs on time, and a timer switched off for good fires no more.
+TEST_F(QtLoopTest, ASelfRestartingTimerKeepsQtsTimerArmed) {
+  rt::Timer tick(loop, 50);
+  int ticks = 0;
+  tick.OnTimer = [&] {
+    ++ticks;
+    tick.setEnabled(false);
+    tick.setEnabled(true);
+  };
+  tick.setEnabled(true);
+  QEventLoop wait;
+  auto runFor = [&](int ms) {
+    QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+    wait.exec();
+  };
+  runFor(1000);
+  // A second at 50 ms a tick: 20 at most; a loaded machine may lose a few.
+  EXPECT_LE(ticks, 21);
+  EXPECT_GE(ticks, 10);
+  EXPECT_LE(loop.armings(), 3u) << ticks << " ticks";
+
+  int ran = 0;
+  std::int64_t postedAt = loop.nowMicros(), ranAt = 0;
+  loop.post([&] {
+    ++ran;
+    ranAt = loop.nowMicros();
+  }, 20000);
+  ticks = 0;
+  runFor(300);
+  EXPECT_EQ(ran, 1);
+  EXPECT_GE(ranAt - postedAt, 19000);
+  EXPECT_GE(ticks, 3);
+
+  tick.setEnabled(false);
+  std::uint64_t armed = loop.armings();
+  ticks = 0;
+  runFor(200);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(loop.armings(), armed);
 }
 
 TEST_F(QtLoopTest, ATimerHandlerIsNotReenteredWhenItPumps) {

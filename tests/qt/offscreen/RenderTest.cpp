@@ -411,6 +411,30 @@ TEST_F(RenderTest, TypingInATextBoxGoesThroughTheModelKeyByKey) {
   EXPECT_EQ(f.text.text(), "12345");  // at most MaxLength characters
 }
 
+// The model keeps the focus: where Qt moves it by itself in the active window (here to the
+// window, as Tab or a deleted widget would), the next sync puts it back on the model's text box.
+TEST_F(RenderTest, TheFocusQtMovesGoesBackToTheModelsTextBox) {
+  f.list.Visible = false;
+  f.text.Visible = true;
+  f.text.Move(20, 90, 150, 20);
+  f.Show();
+  f.SetFocus(&f.text);
+  q.forms.sync();
+  QWidget* window = q.forms.windowOf(f);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* edit = window->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(window->focusWidget(), edit);
+  window->setFocus();
+  ASSERT_EQ(window->focusWidget(), window);
+  q.forms.sync();
+  EXPECT_EQ(window->focusWidget(), edit);
+  f.SetFocus(nullptr);
+  q.forms.sync();
+  EXPECT_EQ(window->focusWidget(), window);
+}
+
 TEST_F(RenderTest, TheFormsPersistentDrawingLiesOverItsBackgroundBelowItsControls) {
   rt::Form skinned(q.rt.forms, "skinned");
   skinned.Width = 60 * 15;
