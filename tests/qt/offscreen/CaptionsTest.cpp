@@ -65,7 +65,8 @@ QImage byCaptions(rtqt::Captions& captions, const rt::Label& l, const QRectF& r)
 }
 
 struct CaptionCache : ::testing::Test {
-  CaptionCache() { qttest::app(); }
+  // The QApplication comes before the runtime built on it.
+  QApplication& app = qttest::app();
   rtqt::QtRuntime q{{}};
   LabelForm form{q.rt.forms};
   rtqt::Captions captions;

@@ -53,7 +53,8 @@ struct SceneCase {
 void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 
 struct PaintTest : ::testing::TestWithParam<SceneCase> {
-  PaintTest() { qttest::app(); }
+  // The QApplication comes before the runtime built on it.
+  QApplication& app = qttest::app();
 
   void load(const char* name) {
     QString base = QString(DWRX_QT_REFERENCE) + "/" + name;

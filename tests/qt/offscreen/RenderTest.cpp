@@ -34,7 +34,8 @@ struct TestForm : rt::Form {
 };
 
 struct RenderTest : ::testing::Test {
-  RenderTest() { qttest::app(); }
+  // The QApplication comes before the runtime built on it.
+  QApplication& app = qttest::app();
 
   QRgb at(rt::Form& f, int x, int y) { return q.forms.render(f).pixel(x, y) & 0xFFFFFF; }
   QWidget* surfaceAt(rt::Form& f, QPoint p) {
