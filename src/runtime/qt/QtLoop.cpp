@@ -30,7 +30,7 @@ QtLoop::QtLoop() : start_(std::chrono::steady_clock::now()) {
 }
 
 QtLoop::~QtLoop() {
-  for (rt::Timer* t : alive_) t->backendData = nullptr;
+  for (rt::Timer* t : timers_) t->backendData = nullptr;
 }
 
 std::int64_t QtLoop::nowMicros() const {
@@ -63,11 +63,6 @@ void QtLoop::post(std::function<void()> fn, std::int64_t delayMicros) {
 }
 
 void QtLoop::timerChanged(rt::Timer& t) {
-  // A timer is marked the first time it changes, so switching it on and off costs no lookup.
-  if (!t.backendData) {
-    alive_.insert(&t);
-    t.backendData = this;
-  }
   auto at = std::find(timers_.begin(), timers_.end(), &t);
   if (t.enabled() && t.periodMicros() > 0) {
     t.nextDue = nowMicros() + t.periodMicros();
@@ -83,10 +78,13 @@ void QtLoop::timerChanged(rt::Timer& t) {
 
 void QtLoop::timerDestroyed(rt::Timer& t) {
   if (auto at = std::find(timers_.begin(), timers_.end(), &t); at != timers_.end()) timers_.erase(at);
-  alive_.erase(&t);
+  if (t.running) endedRunning_.push_back(&t);
 }
 
-void QtLoop::guarded(const std::function<void()>& fn) {
+void QtLoop::guarded(const std::function<void()>& fn) { runGuarded(fn); }
+
+template <class F>
+void QtLoop::runGuarded(F& fn) {
   ++depth_;
   try {
     fn();
@@ -123,17 +121,20 @@ bool QtLoop::runOne() {
   timer->running = true;
   timer->nextDue = now + timer->periodMicros();
   rt::Timer* t = timer;
-  guarded([this, t] {
+  auto handler = [this, t] {
     // The handler may destroy its own timer (its form unloaded).
     struct Done {
       QtLoop* loop;
       rt::Timer* t;
       ~Done() {
-        if (loop->alive_.count(t)) t->running = false;
+        std::vector<rt::Timer*>& ended = loop->endedRunning_;
+        if (auto at = std::find(ended.begin(), ended.end(), t); at != ended.end()) ended.erase(at);
+        else t->running = false;
       }
     } done{this, t};
     if (t->OnTimer) t->OnTimer();
-  });
+  };
+  runGuarded(handler);
   return true;
 }
 

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "runtime/Loop.h"
@@ -60,13 +59,15 @@ class QtLoop : public rt::Loop {
   };
   void dispatch();
   bool runOne();
+  template <class F>
+  void runGuarded(F& fn);
   void arm();
 
   std::chrono::steady_clock::time_point start_;
   Scheduler scheduler_{*this};
   std::vector<Task> tasks_;
   std::vector<rt::Timer*> timers_;  // enabled (a few: no allocation as they go on and off)
-  std::set<rt::Timer*> alive_;   // not destroyed (marked by backendData)
+  std::vector<rt::Timer*> endedRunning_;  // destroyed by their own handler, still on the stack
   std::int64_t armedFor_ = 0;    // when the scheduler fires next, while it is active
   std::int64_t armedEvery_ = 0;  // its period
   std::uint64_t armings_ = 0;

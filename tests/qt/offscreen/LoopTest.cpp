@@ -73,6 +73,25 @@ TEST_F(QtLoopTest, ASelfRestartingTimerKeepsQtsTimerArmed) {
   EXPECT_EQ(loop.armings(), armed);
 }
 
+// A form unloaded in its own timer's handler takes the timer with it: the loop goes on.
+TEST_F(QtLoopTest, ATimerDestroyedByItsOwnHandlerEndsCleanly) {
+  auto own = std::make_unique<rt::Timer>(loop, 20);
+  int ownRuns = 0, otherRuns = 0;
+  own->OnTimer = [&] {
+    ++ownRuns;
+    own.reset();
+  };
+  own->setEnabled(true);
+  rt::Timer other(loop, 20);
+  other.OnTimer = [&] { ++otherRuns; };
+  other.setEnabled(true);
+  pumpFor(150);
+  EXPECT_EQ(ownRuns, 1);
+  EXPECT_EQ(own, nullptr);
+  EXPECT_GE(otherRuns, 3);
+  EXPECT_TRUE(other.enabled());
+}
+
 TEST_F(QtLoopTest, ATimerHandlerIsNotReenteredWhenItPumps) {
   rt::Timer t(loop, 20);
   int depth = 0, maxDepth = 0, runs = 0;
