@@ -213,6 +213,16 @@ client_window() {
   done
   return 1
 }
+# client_pid: the pid of dwrx, the child of test-hall, waited for up to 10 s.
+client_pid() {
+  local i pid
+  for i in $(seq 1 100); do
+    pid=$(pgrep -P "$HALL_PID" -x dwrx | head -1)
+    [ -n "$pid" ] && { echo "$pid"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }

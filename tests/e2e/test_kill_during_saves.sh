@@ -34,12 +34,7 @@ for delay in change change 1.60 1.65; do
   seed_records "$records"
   start_server "$E2E_SCENARIOS/many_hands.scn"
   start_hall
-  pid=""
-  for i in $(seq 1 100); do
-    pid=$(pgrep -P "$HALL_PID" -x dwrx | head -1)
-    [ -n "$pid" ] && break
-    sleep 0.1
-  done
+  pid=$(client_pid)
   [ -n "$pid" ] || fail "round $round: no dwrx process"
   # Hand 1 is saved; the kill comes while hand 2's settlement is taken in.
   wait_for "$OUT/server.record" "note hand settled" 60 || fail "round $round: no hand settled"

@@ -16,7 +16,7 @@ for sig in TERM INT HUP; do
   start_server "$E2E_SCENARIOS/seated_until_leave.scn"
   start_hall --proxy 127.0.0.1:$PROXY_PORT --proxy-user tableuser --proxy-password "pw-Zq81x"
   wait_for "$OUT/server.record" "note seated" 60 || fail "SIG$sig: the client was not seated"
-  pid=$(pgrep -P "$HALL_PID" -x dwrx | head -1)
+  pid=$(client_pid)
   [ -n "$pid" ] || fail "SIG$sig: no dwrx process under test-hall"
   # The sound device is open: SDL's audio thread runs.
   grep -qi "SDLAudio" /proc/"$pid"/task/*/comm || fail "SIG$sig: the sound device is not open"

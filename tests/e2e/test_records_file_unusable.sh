@@ -22,12 +22,7 @@ for kind in regular fifo large; do
   fi
   start_server "$E2E_SCENARIOS/many_hands.scn"
   start_hall
-  pid=""
-  for i in $(seq 1 100); do
-    pid=$(pgrep -P "$HALL_PID" -x dwrx | head -1)
-    [ -n "$pid" ] && break
-    sleep 0.1
-  done
+  pid=$(client_pid)
   [ -n "$pid" ] || fail "$kind: no dwrx process"
   settled() { grep -cE "@[0-9.]+ note hand settled" "$OUT/server.record"; }
   wait_for "$OUT/server.record" "@[0-9.]+ note hand settled" 60 || fail "$kind: no hand settled"

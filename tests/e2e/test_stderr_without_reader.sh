@@ -33,7 +33,7 @@ SH
 chmod +x "$OUT/client"
 DWRX=$OUT/client start_hall
 wait_note "seated" 60
-pid=$(pgrep -P "$HALL_PID" -x dwrx | head -1)
+pid=$(client_pid)
 [ -n "$pid" ] || fail "no dwrx process under test-hall"
 readlink /proc/"$pid"/fd/2 | grep -q '^pipe:' || fail "the client's standard error is not the pipe"
 sleep 2

@@ -20,11 +20,6 @@ descendants() {
   done
 }
 
-# client_pid: the pid of dwrx, the child of test-hall.
-client_pid() {
-  pgrep -P "$HALL_PID" -x dwrx | head -1
-}
-
 # colour_box SHOT COLOUR: the bounding box "X Y W H" of the pixels of exactly that colour
 # (#rrggbb) in the screenshot, or nothing when there are none.
 colour_box() {
