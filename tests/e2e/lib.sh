@@ -223,6 +223,12 @@ client_pid() {
   done
   return 1
 }
+# client_geometry: the client's window (waited for as client_window does) in win and its place
+# on the screen in wx wy ww wh; the test fails without one.
+client_geometry() {
+  win=$(client_window) || fail "no window titled dwrx"
+  read -r wx wy ww wh < <(window_geometry "$win")
+}
 window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }

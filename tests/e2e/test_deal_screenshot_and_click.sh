@@ -9,9 +9,7 @@ start_hall
 wait_for "$OUT/server.record" "note the deal is over" 60 || fail "the deal did not finish"
 sleep 0.5
 screenshot "$OUT/after-deal.png"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 echo "table window at $wx,$wy size ${ww}x$wh"
 [ "$ww" -eq 1040 ] && [ "$wh" -eq 796 ] || fail "the table window is ${ww}x$wh, not 1040x796 on a 1280x1024 screen"
 

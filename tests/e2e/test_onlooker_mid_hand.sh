@@ -9,9 +9,7 @@ start_hall --watch 30
 wait_note "the onlooker's table is restored" 60
 sleep 1
 screenshot "$OUT/restored.png"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 # The watched hand: thirteen standing backs from hand place 4 (the table 8 px in and 20 px
 # down the window, places 48 px apart): the backs are brighter than the table's green, which
 # shows before and after them.

@@ -11,9 +11,7 @@ start_hall
 wait_note "the table is restored" 90
 sleep 1
 screenshot "$OUT/restored.png"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 # The table lies 8 px in and 20 px down the window; the own hand from slot 4, 48 px apart.
 tx=$((wx + 8)) ty=$((wy + 20))
 left=$((tx + 19 + 48 * 4)) top=$((ty + 564))

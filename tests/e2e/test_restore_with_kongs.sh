@@ -12,9 +12,7 @@ start_hall
 wait_note "the table is restored" 90
 sleep 1
 screenshot "$OUT/restored.png"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 hand_x=$((wx + 8 + 19)) hand_y=$((wy + 20 + 564))
 own_hand_shows "$OUT/restored.png" $((hand_x + 48 * 16)) $hand_y 3p 7s
 # The meld row: meld place k is 43 px on from the one before, the tiles 45 x 56, lying faces.
@@ -41,9 +39,7 @@ start_hall --line "$(awk -v port="$PORT" 'BEGIN { FS = OFS = "$" } { $4 = port; 
 wait_note "the onlooker's table is restored" 60
 sleep 1
 screenshot "$OUT/onlooker.png"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx for the onlooker"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 hand_x=$((wx + 8 + 19)) hand_y=$((wy + 20 + 564))
 # A standing back is brighter than the table's green around it.
 for k in 16 17 18; do

@@ -29,9 +29,7 @@ DESIGN=$E2E_ROOT/resources/design
 
 # ---- the seat-shuffle screen: the dark banner across the table, its caption light on it
 moment "the shuffle screen is up"
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 tx=$((wx + 8)) ty=$((wy + 20))  # the table's corner at full scale
 sleep 0.8
 screenshot "$OUT/shuffle.png"

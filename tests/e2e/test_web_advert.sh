@@ -30,9 +30,7 @@ shown_at() {
     box=$(colour_box "$OUT/advert.png" "$colour")
     [ -n "$box" ] && break
   done
-  win=$(client_window) || true
-  [ -n "$win" ] || fail "$1: no window titled dwrx"
-  read -r wx wy ww wh < <(window_geometry "$win")
+  client_geometry
   read -r bx by bw bh <<<"$box"
   [ -n "$box" ] || fail "$1: the advert's colour is nowhere on the screen"
   echo "$1: window at $wx,$wy; advert drawn at $bx,$by size ${bw}x$bh"

@@ -12,9 +12,7 @@ start_hall
 
 wait_for "$OUT/server.record" "note random seats" 60 || fail "the table did not mark the seats random"
 sleep 2
-win=$(client_window) || true
-[ -n "$win" ] || fail "no window titled dwrx"
-read -r wx wy ww wh < <(window_geometry "$win")
+client_geometry
 screenshot "$OUT/before-start.png"
 [ "$(colour_count "$OUT/before-start.png" "$page")" -eq 0 ] || fail "the shuffle page shows before Start"
 grep -q "gamead" "$OUT/web.log" && fail "the shuffle page was fetched before Start"
